@@ -1,0 +1,43 @@
+// A command header that behaves as a check button bound to one int named by a repository and a
+// key, in a preference repository or a settings repository. A click starts the command
+// "ZRKDfuCheckPreferenceCmd" of this module, which writes the new state. In the settings
+// repository "ZRKDbrBrowsers" the key is per workbench: KEY_WORKBENCH.
+#pragma once
+
+#include "ZRKCommandHeader.h"
+#include "ZRKTolvaneExport.h"
+
+class ZRKNotification;
+
+class ZRK_TOLVANE_API ZRKDfuHeaderCheckPreference : public ZRKCommandHeader {
+ public:
+  ZRKDfuHeaderCheckPreference(const ZRKString& id, const ZRKString& repository, const ZRKString& key,
+                              unsigned char usePreferenceRepository, int defaultValue, unsigned int flags);
+  ~ZRKDfuHeaderCheckPreference() override;
+
+  static const GUID& ClassId();
+  static const char* ClassName();
+  static ZRKMetaClass* MetaObject();
+  static ZRKBaseUnknown* CreateItself();
+  ZRKMetaClass* GetMetaObject() const override;
+  const char* IsA() const override;
+  int IsAKindOf(const char* className) const override;
+  ZRKCommandHeader* Clone() override;
+  ZRKString GetResourceFile(int level) override;
+  ZRKCommand* StartCommand() override;
+  const char* GetFW() override;
+
+ protected:
+  explicit ZRKDfuHeaderCheckPreference(ZRKCommandHeader* source);
+
+ private:
+  void OnOptionChanged(const char* event, void* publisher, ZRKNotification* notification, void* clientData,
+                       int callback);
+  void SetState(unsigned char checked);
+
+  static ZRKMetaClass* meta_object;
+
+  ZRKString repositoryName_;
+  ZRKString key_;
+  int subscription_ = 0;
+};

@@ -1,0 +1,28 @@
+// The annotation browser's header services: the browser obtains this interface on an object
+// created by the name "ZRKTPSBrowserHeaderServices" and has it create its standard headers and
+// fill its contextual menus.
+#pragma once
+
+#include "IUnknown.h"
+#include "ZRKBaseUnknown_var.h"
+
+class ZRKCheckHeader;
+class ZRKCmdContainer;
+
+inline constexpr IID IID_ZRKITPSBrowserHeaderServices = {
+    0xECAE4C79, 0xF967, 0x41BC, {0xA6, 0xF3, 0x7B, 0x70, 0xB0, 0x59, 0xE2, 0x33}};
+
+class ZRKITPSBrowserHeaderServices : public IUnknown {
+ public:
+  static const IID& ClassId() { return IID_ZRKITPSBrowserHeaderServices; }
+
+  // Always S_OK.
+  virtual HRESULT CreateBasicHeaders() = 0;
+  // S_OK, or E_UNEXPECTED when out is null. *out is written only when a header is created.
+  virtual HRESULT CreateClippingPlaneHeader(ZRKCheckHeader** out) = 0;
+  // S_OK, or E_FAIL when menu or object is null.
+  virtual HRESULT FillContextualMenu(ZRKCmdContainer* menu, ZRKBaseUnknown_var object) = 0;
+
+ protected:
+  ~ZRKITPSBrowserHeaderServices() = default;
+};

@@ -1,0 +1,44 @@
+// A check button bound to one int of the settings repository "ZRKTPSCheckHdr": it shows the
+// stored value, follows every modification of the repository, and writes and saves its state
+// when clicked.
+#pragma once
+
+#include "ZRKCheckHeader.h"
+#include "ZRKTolvaneExport.h"
+
+class ZRKNotification;
+class ZRKSettingRepository;
+
+class ZRK_TOLVANE_API ZRKTPSBrowserCheckHeader : public ZRKCheckHeader {
+ public:
+  ZRKTPSBrowserCheckHeader(const ZRKString& id, const ZRKString& settingKey, unsigned char defaultState,
+                           unsigned int flags);
+  ~ZRKTPSBrowserCheckHeader() override;
+
+  static const GUID& ClassId();
+  static const char* ClassName();
+  static ZRKMetaClass* MetaObject();
+  static ZRKBaseUnknown* CreateItself();
+  ZRKMetaClass* GetMetaObject() const override;
+  const char* IsA() const override;
+  int IsAKindOf(const char* className) const override;
+  ZRKCommandHeader* Clone() override;
+  ZRKString GetResourceFile(int level) override;
+  // Always null: the click writes the setting, it starts no command.
+  ZRKCommand* StartCommand() override;
+  const char* GetFW() override;
+
+ protected:
+  explicit ZRKTPSBrowserCheckHeader(ZRKCommandHeader* source);
+
+  HRESULT Init(int defaultState);
+  virtual HRESULT AddCallBack();
+  virtual void OnChanged(const char* event, void* publisher, ZRKNotification* notification, void* clientData,
+                         int callback);
+
+ private:
+  static ZRKMetaClass* meta_object;
+
+  ZRKSettingRepository* repository_ = nullptr;
+  ZRKString settingKey_;
+};

@@ -1,0 +1,48 @@
+// The check button that switches the clipping plane of an annotation capture on and off
+// through the clipping-plane services.
+#pragma once
+
+#include "ZRKCheckHeader.h"
+#include "ZRKTolvaneExport.h"
+
+class ZRKIGWMCapture;
+class ZRKIGWMSet;
+class ZRKITPSClippingPlaneServices;
+class ZRKMathTransformation;
+class ZRKPathElement;
+
+class ZRK_TOLVANE_API ZRKTPSClippingPlaneHeader : public ZRKCheckHeader {
+ public:
+  ZRKTPSClippingPlaneHeader(const ZRKString& id, unsigned int flags);
+  ~ZRKTPSClippingPlaneHeader() override;
+
+  static const GUID& ClassId();
+  static const char* ClassName();
+  static ZRKMetaClass* MetaObject();
+  static ZRKBaseUnknown* CreateItself();
+  ZRKMetaClass* GetMetaObject() const override;
+  const char* IsA() const override;
+  int IsAKindOf(const char* className) const override;
+  ZRKString GetResourceFile(int level) override;
+  const char* GetFW() override;
+  void SetCheck(int value, int notify) override;
+
+  HRESULT ApplyClippingPlaneToCapture(ZRKPathElement* path);
+  // One reference for the caller.
+  HRESULT GetCurrentClippingPlaneService(ZRKITPSClippingPlaneServices** services);
+  HRESULT ValuateTPSSet(ZRKIGWMSet* set);
+  HRESULT ValuateTPSCapture(ZRKIGWMCapture* capture);
+
+ private:
+  ZRKCmdRep* CreateToolbarRep(ZRKCmdStarter* starter, ZRKDialog* dialog) override;
+  HRESULT AreWeInCapture(ZRKIGWMCapture** capture);
+  HRESULT InitializeForCapture();
+
+  static ZRKMetaClass* meta_object;
+
+  ZRKITPSClippingPlaneServices* services_ = nullptr;
+  ZRKIGWMSet* currentSet_ = nullptr;
+  ZRKIGWMCapture* currentCapture_ = nullptr;
+  ZRKMathTransformation* partToContext_ = nullptr;
+  unsigned char navAddinMode_ = 0;
+};

@@ -1,0 +1,5 @@
+// Export macro of the module ZRKTolvane (built with hidden visibility): only the header classes,
+// ZRKTPSHdrDefines and the three plain functions carry it.
+#pragma once
+
+#define ZRK_TOLVANE_API __attribute__((visibility("default")))

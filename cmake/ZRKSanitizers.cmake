@@ -1,0 +1,5 @@
+if(ZRK_SANITIZE)
+  set(ZRK_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${ZRK_SANITIZER_FLAGS})
+  add_link_options(${ZRK_SANITIZER_FLAGS})
+endif()

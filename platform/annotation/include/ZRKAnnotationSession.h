@@ -1,0 +1,60 @@
+// The state of the annotation services in this process, which hosts and tests set: the
+// annotation modes, refinement development, which components are available, and what the
+// clipping-plane services were called with.
+//
+// Reset() puts everything back as a new process has it: all modes off, every component
+// available, the clipping plane off, no calls recorded.
+#pragma once
+
+#include "ZRKAnnotationExport.h"
+
+#include <string>
+#include <vector>
+
+class ZRKIGWMCapture;
+class ZRKIGWMSet;
+
+// One call made on a clipping-plane services object.
+struct ZRKClippingPlaneCall {
+  std::string operation;               // "SetClippingPlaneState", "ActivateClippingPlane", ...
+  std::vector<long long> values;       // the integer arguments, in order
+  ZRKIGWMSet* set = nullptr;           // the set argument, where there is one
+  ZRKIGWMCapture* capture = nullptr;   // the capture argument, where there is one
+  bool hadTransformation = false;      // ActivateClippingPlane: a transformation was given
+  bool hadPath = false;                // ApplyClippingPlaneToPath: a path was given
+};
+
+class ZRK_ANNOTATION_API ZRKAnnotationSession {
+ public:
+  static void Reset();
+
+  static void SetNavAddinMode(bool on);
+  static void SetReviewMode(bool on);
+  static void SetRefinementDevActive(bool on);
+  static bool IsNavAddinMode();
+  static bool IsReviewMode();
+
+  // Components 35 and 62 by number.
+  static void SetComponentAvailable(int component, bool available);
+  // The set-visualisation state manager: GetSetCacheMngt answers null while unavailable.
+  static void SetStateManagerAvailable(bool available);
+  static void SetHeaderMode(unsigned int mode);
+
+  // The state shared by every clipping-plane services object.
+  static bool IsClippingPlaneOn();
+  static ZRKIGWMSet* ActiveSet();
+  static ZRKIGWMCapture* ActiveCapture();
+  static bool HasActiveTransformation();
+  static unsigned char CaptureClippingState();
+  static int DisplayUpdates();
+  // Makes the next SetClippingPlaneState calls fail (E_FAIL) while on.
+  static void SetClippingPlaneStateFails(bool fails);
+
+  static const std::vector<ZRKClippingPlaneCall>& ClippingPlaneCalls();
+  static void ClearClippingPlaneCalls();
+
+  // Navigation add-in commands alive, and PutHeadersAvailable / PutHeadersUnavailable calls.
+  static int LiveNavAddinCommands();
+  static int PutHeadersAvailableCalls();
+  static int PutHeadersUnavailableCalls();
+};

@@ -1,0 +1,16 @@
+// The display of a capture: answered by captures, whose display can be shown.
+#pragma once
+
+#include "IUnknown.h"
+
+inline constexpr IID IID_ZRKIGWMCaptureDisplay = {0xC0074552, 0x099B, 0x11D6, {0xBE, 0x99, 0x00, 0x03, 0x47, 0x9E, 0xC6, 0x9D}};
+
+class ZRKIGWMCaptureDisplay : public IUnknown {
+ public:
+  static const IID& ClassId() { return IID_ZRKIGWMCaptureDisplay; }
+  virtual HRESULT DisplayCapture() = 0;
+  virtual unsigned char IsDisplayed() = 0;
+
+ protected:
+  ~ZRKIGWMCaptureDisplay() = default;
+};

@@ -1,0 +1,20 @@
+// The root of every interface: identity by interface id and reference counting.
+// The destructor is not virtual and not public: an interface is never deleted through this type,
+// only released, and an interface declared on top of it starts its own operations in slot 3.
+#pragma once
+
+#include "ZRKFrameExport.h"
+#include "ZRKGuid.h"
+#include "ZRKTypes.h"
+
+class ZRK_FRAME_API IUnknown {
+ public:
+  // Supported: a result of at least 0 and *out set, with one reference for the caller.
+  // Unsupported: E_NOINTERFACE and *out null.
+  virtual HRESULT QueryInterface(const IID& iid, void** out) = 0;
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
+
+ protected:
+  ~IUnknown() = default;
+};

@@ -1,0 +1,52 @@
+// The reference-counted base of every object of the frame.
+//
+// An object starts with one reference, its creator's; the last Release deletes it. Release
+// asserts on a release past zero and sets the count back to one while the destructor runs, so
+// that a destructor which takes and drops a reference cannot delete twice.
+//
+// QueryInterface answers IID_IUnknown and CLSID_ZRKBaseUnknown with the object itself; a class
+// that implements interfaces itself overrides it and falls back to this one, which then asks the
+// dictionary for a tie of the object's class (or one of its declared ancestors).
+#pragma once
+
+#include "IUnknown.h"
+#include "ZRKFrameExport.h"
+#include "ZRKMetaClass.h"
+
+#include <cstddef>
+
+class ZRK_FRAME_API ZRKBaseUnknown : public IUnknown {
+ public:
+  ZRKBaseUnknown();
+  ZRKBaseUnknown(const ZRKBaseUnknown&) = delete;
+  ZRKBaseUnknown& operator=(const ZRKBaseUnknown&) = delete;
+
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+  ULONG AddRef() override;
+  ULONG Release() override;
+
+ protected:
+  // Declared here so that its slot comes first among ZRKBaseUnknown's own operations.
+  virtual ~ZRKBaseUnknown();
+
+ public:
+  // Identity. IsA and IsAKindOf answer through GetMetaObject, so a class need only override
+  // GetMetaObject to get the other two right.
+  virtual ZRKMetaClass* GetMetaObject() const;
+  virtual const char* IsA() const;
+  virtual int IsAKindOf(const char* className) const;
+
+  static ZRKMetaClass* MetaObject();
+  static const char* ClassName();
+  static const GUID& ClassId();
+
+  // A failed allocation gives null and runs no constructor (the new-expression checks).
+  static void* operator new(std::size_t size) noexcept;
+  static void operator delete(void* memory) noexcept;
+
+  // The current count, for tests.
+  ULONG GetReferenceCount() const;
+
+ private:
+  ULONG references_;
+};

@@ -1,0 +1,16 @@
+// A separator line in a menu.
+#pragma once
+
+#include "ZRKCmdAccess.h"
+#include "ZRKFrameExport.h"
+
+class ZRK_FRAME_API ZRKCmdSeparator : public ZRKCmdAccess {
+ public:
+  ZRKCmdSeparator(const ZRKString& name, int persistence);
+
+  ZRKMetaClass* GetMetaObject() const override;
+  static ZRKMetaClass* MetaObject();
+
+ protected:
+  ~ZRKCmdSeparator() override;
+};

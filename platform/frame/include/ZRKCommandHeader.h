@@ -1,0 +1,110 @@
+// A command header: the object behind a toolbar button or menu item, listed in the frame's
+// header list under its ID.
+//
+// A header enters the list of the current frame when constructed (a clone does not), and leaves
+// it when deleted; the list owns it. GetHeaderFromList(id, 0) gives the newest header constructed
+// under id; older ones under the same id stay alive, shadowed, until the frame shuts down.
+//
+// StartCommand creates the header's command through the dictionary entry of its command class,
+// loading the header's module first when the class is not in the dictionary. While it creates
+// the command, ZRKAfrGetArguments() answers the header's arguments and, for a header with check
+// behaviour, "ZRKAfrCheckState" (1 when the command state is 3, else 0).
+//
+// A header with check behaviour (SetBehavior(1)) is a check button whose state is the command
+// state: a click toggles 0 <-> 3 before StartCommand runs (see ZRKFrame::Click).
+#pragma once
+
+#include "ZRKEventSubscriber.h"
+#include "ZRKFrameExport.h"
+#include "ZRKString.h"
+
+class ZRKAfrCommandHeaderArgs;
+class ZRKCmdRep;
+class ZRKCmdStarter;
+class ZRKCommand;
+class ZRKDialog;
+
+enum ZRKAfrHeaderBehavior {
+  ZRKAfrHeaderPlain = 0,
+  ZRKAfrHeaderCheck = 1,
+};
+
+// Availability modes, one bit each.
+enum ZRKFrmAvailabilityMode : unsigned int {
+  ZRKFrmAvailabilityMode4 = 4,
+  ZRKFrmAvailabilityMode8 = 8,
+  ZRKFrmAvailabilityMode16 = 16,
+  ZRKFrmAvailabilityMode32 = 32,
+};
+
+enum ZRKFrmState {
+  ZRKFrmUnavailable = 0,
+  ZRKFrmAvailable = 1,
+};
+
+class ZRK_FRAME_API ZRKCommandHeader : public ZRKEventSubscriber {
+ public:
+  // state: the header's initial availability, 1 for available.
+  ZRKCommandHeader(const ZRKString& id, const ZRKString& module, const ZRKString& commandClass,
+                   void* argument, int state);
+  ~ZRKCommandHeader() override;
+
+  ZRKMetaClass* GetMetaObject() const override;
+  static ZRKMetaClass* MetaObject();
+
+  // A copy that is not listed; null when the allocation fails.
+  virtual ZRKCommandHeader* Clone();
+  // Level 0 or less: the frame's resource file of command headers; any higher level: the same.
+  virtual ZRKString GetResourceFile(int level);
+  // The command created, or null (no such command class, or the factory gave null).
+  virtual ZRKCommand* StartCommand();
+  virtual const char* GetFW();
+  // Called when the frame builds the header's button. The representation belongs to the frame.
+  virtual ZRKCmdRep* CreateToolbarRep(ZRKCmdStarter* starter, ZRKDialog* dialog);
+  virtual void SetVisibility(int visible);
+  virtual void SetRepeatability(int repeatable);
+  virtual void SetAvailability(unsigned int mode, ZRKFrmState state);
+
+  // Stops the command this header started if it still runs.
+  void StopCommand();
+  // The command this header started last while the frame still holds it; null otherwise.
+  ZRKCommand* GetRunningCommand() const;
+
+  // One reference for the caller, who releases it; null when the allocation fails.
+  ZRKAfrCommandHeaderArgs* GetArgs();
+  int GetCmdState() const;
+  void SetCmdState(int state);
+  void SetBehavior(ZRKAfrHeaderBehavior behavior);
+  ZRKAfrHeaderBehavior GetBehavior() const;
+  int GetVisibility() const;
+  int GetRepeatability() const;
+  // 0 or 1 for a mode bit; the state given last (1 when never set).
+  ZRKFrmState GetAvailability(unsigned int mode) const;
+  // Makes the header unavailable in every mode until made available again.
+  void BecomeUnavailable();
+  bool IsUnavailable() const;
+
+  // Showing and hiding the header's representation; they call DoShow and DoHide.
+  void Show();
+  void Hide();
+  bool IsShown() const;
+
+  const ZRKString& GetID() const;
+  const ZRKString& GetModule() const;
+  const ZRKString& GetCommandClass() const;
+  void* GetArgument() const;
+
+  // The newest header listed under id in the current frame; null when absent. mode is reserved.
+  static ZRKCommandHeader* GetHeaderFromList(const ZRKString& id, int mode);
+
+ protected:
+  // Copies the source's identity, arguments, state, behaviour and settings; not listed.
+  explicit ZRKCommandHeader(ZRKCommandHeader* source);
+
+  virtual void DoShow();
+  virtual void DoHide();
+
+ private:
+  struct State;
+  State* state_;
+};

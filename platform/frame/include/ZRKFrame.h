@@ -1,0 +1,72 @@
+// The application frame: what a host or a test creates, drives and shuts down.
+//
+// One frame is current at a time (the one constructed last and not yet destroyed); the static
+// accessors of the frame's classes (GetHeaderFromList, GetRepository, GetContext,
+// GetCurrentEditor, ...) answer from it, and null when there is none. The frame owns the header
+// list, the settings and preference repositories, the commands headers started, and the frame
+// state below. Shutdown (or destruction) destroys, in this order: pending commands, headers,
+// the editor and layout, repositories; then it unloads every module it loaded.
+#pragma once
+
+#include "ZRKFrameExport.h"
+#include "ZRKString.h"
+
+#include <string>
+#include <vector>
+
+class ZRKCmdRep;
+class ZRKCommand;
+class ZRKCommandHeader;
+class ZRKFrmEditor;
+class ZRKFrmWindow;
+class ZRKViewer;
+
+class ZRK_FRAME_API ZRKFrame {
+ public:
+  // settingsFolder empty: ZRK_SETTINGS_DIR, else $XDG_CONFIG_HOME/zrktolvane, else
+  // ~/.config/zrktolvane.
+  explicit ZRKFrame(const std::string& settingsFolder = {});
+  ZRKFrame(const ZRKFrame&) = delete;
+  ZRKFrame& operator=(const ZRKFrame&) = delete;
+  ~ZRKFrame();
+
+  static ZRKFrame* Current();
+
+  void Shutdown();
+  const std::string& SettingsFolder() const;
+
+  // Frame state. An empty name removes the context when both names are empty.
+  void SetWorkbench(const ZRKString& name);
+  void SetWorkshop(const ZRKString& name);
+  void ClearContext();
+  // Takes a reference on editor; null closes it.
+  void SetCurrentEditor(ZRKFrmEditor* editor);
+  // Takes a reference on window; null leaves the layout without a window. A frame has a layout
+  // from the first SetCurrentWindow on.
+  void SetCurrentWindow(ZRKFrmWindow* window);
+  void SetRecordCapture(bool capture);
+  void SetRecordReplay(bool replay);
+  // Neither capture nor replay: ZRKRecord::GetMain answers null.
+  void SetRecordOff();
+
+  // Headers, in the order they were constructed (shadowed ones included).
+  std::vector<ZRKCommandHeader*> Headers() const;
+  // A click as the user makes it: a check header's StartCommand; for a header with check
+  // behaviour, the command state toggled 0 <-> 3 first, then StartCommand. Answers the command
+  // started, or null.
+  ZRKCommand* Click(ZRKCommandHeader* header);
+  // Builds every listed header's toolbar button (CreateToolbarRep), newest under each ID.
+  std::vector<ZRKCmdRep*> BuildToolbar();
+
+  // Destroys the commands that asked for delayed destruction. Answers how many.
+  int RunDeferredWork();
+  // Commands the frame holds (started by headers and not destroyed yet).
+  int PendingCommands() const;
+
+  HRESULT LoadModule(const char* name, std::string* error = nullptr);
+
+ private:
+  friend class ZRKFrameAccess;
+  struct Impl;
+  Impl* impl_;
+};

@@ -1,0 +1,29 @@
+// An editor: a document open in the frame, with the path of the object the user works on.
+#pragma once
+
+#include "ZRKBaseUnknown.h"
+#include "ZRKFrameExport.h"
+#include "ZRKPathElement.h"
+#include "ZRKString.h"
+
+class ZRK_FRAME_API ZRKFrmEditor : public ZRKBaseUnknown {
+ public:
+  explicit ZRKFrmEditor(const ZRKString& documentName);
+
+  ZRKMetaClass* GetMetaObject() const override;
+  static ZRKMetaClass* MetaObject();
+
+  // Borrowed; null when no editor is current.
+  static ZRKFrmEditor* GetCurrentEditor();
+
+  const ZRKString& GetDocumentName() const { return documentName_; }
+  const ZRKPathElement& GetCurrentPath() const;
+  void SetCurrentPath(const ZRKPathElement& path);
+
+ protected:
+  ~ZRKFrmEditor() override;
+
+ private:
+  ZRKString documentName_;
+  ZRKPathElement* path_;
+};

@@ -1,0 +1,78 @@
+// Class identity: one meta-class per class name, kept for the whole process.
+//
+// A meta-class records a class id, the class name, the declared parent (which is what kind
+// queries follow, not the C++ bases), an implementation meta-class for ties and interfaces,
+// the type of class and a framework name. It keeps its own copies of every name it is given,
+// so that none points into the memory of a module that may be unloaded.
+#pragma once
+
+#include "ZRKFrameExport.h"
+#include "ZRKGuid.h"
+
+#include <cstddef>
+#include <string>
+
+enum ENUMTypeOfClass {
+  ZRKTypeOfClassImplementation = 1,
+  ZRKTypeOfClassTie = 6,
+  ZRKTypeOfClassInterface = 8,
+};
+
+class ZRK_FRAME_API ZRKMetaClass {
+ public:
+  // classId null: the id is derived from the name, the same in every run.
+  ZRKMetaClass(const GUID* classId, const char* className, ZRKMetaClass* parent,
+               ZRKMetaClass* implementation, ENUMTypeOfClass typeOfClass);
+  ZRKMetaClass(const ZRKMetaClass&) = delete;
+  ZRKMetaClass& operator=(const ZRKMetaClass&) = delete;
+  ~ZRKMetaClass();
+
+  // Drawn from the object allocator: a failed allocation gives null (see ZRKObjectAllocator).
+  static void* operator new(std::size_t size) noexcept;
+  static void operator delete(void* memory) noexcept;
+
+  const GUID& GetClassId() const;
+  const char* GetClassName() const;
+  ZRKMetaClass* GetParent() const;
+  ZRKMetaClass* GetImplementation() const;
+  ENUMTypeOfClass GetTypeOfClass() const;
+  // The fourth argument of fct_RetrieveMetaObject; empty for meta-classes built directly.
+  const char* GetNullLiteral() const;
+
+  // 1 when this class or one of its declared ancestors carries the name, else 0.
+  int IsAKindOf(const char* className) const;
+  int IsAKindOf(const ZRKMetaClass* other) const;
+
+  void SetFWname(const char* framework);
+  // Empty until SetFWname.
+  const char* GetFWname() const;
+
+ private:
+  friend class ZRKMetaClassRegistry;
+  void SetNullLiteral(const char* literal);
+
+  GUID classId_;
+  std::string className_;
+  ZRKMetaClass* parent_;
+  ZRKMetaClass* implementation_;
+  ENUMTypeOfClass typeOfClass_;
+  std::string nullLiteral_;
+  std::string framework_;
+};
+
+// The meta-class kept under className, made on the first call with the given arguments; later
+// calls return the same meta-class and ignore the arguments. Null only when the allocation fails.
+ZRK_FRAME_API ZRKMetaClass* fct_RetrieveMetaObject(const char* className, ENUMTypeOfClass typeOfClass,
+                                                   ZRKMetaClass* parent, const char* nullLiteral,
+                                                   const char* framework);
+
+class ZRKBaseUnknown;
+
+// The object itself when it is of the kind of meta (by declared bases), else null.
+ZRK_FRAME_API ZRKBaseUnknown* ZRKSysDynamicCast(ZRKBaseUnknown* object, const ZRKMetaClass* meta);
+
+// Typed form: T must derive from ZRKBaseUnknown and offer a static MetaObject().
+template <class T>
+T* ZRKSysDynamicCast(ZRKBaseUnknown* object) {
+  return static_cast<T*>(ZRKSysDynamicCast(object, T::MetaObject()));
+}

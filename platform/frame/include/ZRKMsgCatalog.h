@@ -1,0 +1,20 @@
+// Message catalogues: the texts the user reads, by catalogue and key.
+//
+// A catalogue NAME is the file msg/NAME.msg in a folder of the resource path (ZRK_RESOURCE_PATH,
+// colon-separated, then ../share/zrktolvane/resources beside the running executable). A language
+// variant msg/LANG/NAME.msg is preferred, LANG being the two-letter language of LC_ALL,
+// LC_MESSAGES or LANG, in that order. Each line of a file is `Key = text`; '#' starts a comment
+// line; in the text, \n stands for a line break, \\ for a backslash, and /p1 ... /p9 for the
+// parameters. A missing catalogue or key gives the default text and one logged error.
+#pragma once
+
+#include "ZRKFrameExport.h"
+#include "ZRKString.h"
+#include "ZRKUnicodeString.h"
+
+class ZRK_FRAME_API ZRKMsgCatalog {
+ public:
+  static ZRKUnicodeString BuildMessage(const ZRKString& catalog, const ZRKString& key,
+                                       const ZRKUnicodeString* parameters, int parameterCount,
+                                       const ZRKUnicodeString& defaultText);
+};

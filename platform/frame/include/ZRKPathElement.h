@@ -1,0 +1,46 @@
+// A path of objects from a root (the part) to a leaf (the object the user works on).
+//
+// A walk starts at the leaf with InitToLeafElement; the first NextFatherElement then gives the
+// leaf, each further one the element above it, and null past the root. The path holds one
+// reference on each element.
+#pragma once
+
+#include "ZRKBaseUnknown.h"
+#include "ZRKFrameExport.h"
+#include "ZRKGuid.h"
+
+#include <vector>
+
+class ZRK_FRAME_API ZRKPathElement : public ZRKBaseUnknown {
+ public:
+  ZRKPathElement();
+  // Root first.
+  explicit ZRKPathElement(const std::vector<ZRKBaseUnknown*>& elements);
+  ZRKPathElement(const ZRKPathElement& other);
+  ZRKPathElement& operator=(const ZRKPathElement& other);
+  ~ZRKPathElement() override;
+
+  ZRKMetaClass* GetMetaObject() const override;
+  static ZRKMetaClass* MetaObject();
+
+  void AddChildElement(ZRKBaseUnknown* element);
+  int GetSize() const;
+  // Borrowed; null out of range.
+  ZRKBaseUnknown* operator[](int index) const;
+
+  void InitToLeafElement();
+  // Borrowed; null past the root.
+  ZRKBaseUnknown* NextFatherElement();
+
+  // The interface iid of the element nearest the leaf that answers it, with one reference for
+  // the caller; null when none does.
+  void* Search(const IID& iid) const;
+  template <class I>
+  I* Search() const {
+    return static_cast<I*>(Search(I::ClassId()));
+  }
+
+ private:
+  std::vector<ZRKBaseUnknown*> elements_;
+  int walk_ = -1;
+};

@@ -1,0 +1,61 @@
+// Settings repositories: named stores of int arrays by key, one file each, owned by the frame.
+//
+// GetRepository gives one object per name for the life of the frame; null for an invalid name
+// or an unusable store. A read returns the count read and leaves the buffer as it was when
+// nothing is stored. A write takes effect at once and then raises Repository_Modified on the
+// repository, synchronously. SaveRepository writes the file atomically, merging with what other
+// processes saved; Commit marks the values that Rollback returns to.
+#pragma once
+
+#include "ZRKEventSubscriber.h"
+#include "ZRKFrameExport.h"
+#include "ZRKString.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class ZRKISysSettingController;
+
+enum ZRKSettingAccessType {
+  ZRKSettingReadOnly = 0,
+  ZRKSettingReadWrite = 1,
+};
+
+class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
+ public:
+  // Borrowed. sharing is reserved (0).
+  static ZRKSettingRepository* GetRepository(const char* name, int sharing, ZRKSettingAccessType access,
+                                             ZRKISysSettingController* controller);
+  static ZRKCallbackEvent Repository_Modified();
+
+  ZRKMetaClass* GetMetaObject() const override;
+  static ZRKMetaClass* MetaObject();
+
+  // Copies at most count values of key into values; answers how many were copied (0 when
+  // nothing is stored, the buffer then untouched).
+  int ReadSetting(const char* key, int* values, int count);
+  // option is reserved (0). Answers S_OK, or E_INVALIDARG for a null key or a negative count.
+  HRESULT WriteSetting(const char* key, const int* values, int count, int option);
+  HRESULT RemoveSetting(const char* key);
+  // fileName null: the repository's own file. Answers E_FAIL (logged) when it could not save;
+  // the changes then stay unsaved in memory.
+  HRESULT SaveRepository(const char* fileName);
+  // option is reserved (1).
+  HRESULT Commit(int option);
+  // Back to the values of the last Commit (or of loading), raising Repository_Modified.
+  HRESULT Rollback();
+
+  const ZRKString& GetName() const;
+  std::string GetFilePath() const;
+  std::vector<std::pair<std::string, std::vector<int>>> Entries() const;
+
+ protected:
+  ~ZRKSettingRepository() override;
+
+ private:
+  friend class ZRKFrame;
+  struct Store;
+  explicit ZRKSettingRepository(Store* store);
+  Store* store_;
+};

@@ -1,0 +1,38 @@
+// Preference repositories: like settings repositories, kept apart from them, with the
+// preference operations. One object per name for the life of the frame, owned by the frame.
+#pragma once
+
+#include "ZRKEventSubscriber.h"
+#include "ZRKFrameExport.h"
+#include "ZRKString.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class ZRK_FRAME_API ZRKSysPreferenceRepository : public ZRKEventSubscriber {
+ public:
+  // Borrowed; null for an invalid name or an unusable store.
+  static ZRKSysPreferenceRepository* GetPreferenceRepository(const char* name);
+  static ZRKCallbackEvent Repository_Modified();
+
+  ZRKMetaClass* GetMetaObject() const override;
+  static ZRKMetaClass* MetaObject();
+
+  int ReadPreference(const char* key, int* values, int count);
+  HRESULT WritePreference(const char* key, const int* values, int count);
+  HRESULT SaveRepository(const char* fileName);
+
+  const ZRKString& GetName() const;
+  std::string GetFilePath() const;
+  std::vector<std::pair<std::string, std::vector<int>>> Entries() const;
+
+ protected:
+  ~ZRKSysPreferenceRepository() override;
+
+ private:
+  friend class ZRKFrame;
+  struct Store;
+  explicit ZRKSysPreferenceRepository(Store* store);
+  Store* store_;
+};

@@ -1,0 +1,33 @@
+// The settings and preference repositories of one frame, by name. The frame creates one registry
+// with its settings folder and destroys it at shutdown, after every header.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class ZRKSettingRepository;
+class ZRKSysPreferenceRepository;
+
+namespace zrkframe {
+
+class RepositoryRegistry {
+ public:
+  explicit RepositoryRegistry(std::string settingsFolder);
+  RepositoryRegistry(const RepositoryRegistry&) = delete;
+  RepositoryRegistry& operator=(const RepositoryRegistry&) = delete;
+  // Destroys every repository; unsaved changes are dropped.
+  ~RepositoryRegistry();
+
+  // One object per name for the life of the registry; null for an invalid name (logged) or an
+  // unusable store.
+  ZRKSettingRepository* Settings(const char* name);
+  ZRKSysPreferenceRepository* Preferences(const char* name);
+
+  const std::string& Folder() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zrkframe
