@@ -37,6 +37,9 @@ class ZRK_TOLVANE_API ZRKTPSClippingPlaneHeader : public ZRKCheckHeader {
   ZRKCmdRep* CreateToolbarRep(ZRKCmdStarter* starter, ZRKDialog* dialog) override;
   HRESULT AreWeInCapture(ZRKIGWMCapture** capture);
   HRESULT InitializeForCapture();
+  // The common step of ValuateTPSSet and ValuateTPSCapture, on the member that each replaces.
+  template <class Interface>
+  HRESULT ValuateMember(Interface*& member, Interface* given);
 
   static ZRKMetaClass* meta_object;
 
