@@ -25,6 +25,8 @@ class ZRK_TOLVANE_API ZRKTPSNavAddinCheckHeader : public ZRKCheckHeader {
   void SetUnChecked() override;
 
  private:
+  void ReleaseCommand();
+
   static ZRKMetaClass* meta_object;
 
   ZRKTPSNavAddinCmd* command_ = nullptr;
