@@ -8,6 +8,7 @@
 #include "ZRKTolvaneExport.h"
 
 class ZRKNotification;
+class ZRKSettingRepository;
 
 class ZRK_TOLVANE_API ZRKDfuHeaderCheckPreference : public ZRKCommandHeader {
  public:
@@ -34,6 +35,8 @@ class ZRK_TOLVANE_API ZRKDfuHeaderCheckPreference : public ZRKCommandHeader {
   void OnOptionChanged(const char* event, void* publisher, ZRKNotification* notification, void* clientData,
                        int callback);
   void SetState(unsigned char checked);
+  // Keeps the cookie of the new subscription to the repository's modification event.
+  void Subscribe(ZRKSettingRepository& settings);
 
   static ZRKMetaClass* meta_object;
 
@@ -41,3 +44,7 @@ class ZRK_TOLVANE_API ZRKDfuHeaderCheckPreference : public ZRKCommandHeader {
   ZRKString key_;
   int subscription_ = 0;
 };
+
+// The factory behind the dictionary entry "ZRKDfuCheckPreferenceCmd"; null when the allocation
+// fails.
+extern "C" ZRK_TOLVANE_API ZRKCommand* fctCreateZRKDfuCheckPreferenceCmd();

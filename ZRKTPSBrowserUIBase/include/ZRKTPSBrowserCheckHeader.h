@@ -32,6 +32,8 @@ class ZRK_TOLVANE_API ZRKTPSBrowserCheckHeader : public ZRKCheckHeader {
   explicit ZRKTPSBrowserCheckHeader(ZRKCommandHeader* source);
 
   HRESULT Init(int defaultState);
+  // What a clone of source takes over: its setting key, then the binding with default state 0.
+  void BindAsCloneOf(const ZRKTPSBrowserCheckHeader& source);
   virtual HRESULT AddCallBack();
   virtual void OnChanged(const char* event, void* publisher, ZRKNotification* notification, void* clientData,
                          int callback);

@@ -18,6 +18,8 @@ class ZRK_TOLVANE_API ZRKTPSKeepDisplayCheckHeader : public ZRKTPSBrowserCheckHe
   ZRKMetaClass* GetMetaObject() const override;
   const char* IsA() const override;
   int IsAKindOf(const char* className) const override;
+  // A keep-display header bound to the same key, so that the clone keeps storing the choice.
+  ZRKCommandHeader* Clone() override;
   ZRKString GetResourceFile(int level) override;
   const char* GetFW() override;
 
