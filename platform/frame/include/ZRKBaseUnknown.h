@@ -49,4 +49,5 @@ class ZRK_FRAME_API ZRKBaseUnknown : public IUnknown {
 
  private:
   ULONG references_;
+  bool destroying_;
 };
