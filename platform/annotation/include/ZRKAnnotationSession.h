@@ -2,8 +2,9 @@
 // annotation modes, refinement development, which components are available, and what the
 // clipping-plane services were called with.
 //
-// Reset() puts everything back as a new process has it: all modes off, every component
-// available, the clipping plane off, no calls recorded.
+// Reset() puts everything back as a new process has it: all modes off, every component and the
+// state manager available, header mode 0, the clipping plane off, no calls recorded. Only the
+// count of navigation add-in commands alive is kept, as those commands still exist.
 #pragma once
 
 #include "ZRKAnnotationExport.h"
@@ -13,11 +14,12 @@
 
 class ZRKIGWMCapture;
 class ZRKIGWMSet;
+class ZRKMathTransformation;
 
 // One call made on a clipping-plane services object.
 struct ZRKClippingPlaneCall {
   std::string operation;               // "SetClippingPlaneState", "ActivateClippingPlane", ...
-  std::vector<long long> values;       // the integer arguments, in order
+  std::vector<long long> values{};     // the integer arguments, in order
   ZRKIGWMSet* set = nullptr;           // the set argument, where there is one
   ZRKIGWMCapture* capture = nullptr;   // the capture argument, where there is one
   bool hadTransformation = false;      // ActivateClippingPlane: a transformation was given
@@ -40,11 +42,14 @@ class ZRK_ANNOTATION_API ZRKAnnotationSession {
   static void SetStateManagerAvailable(bool available);
   static void SetHeaderMode(unsigned int mode);
 
-  // The state shared by every clipping-plane services object.
+  // The state shared by every clipping-plane services object. The set and capture are the
+  // pointers the clipping plane was activated with, kept as identities: no reference is held.
   static bool IsClippingPlaneOn();
   static ZRKIGWMSet* ActiveSet();
   static ZRKIGWMCapture* ActiveCapture();
   static bool HasActiveTransformation();
+  // The services' own copy of the transformation given at activation; null when none was given.
+  static const ZRKMathTransformation* ActiveTransformation();
   static unsigned char CaptureClippingState();
   static int DisplayUpdates();
   // Makes the next SetClippingPlaneState calls fail (E_FAIL) while on.

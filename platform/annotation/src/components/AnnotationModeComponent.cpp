@@ -1,0 +1,17 @@
+#include "components/AnnotationModeComponent.h"
+
+#include "objects/AnnotationMetaClass.h"
+#include "session/SessionState.h"
+
+namespace zrkannotation {
+
+ZRKMetaClass* AnnotationModeComponent::GetMetaObject() const { return MetaObject(); }
+
+ZRKMetaClass* AnnotationModeComponent::MetaObject() {
+  return AnnotationMetaClass("AnnotationModeComponent", ZRKBaseUnknown::MetaObject());
+}
+
+unsigned char AnnotationModeComponent::IsNavAddinMode() { return Session().navAddinMode ? 1 : 0; }
+unsigned char AnnotationModeComponent::IsReviewMode() { return Session().reviewMode ? 1 : 0; }
+
+}  // namespace zrkannotation
