@@ -71,7 +71,8 @@ void SetBoxedArgument(ZRKAfrCommandHeaderArgs& arguments, const char* id, ZRKBas
 }  // namespace
 
 ZRKDfuHeaderCheckPreference::ZRKDfuHeaderCheckPreference(const ZRKString& id, const ZRKString& repository,
-                                                         const ZRKString& key, unsigned char usePreferenceRepository,
+                                                         const ZRKString& key,
+                                                         unsigned char usePreferenceRepository,
                                                          int defaultValue, unsigned int flags)
     : ZRKCommandHeader(id, "ZRKTolvane", kCommandClass, nullptr, 1), repositoryName_(repository), key_(key) {
   SetBehavior(ZRKAfrHeaderCheck);
@@ -109,7 +110,8 @@ ZRKDfuHeaderCheckPreference::ZRKDfuHeaderCheckPreference(const ZRKString& id, co
   SetState(value ? 1 : 0);
 }
 
-ZRKDfuHeaderCheckPreference::ZRKDfuHeaderCheckPreference(ZRKCommandHeader* source) : ZRKCommandHeader(source) {
+ZRKDfuHeaderCheckPreference::ZRKDfuHeaderCheckPreference(ZRKCommandHeader* source)
+    : ZRKCommandHeader(source) {
   auto* preferenceSource = ZRKSysDynamicCast<ZRKDfuHeaderCheckPreference>(source);
   if (!preferenceSource) {
     ReportPointerAssertion(kSourceFile, __LINE__);
@@ -161,9 +163,9 @@ ZRKCommand* ZRKDfuHeaderCheckPreference::StartCommand() {
 }
 
 void ZRKDfuHeaderCheckPreference::Subscribe(ZRKSettingRepository& settings) {
-  subscription_ = AddCallback(&settings, ZRKSettingRepository::Repository_Modified(),
-                              static_cast<ZRKSubscriberMethod>(&ZRKDfuHeaderCheckPreference::OnOptionChanged),
-                              nullptr);
+  subscription_ =
+      AddCallback(&settings, ZRKSettingRepository::Repository_Modified(),
+                  static_cast<ZRKSubscriberMethod>(&ZRKDfuHeaderCheckPreference::OnOptionChanged), nullptr);
 }
 
 void ZRKDfuHeaderCheckPreference::OnOptionChanged(const char*, void*, ZRKNotification*, void*, int) {

@@ -24,7 +24,9 @@ ZRKTPSBrowserCheckHeader::ZRKTPSBrowserCheckHeader(const ZRKString& id, const ZR
 
 ZRKTPSBrowserCheckHeader::ZRKTPSBrowserCheckHeader(ZRKCommandHeader* source) : ZRKCheckHeader(source) {
   // A source of another kind has no key to take over: the clone stays unbound.
-  if (auto* browserSource = ZRKSysDynamicCast<ZRKTPSBrowserCheckHeader>(source)) BindAsCloneOf(*browserSource);
+  if (auto* browserSource = ZRKSysDynamicCast<ZRKTPSBrowserCheckHeader>(source)) {
+    BindAsCloneOf(*browserSource);
+  }
 }
 
 ZRKTPSBrowserCheckHeader::~ZRKTPSBrowserCheckHeader() {

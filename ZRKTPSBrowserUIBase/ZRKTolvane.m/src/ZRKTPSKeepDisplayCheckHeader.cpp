@@ -23,7 +23,7 @@ ZRKCommandHeader* ZRKTPSKeepDisplayCheckHeader::Clone() { return new ZRKTPSKeepD
 
 HRESULT ZRKTPSKeepDisplayCheckHeader::AddCallBack() { return ZRKTPSBrowserCheckHeader::AddCallBack(); }
 
-void ZRKTPSKeepDisplayCheckHeader::OnChanged(const char* event, void* publisher, ZRKNotification* notification,
-                                             void* clientData, int callback) {
+void ZRKTPSKeepDisplayCheckHeader::OnChanged(const char* event, void* publisher,
+                                             ZRKNotification* notification, void* clientData, int callback) {
   ZRKTPSBrowserCheckHeader::OnChanged(event, publisher, notification, clientData, callback);
 }
