@@ -30,6 +30,8 @@ class ZRK_FRAME_API ZRKAfrCommandHeaderArgs : public ZRKBaseUnknown {
   // when the allocation fails.
   virtual ZRKAfrCommandHeaderArgsIterator* CreateIterator();
   int Count() const;
+  // Sets every argument of source, in its order, in replace mode.
+  void SetAll(const ZRKAfrCommandHeaderArgs& source);
 
  protected:
   ~ZRKAfrCommandHeaderArgs() override;

@@ -27,8 +27,6 @@ using ZRKSubscriberMethod = void (ZRKEventSubscriber::*)(ZRKCallbackEvent event,
                                                          ZRKNotification* notification, ZRKSubscriberData data,
                                                          ZRKCallback callback);
 
-class ZRKEventRegistry;
-
 class ZRK_FRAME_API ZRKEventSubscriber : public ZRKBaseUnknown {
  public:
   ZRKEventSubscriber();

@@ -10,6 +10,7 @@
 
 #include "ZRKFrameExport.h"
 #include "ZRKString.h"
+#include "ZRKTypes.h"
 
 #include <string>
 #include <vector>

@@ -25,5 +25,5 @@ class ZRK_FRAME_API ZRKFrmEditor : public ZRKBaseUnknown {
 
  private:
   ZRKString documentName_;
-  ZRKPathElement* path_;
+  ZRKPathElement path_;
 };

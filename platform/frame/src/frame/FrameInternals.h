@@ -4,9 +4,14 @@
 
 namespace zrkframe {
 
+class CommandKeeper;
 class HeaderList;
 class RepositoryRegistry;
+class ToolbarStore;
 
 RepositoryRegistry* CurrentRepositories();
+HeaderList* CurrentHeaderList();
+CommandKeeper* CurrentCommands();
+ToolbarStore* CurrentToolbar();
 
 }  // namespace zrkframe

@@ -1,0 +1,38 @@
+// The state of one frame, shared by the sources of the frame's own classes. ZRKFrameAccess
+// reaches the current frame's state for the static accessors (GetContext, GetCurrentEditor ...).
+#pragma once
+
+#include "ZRKFrame.h"
+#include "ZRKFrmContext.h"
+#include "ZRKFrmLayout.h"
+#include "ZRKRecord.h"
+#include "commands/CommandKeeper.h"
+#include "frame/ToolbarStore.h"
+#include "headers/HeaderList.h"
+#include "settings/RepositoryRegistry.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ZRKFrmEditor;
+
+struct ZRKFrame::Impl {
+  std::string settingsFolder;
+  zrkframe::HeaderList headers;
+  zrkframe::CommandKeeper commands;
+  zrkframe::ToolbarStore toolbar;
+  std::unique_ptr<ZRKFrmContext> context;  // null until a workbench or workshop is set
+  ZRKFrmEditor* editor = nullptr;          // one reference
+  std::unique_ptr<ZRKFrmLayout> layout;    // null until the first SetCurrentWindow
+  std::unique_ptr<ZRKRecord> record;
+  std::unique_ptr<zrkframe::RepositoryRegistry> repositories;
+  std::vector<std::string> loadedModules;  // in the order of loading
+  bool shutDown = false;
+};
+
+class ZRKFrameAccess {
+ public:
+  // Null when no frame is current.
+  static ZRKFrame::Impl* CurrentState();
+};

@@ -1,0 +1,151 @@
+#include "ZRKFrame.h"
+
+#include "ZRKCommand.h"
+#include "ZRKCommandHeader.h"
+#include "ZRKEnvironment.h"
+#include "ZRKFrmEditor.h"
+#include "ZRKFrmWindow.h"
+#include "ZRKModuleLoader.h"
+#include "frame/FrameImpl.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kCheckedCommandState = 3;
+constexpr int kUncheckedCommandState = 0;
+
+// The frames constructed and not shut down yet; the last one is current.
+// Never destroyed, so that a frame destroyed during static destruction still finds it.
+std::vector<ZRKFrame*>& LiveFrames() {
+  static auto* frames = new std::vector<ZRKFrame*>;
+  return *frames;
+}
+
+std::string ChooseSettingsFolder(const std::string& given) {
+  if (!given.empty()) return given;
+  if (const char* folder = ZRKGetEnv("ZRK_SETTINGS_DIR"); folder && *folder) return folder;
+  if (const char* config = ZRKGetEnv("XDG_CONFIG_HOME"); config && *config)
+    return std::string(config) + "/zrktolvane";
+  const char* home = ZRKGetEnv("HOME");
+  return std::string(home ? home : "") + "/.config/zrktolvane";
+}
+
+template <class T>
+void ReleaseHeld(T*& held) {
+  if (T* doomed = std::exchange(held, nullptr)) doomed->Release();
+}
+
+}  // namespace
+
+ZRKFrame::Impl* ZRKFrameAccess::CurrentState() {
+  ZRKFrame* frame = ZRKFrame::Current();
+  return frame ? frame->impl_ : nullptr;
+}
+
+ZRKFrame::ZRKFrame(const std::string& settingsFolder) : impl_(new Impl) {
+  impl_->settingsFolder = ChooseSettingsFolder(settingsFolder);
+  impl_->record.reset(new ZRKRecord);
+  impl_->repositories = std::make_unique<zrkframe::RepositoryRegistry>(impl_->settingsFolder);
+  LiveFrames().push_back(this);
+}
+
+ZRKFrame::~ZRKFrame() {
+  Shutdown();
+  delete impl_;
+}
+
+ZRKFrame* ZRKFrame::Current() {
+  const auto& frames = LiveFrames();
+  return frames.empty() ? nullptr : frames.back();
+}
+
+// The frame stays current until the end, so that what a header or command does while it is
+// destroyed (reading a repository, looking up another header) still finds this frame.
+void ZRKFrame::Shutdown() {
+  if (impl_->shutDown) return;
+  impl_->shutDown = true;
+  impl_->commands.DestroyAll();
+  while (ZRKCommandHeader* header = impl_->headers.TakeLast()) header->Release();
+  impl_->toolbar.Clear();
+  ReleaseHeld(impl_->editor);
+  if (impl_->layout) ReleaseHeld(impl_->layout->window_);
+  impl_->layout.reset();
+  impl_->context.reset();
+  impl_->repositories.reset();
+  for (auto module = impl_->loadedModules.rbegin(); module != impl_->loadedModules.rend(); ++module)
+    ZRKModuleLoader::Unload(module->c_str());
+  impl_->loadedModules.clear();
+  auto& frames = LiveFrames();
+  frames.erase(std::remove(frames.begin(), frames.end(), this), frames.end());
+}
+
+const std::string& ZRKFrame::SettingsFolder() const { return impl_->settingsFolder; }
+
+void ZRKFrame::SetWorkbench(const ZRKString& name) {
+  if (!impl_->context) impl_->context.reset(new ZRKFrmContext);
+  impl_->context->workbench_ = name;
+  if (name.GetLengthInChar() == 0 && impl_->context->workshop_.GetLengthInChar() == 0) ClearContext();
+}
+
+void ZRKFrame::SetWorkshop(const ZRKString& name) {
+  if (!impl_->context) impl_->context.reset(new ZRKFrmContext);
+  impl_->context->workshop_ = name;
+  if (name.GetLengthInChar() == 0 && impl_->context->workbench_.GetLengthInChar() == 0) ClearContext();
+}
+
+void ZRKFrame::ClearContext() { impl_->context.reset(); }
+
+void ZRKFrame::SetCurrentEditor(ZRKFrmEditor* editor) {
+  if (editor) editor->AddRef();
+  ReleaseHeld(impl_->editor);
+  impl_->editor = editor;
+}
+
+void ZRKFrame::SetCurrentWindow(ZRKFrmWindow* window) {
+  if (!impl_->layout) impl_->layout.reset(new ZRKFrmLayout);
+  if (window) window->AddRef();
+  ReleaseHeld(impl_->layout->window_);
+  impl_->layout->window_ = window;
+}
+
+void ZRKFrame::SetRecordCapture(bool capture) { impl_->record->capture_ = capture; }
+
+void ZRKFrame::SetRecordReplay(bool replay) { impl_->record->replay_ = replay; }
+
+void ZRKFrame::SetRecordOff() {
+  impl_->record->capture_ = false;
+  impl_->record->replay_ = false;
+}
+
+std::vector<ZRKCommandHeader*> ZRKFrame::Headers() const { return impl_->headers.InOrder(); }
+
+ZRKCommand* ZRKFrame::Click(ZRKCommandHeader* header) {
+  if (!header) return nullptr;
+  if (!header->IsAKindOf("ZRKCheckHeader") && header->GetBehavior() == ZRKAfrHeaderCheck) {
+    header->SetCmdState(header->GetCmdState() == kCheckedCommandState ? kUncheckedCommandState
+                                                                      : kCheckedCommandState);
+  }
+  return header->StartCommand();
+}
+
+std::vector<ZRKCmdRep*> ZRKFrame::BuildToolbar() {
+  ZRKDialog* dialog = impl_->toolbar.Restart("Toolbar");
+  for (ZRKCommandHeader* header : impl_->headers.InOrder()) {
+    if (impl_->headers.Newest(header->GetID().str()) != header) continue;
+    header->CreateToolbarRep(impl_->toolbar.NewStarter(header->GetID()), dialog);
+  }
+  return impl_->toolbar.Representations();
+}
+
+int ZRKFrame::RunDeferredWork() { return impl_->commands.DestroyRequested(); }
+
+int ZRKFrame::PendingCommands() const { return impl_->commands.Count(); }
+
+HRESULT ZRKFrame::LoadModule(const char* name, std::string* error) {
+  const bool alreadyLoaded = name && ZRKModuleLoader::IsLoaded(name);
+  const HRESULT result = ZRKModuleLoader::Load(name, error);
+  if (SUCCEEDED(result) && !alreadyLoaded) impl_->loadedModules.emplace_back(name);
+  return result;
+}

@@ -1,0 +1,221 @@
+#include "ZRKCommandHeader.h"
+
+#include "ZRKAfrCommandHeaderArgs.h"
+#include "ZRKBoxingOfint.h"
+#include "ZRKCmdRep.h"
+#include "ZRKCommand.h"
+#include "ZRKDictionary.h"
+#include "ZRKFrame.h"
+#include "ZRKSysLog.h"
+#include "commands/CommandKeeper.h"
+#include "frame/FrameInternals.h"
+#include "frame/ToolbarStore.h"
+#include "headers/ArgumentScope.h"
+#include "headers/HeaderList.h"
+#include "identity/FrameClassIdentity.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr int kCheckedCommandState = 3;
+constexpr std::array<unsigned int, 4> kAvailabilityModes = {4, 8, 16, 32};
+
+// The slot of a single availability bit; -1 for any other value.
+int AvailabilitySlot(unsigned int mode) {
+  for (std::size_t slot = 0; slot < kAvailabilityModes.size(); ++slot)
+    if (mode == kAvailabilityModes[slot]) return static_cast<int>(slot);
+  return -1;
+}
+
+void LogStartError(const std::string& message) {
+  ZRKSysLogError(("ZRKCommandHeader: " + message + "\n").c_str());
+}
+
+}  // namespace
+
+struct ZRKCommandHeader::State {
+  ZRKString id;
+  ZRKString module;
+  ZRKString commandClass;
+  void* argument = nullptr;
+  ZRKAfrCommandHeaderArgs* arguments = nullptr;  // one reference, made on first need
+  int cmdState = 0;
+  ZRKAfrHeaderBehavior behavior = ZRKAfrHeaderPlain;
+  int visibility = 1;
+  int repeatability = 1;
+  std::array<ZRKFrmState, kAvailabilityModes.size()> availability{};
+  bool unavailable = false;
+  bool shown = false;
+  zrkframe::HeaderList::Entry listEntry;
+};
+
+ZRK_FRAME_CLASS_IDENTITY(ZRKCommandHeader, ZRKEventSubscriber)
+
+ZRKCommandHeader::ZRKCommandHeader(const ZRKString& id, const ZRKString& module,
+                                   const ZRKString& commandClass, void* argument, int state)
+    : state_(new State) {
+  state_->id = id;
+  state_->module = module;
+  state_->commandClass = commandClass;
+  state_->argument = argument;
+  state_->availability.fill(state ? ZRKFrmAvailable : ZRKFrmUnavailable);
+  if (zrkframe::HeaderList* list = zrkframe::CurrentHeaderList())
+    list->Add(state_->listEntry, this, id.str());
+}
+
+ZRKCommandHeader::ZRKCommandHeader(ZRKCommandHeader* source) : state_(new State) {
+  state_->availability.fill(ZRKFrmAvailable);
+  if (!source) return;
+  const State& from = *source->state_;
+  state_->id = from.id;
+  state_->module = from.module;
+  state_->commandClass = from.commandClass;
+  state_->argument = from.argument;
+  state_->cmdState = from.cmdState;
+  state_->behavior = from.behavior;
+  state_->visibility = from.visibility;
+  state_->repeatability = from.repeatability;
+  state_->availability = from.availability;
+  state_->unavailable = from.unavailable;
+  if (from.arguments) {
+    state_->arguments = new ZRKAfrCommandHeaderArgs;
+    if (state_->arguments) state_->arguments->SetAll(*from.arguments);
+  }
+}
+
+ZRKCommandHeader::~ZRKCommandHeader() {
+  zrkframe::HeaderList::Remove(state_->listEntry);
+  if (zrkframe::CommandKeeper* commands = zrkframe::CurrentCommands()) commands->ForgetStarter(this);
+  if (state_->arguments) state_->arguments->Release();
+  delete state_;
+}
+
+ZRKCommandHeader* ZRKCommandHeader::Clone() { return new ZRKCommandHeader(this); }
+
+ZRKString ZRKCommandHeader::GetResourceFile(int /*level*/) { return "ZRKCommandHeader"; }
+
+const char* ZRKCommandHeader::GetFW() { return zrkframe::kFrameFramework; }
+
+ZRKCommand* ZRKCommandHeader::StartCommand() {
+  const State& state = *state_;
+  ZRKFrame* frame = ZRKFrame::Current();
+  zrkframe::CommandKeeper* commands = zrkframe::CurrentCommands();
+  if (!frame || !commands) {
+    LogStartError("no frame to start the command of header \"" + state.id.str() + "\"");
+    return nullptr;
+  }
+  if (state.commandClass.GetLengthInChar() == 0) return nullptr;
+  const char* commandClass = state.commandClass.CastToCharPtr();
+  ZRKCommandFactory factory = ZRKDictionary::FindCommandFactory(commandClass);
+  if (!factory && state.module.GetLengthInChar() > 0) {
+    // A module that cannot be loaded has been reported by the loader already.
+    if (FAILED(frame->LoadModule(state.module.CastToCharPtr()))) return nullptr;
+    factory = ZRKDictionary::FindCommandFactory(commandClass);
+  }
+  if (!factory) {
+    LogStartError(
+        "header \"" + state.id.str() + "\": no command class \"" + state.commandClass.str() +
+        "\" in the dictionary" +
+        (state.module.GetLengthInChar() > 0 ? " after loading module \"" + state.module.str() + "\"" : ""));
+    return nullptr;
+  }
+
+  ZRKAfrCommandHeaderArgs* arguments = new ZRKAfrCommandHeaderArgs;
+  if (arguments) {
+    if (state.arguments) arguments->SetAll(*state.arguments);
+    if (state.behavior == ZRKAfrHeaderCheck) {
+      if (ZRKBoxingOfint* checkState = new ZRKBoxingOfint(state.cmdState == kCheckedCommandState ? 1 : 0)) {
+        arguments->Set("ZRKAfrCheckState", checkState, ZRKAfrArgumentReplace);
+        checkState->Release();
+      }
+    }
+  }
+  ZRKCommand* command = nullptr;
+  {
+    zrkframe::ArgumentScope scope(arguments);
+    command = factory();
+  }
+  if (arguments) arguments->Release();
+  if (command) commands->Adopt(command, this);
+  return command;
+}
+
+ZRKCmdRep* ZRKCommandHeader::CreateToolbarRep(ZRKCmdStarter* /*starter*/, ZRKDialog* /*dialog*/) {
+  zrkframe::ToolbarStore* toolbar = zrkframe::CurrentToolbar();
+  if (!toolbar) return nullptr;
+  ZRKCmdRep* representation = new ZRKCmdRep(this);
+  if (representation) toolbar->Keep(representation);
+  return representation;
+}
+
+void ZRKCommandHeader::SetVisibility(int visible) { state_->visibility = visible; }
+
+void ZRKCommandHeader::SetRepeatability(int repeatable) { state_->repeatability = repeatable; }
+
+void ZRKCommandHeader::SetAvailability(unsigned int mode, ZRKFrmState state) {
+  const int slot = AvailabilitySlot(mode);
+  if (slot < 0) return;
+  state_->availability[slot] = state;
+  if (state == ZRKFrmAvailable) state_->unavailable = false;
+}
+
+void ZRKCommandHeader::StopCommand() {
+  if (zrkframe::CommandKeeper* commands = zrkframe::CurrentCommands()) commands->Stop(this);
+}
+
+ZRKCommand* ZRKCommandHeader::GetRunningCommand() const {
+  zrkframe::CommandKeeper* commands = zrkframe::CurrentCommands();
+  return commands ? commands->RunningCommandOf(this) : nullptr;
+}
+
+ZRKAfrCommandHeaderArgs* ZRKCommandHeader::GetArgs() {
+  if (!state_->arguments) state_->arguments = new ZRKAfrCommandHeaderArgs;
+  if (state_->arguments) state_->arguments->AddRef();
+  return state_->arguments;
+}
+
+int ZRKCommandHeader::GetCmdState() const { return state_->cmdState; }
+
+void ZRKCommandHeader::SetCmdState(int state) { state_->cmdState = state; }
+
+void ZRKCommandHeader::SetBehavior(ZRKAfrHeaderBehavior behavior) { state_->behavior = behavior; }
+
+ZRKAfrHeaderBehavior ZRKCommandHeader::GetBehavior() const { return state_->behavior; }
+
+int ZRKCommandHeader::GetVisibility() const { return state_->visibility; }
+
+int ZRKCommandHeader::GetRepeatability() const { return state_->repeatability; }
+
+ZRKFrmState ZRKCommandHeader::GetAvailability(unsigned int mode) const {
+  const int slot = AvailabilitySlot(mode);
+  return slot < 0 ? ZRKFrmUnavailable : state_->availability[slot];
+}
+
+void ZRKCommandHeader::BecomeUnavailable() { state_->unavailable = true; }
+
+bool ZRKCommandHeader::IsUnavailable() const { return state_->unavailable; }
+
+void ZRKCommandHeader::Show() { DoShow(); }
+
+void ZRKCommandHeader::Hide() { DoHide(); }
+
+bool ZRKCommandHeader::IsShown() const { return state_->shown; }
+
+void ZRKCommandHeader::DoShow() { state_->shown = true; }
+
+void ZRKCommandHeader::DoHide() { state_->shown = false; }
+
+const ZRKString& ZRKCommandHeader::GetID() const { return state_->id; }
+
+const ZRKString& ZRKCommandHeader::GetModule() const { return state_->module; }
+
+const ZRKString& ZRKCommandHeader::GetCommandClass() const { return state_->commandClass; }
+
+void* ZRKCommandHeader::GetArgument() const { return state_->argument; }
+
+ZRKCommandHeader* ZRKCommandHeader::GetHeaderFromList(const ZRKString& id, int /*mode*/) {
+  zrkframe::HeaderList* list = zrkframe::CurrentHeaderList();
+  return list ? list->Newest(id.str()) : nullptr;
+}

@@ -1,0 +1,57 @@
+#include "text/ResourcePath.h"
+
+#include "ZRKEnvironment.h"
+
+#include <cctype>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace zrkframe {
+
+namespace {
+
+std::string InstalledResourceFolder() {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return (executable.parent_path() / ".." / "share" / "zrktolvane" / "resources").lexically_normal().string();
+}
+
+bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+}  // namespace
+
+std::vector<std::string> ResourceFolders() {
+  std::vector<std::string> folders;
+  if (const char* path = ZRKGetEnv("ZRK_RESOURCE_PATH")) {
+    std::string_view rest = path;
+    while (!rest.empty()) {
+      const auto colon = rest.find(':');
+      const std::string_view folder = rest.substr(0, colon);
+      if (!folder.empty()) folders.emplace_back(folder);
+      rest.remove_prefix(colon == std::string_view::npos ? rest.size() : colon + 1);
+    }
+  }
+  if (std::string installed = InstalledResourceFolder(); !installed.empty())
+    folders.push_back(std::move(installed));
+  return folders;
+}
+
+// Only two letters are taken from the environment, so a locale value can never name a folder
+// outside the catalogue folders.
+std::string MessageLanguage() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = ZRKGetEnv(variable);
+    if (!value || !*value) continue;
+    const std::string_view locale = value;
+    const bool named = locale.size() >= 2 && IsLetter(locale[0]) && IsLetter(locale[1]) &&
+                       (locale.size() == 2 || !IsLetter(locale[2]));
+    if (!named) return {};
+    return {static_cast<char>(std::tolower(static_cast<unsigned char>(locale[0]))),
+            static_cast<char>(std::tolower(static_cast<unsigned char>(locale[1])))};
+  }
+  return {};
+}
+
+}  // namespace zrkframe

@@ -1,0 +1,85 @@
+#include "ZRKMsgCatalog.h"
+
+#include "ZRKSysLog.h"
+#include "text/MessageCatalogue.h"
+#include "text/ResourcePath.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+using zrkframe::MessageCatalogue;
+
+// A catalogue name becomes a file name, so it may not carry a folder or start a hidden file.
+bool IsCatalogueName(const std::string& name) {
+  if (name.empty() || name.front() == '.') return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
+  });
+}
+
+// Parsed catalogues by file path, for the life of the process.
+const MessageCatalogue* LoadCatalogue(const std::string& path) {
+  static auto* cache = new std::unordered_map<std::string, MessageCatalogue>;
+  if (auto cached = cache->find(path); cached != cache->end()) return &cached->second;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return nullptr;
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  return &cache->emplace(path, zrkframe::ParseMessageCatalogue(bytes)).first->second;
+}
+
+// The first file of that relative name in the resource folders.
+const MessageCatalogue* FindCatalogue(const std::vector<std::string>& folders, const std::string& relative) {
+  for (const std::string& folder : folders) {
+    const std::string path = folder + "/" + relative;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) continue;
+    if (const MessageCatalogue* catalogue = LoadCatalogue(path)) return catalogue;
+  }
+  return nullptr;
+}
+
+// The language variant first, then the catalogue without language.
+std::vector<const MessageCatalogue*> FindCatalogues(const std::string& name) {
+  const std::vector<std::string> folders = zrkframe::ResourceFolders();
+  std::vector<const MessageCatalogue*> catalogues;
+  if (const std::string language = zrkframe::MessageLanguage(); !language.empty())
+    if (const MessageCatalogue* variant = FindCatalogue(folders, "msg/" + language + "/" + name + ".msg"))
+      catalogues.push_back(variant);
+  if (const MessageCatalogue* base = FindCatalogue(folders, "msg/" + name + ".msg"))
+    catalogues.push_back(base);
+  return catalogues;
+}
+
+void LogMissing(const std::string& what) { ZRKSysLogError(("ZRKMsgCatalog: " + what + "\n").c_str()); }
+
+}  // namespace
+
+ZRKUnicodeString ZRKMsgCatalog::BuildMessage(const ZRKString& catalog, const ZRKString& key,
+                                             const ZRKUnicodeString* parameters, int parameterCount,
+                                             const ZRKUnicodeString& defaultText) {
+  const std::string& name = catalog.str();
+  if (!IsCatalogueName(name)) {
+    LogMissing("invalid catalogue name \"" + name + "\"");
+    return defaultText;
+  }
+  const std::vector<const MessageCatalogue*> catalogues = FindCatalogues(name);
+  if (catalogues.empty()) {
+    LogMissing("no catalogue \"" + name + "\" on the resource path");
+    return defaultText;
+  }
+  for (const MessageCatalogue* catalogue : catalogues) {
+    auto text = catalogue->find(key.str());
+    if (text != catalogue->end())
+      return ZRKUnicodeString(zrkframe::ExpandMessageParameters(text->second, parameters, parameterCount));
+  }
+  LogMissing("no key \"" + key.str() + "\" in catalogue \"" + name + "\"");
+  return defaultText;
+}
