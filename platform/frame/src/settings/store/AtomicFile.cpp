@@ -1,0 +1,104 @@
+#include "settings/store/AtomicFile.h"
+
+#include "settings/store/FileAccess.h"
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zrkframe {
+
+namespace {
+
+std::function<int(SavePoint)>& SavePointHook() {
+  static std::function<int(SavePoint)> hook;
+  return hook;
+}
+
+int PassSavePoint(SavePoint point) {
+  const auto& hook = SavePointHook();
+  return hook ? hook(point) : 0;
+}
+
+constexpr std::string_view kTemporaryInfix = ".tmp.";
+
+// Answers 0 or the errno of the failed write.
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return 0;
+}
+
+// The steps up to a synced, closed temporary file; answers 0 or an errno.
+int WriteTemporary(int fd, std::string_view bytes) {
+  int failure = PassSavePoint(SavePoint::TemporaryCreated);
+  const std::string_view firstHalf = bytes.substr(0, bytes.size() / 2);
+  if (failure == 0) failure = WriteAll(fd, firstHalf);
+  if (failure == 0) failure = PassSavePoint(SavePoint::HalfWritten);
+  if (failure == 0) failure = WriteAll(fd, bytes.substr(firstHalf.size()));
+  if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+  if (failure == 0) failure = PassSavePoint(SavePoint::Synced);
+  return failure;
+}
+
+bool IsTemporaryOf(std::string_view entry, std::string_view fileName) {
+  if (!entry.starts_with(fileName)) return false;
+  entry.remove_prefix(fileName.size());
+  if (!entry.starts_with(kTemporaryInfix)) return false;
+  entry.remove_prefix(kTemporaryInfix.size());
+  if (entry.empty()) return false;
+  for (const char c : entry) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SetSavePointHookForTesting(std::function<int(SavePoint)> hook) { SavePointHook() = std::move(hook); }
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+  const std::string temporary = path + std::string(kTemporaryInfix) + std::to_string(::getpid());
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    *error = "cannot create " + temporary + ": " + std::strerror(errno);
+    return false;
+  }
+  int failure = WriteTemporary(fd, bytes);
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (failure == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
+  if (failure != 0) {
+    *error = "cannot write " + temporary + ": " + std::strerror(failure);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  failure = PassSavePoint(SavePoint::Renamed);
+  if (failure != 0) {
+    *error = "cannot sync the folder of " + path + ": " + std::strerror(failure);
+    return false;
+  }
+  return SyncFolder(ParentFolder(path), error);
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::string folder = ParentFolder(path);
+  const std::string fileName = path.substr(path.rfind('/') + 1);
+  DIR* directory = ::opendir(folder.c_str());
+  if (directory == nullptr) return;
+  while (const dirent* entry = ::readdir(directory)) {
+    if (IsTemporaryOf(entry->d_name, fileName)) ::unlinkat(::dirfd(directory), entry->d_name, 0);
+  }
+  ::closedir(directory);
+}
+
+}  // namespace zrkframe

@@ -1,0 +1,95 @@
+#include "settings/store/FileAccess.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zrkframe {
+
+namespace {
+
+std::string Describe(const std::string& what, const std::string& path, int errorNumber) {
+  return what + " " + path + ": " + std::strerror(errorNumber);
+}
+
+}  // namespace
+
+ReadStatus ReadWholeFile(const std::string& path, std::string* bytes, std::string* error) {
+  bytes->clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return ReadStatus::Missing;
+    *error = Describe("cannot open", path, errno);
+    return ReadStatus::Failed;
+  }
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count > 0) {
+      bytes->append(buffer, static_cast<std::size_t>(count));
+    } else if (count == 0) {
+      break;
+    } else if (errno != EINTR) {
+      *error = Describe("cannot read", path, errno);
+      ::close(fd);
+      return ReadStatus::Failed;
+    }
+  }
+  ::close(fd);
+  return ReadStatus::Read;
+}
+
+bool EnsureFolder(const std::string& folder, std::string* error) {
+  std::error_code code;
+  std::filesystem::create_directories(folder, code);
+  if (code) {
+    *error = "cannot create the folder " + folder + ": " + code.message();
+    return false;
+  }
+  return true;
+}
+
+std::string ParentFolder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool SyncFolder(const std::string& folder, std::string* error) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    *error = Describe("cannot open the folder", folder, errno);
+    return false;
+  }
+  const bool synced = ::fsync(fd) == 0;
+  if (!synced) *error = Describe("cannot sync the folder", folder, errno);
+  ::close(fd);
+  return synced;
+}
+
+std::string MoveAside(const std::string& path, std::string* error) {
+  // link fails rather than replace an existing name, which rename would not.
+  for (unsigned long n = 1;; ++n) {
+    std::string keptAs = path + ".corrupt-" + std::to_string(n);
+    if (::link(path.c_str(), keptAs.c_str()) == 0) {
+      if (::unlink(path.c_str()) != 0) {
+        *error = Describe("cannot remove", path, errno);
+        ::unlink(keptAs.c_str());
+        return {};
+      }
+      SyncFolder(ParentFolder(path), error);
+      return keptAs;
+    }
+    if (errno != EEXIST) {
+      *error = Describe("cannot keep aside", path, errno);
+      return {};
+    }
+  }
+}
+
+}  // namespace zrkframe

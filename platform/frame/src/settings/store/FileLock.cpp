@@ -1,0 +1,61 @@
+#include "settings/store/FileLock.h"
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace zrkframe {
+
+namespace {
+
+constexpr std::chrono::microseconds kRetryInterval{500};
+
+}  // namespace
+
+FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+FileLock FileLock::Acquire(const std::string& lockPath, std::chrono::milliseconds timeout, std::string* error) {
+  const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    *error = "cannot open the lock file " + lockPath + ": " + std::strerror(errno);
+    return {};
+  }
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FileLock(fd);
+    const int lockError = errno;
+    if (lockError == EINTR) continue;
+    if (lockError != EWOULDBLOCK) {
+      *error = "cannot lock " + lockPath + ": " + std::strerror(lockError);
+      break;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) {
+      *error = "cannot lock " + lockPath + ": another process has held it for " +
+               std::to_string(timeout.count()) + " ms";
+      break;
+    }
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kRetryInterval, deadline - now));
+  }
+  ::close(fd);
+  return {};
+}
+
+}  // namespace zrkframe

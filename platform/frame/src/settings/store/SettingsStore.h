@@ -1,0 +1,99 @@
+// The values of one repository file, as this process sees them, and the protocol by which
+// several processes save the same file without losing each other's keys.
+//
+// The store remembers which keys this process wrote (or removed) since it last loaded or saved.
+// A save takes the file's lock, reads the file again, applies exactly those keys to what it
+// finds, and replaces the file atomically. So, for each key:
+// - a key this process wrote wins, even when it wrote the value the file held before, or wrote
+//   one and then set the key back: the write was this process's choice;
+// - a key it did not write keeps what the other processes saved.
+// After a save the store holds the merged values, other processes' keys included.
+//
+// A file that cannot be parsed is reported, with its path and line, and moved aside to
+// <path>.corrupt-<n>; it is never written over. Found on loading, the store starts empty; found
+// on saving, the store's last known contents stand in for it.
+//
+// The store knows nothing of the object model: what goes wrong is handed, as one line of text,
+// to the report function it is given.
+#pragma once
+
+#include "settings/store/SettingsText.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace zrkframe {
+
+using SettingsReport = std::function<void(const std::string& message)>;
+
+struct SettingsStoreOptions {
+  // How long a save waits for a lock that a live process holds.
+  std::chrono::milliseconds lockTimeout{2000};
+};
+
+class SettingsStore {
+ public:
+  // Loads path (a missing file is an empty store). Null, reported, when the file exists but
+  // cannot be read: saving over a file we could not read would lose it.
+  static std::unique_ptr<SettingsStore> Open(std::string path, SettingsReport report,
+                                             SettingsStoreOptions options = {});
+
+  // Copies min(count, stored) values; answers how many. Nothing stored: 0, values untouched.
+  int Read(std::string_view key, int* values, int count) const;
+  void Write(std::string_view key, const int* values, int count);
+  void Remove(std::string_view key);
+
+  void Commit();
+  // Back to the values of the last Commit (or of loading); every key this changes counts as
+  // written.
+  void Rollback();
+
+  struct SaveResult {
+    bool saved = false;
+    // The merge brought in values of other processes.
+    bool valuesChanged = false;
+  };
+  // Nothing written since the last load or save: nothing is read or rewritten.
+  SaveResult Save();
+  // Applies every key of this store to the file at path (its other keys stay), by the same
+  // protocol; this store's own unsaved changes are not affected.
+  bool SaveCopy(const std::string& path) const;
+
+  const SettingValues& Values() const { return current_; }
+  bool HasUnsavedChanges() const { return !written_.empty(); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  SettingsStore(std::string path, SettingsReport report, SettingsStoreOptions options);
+
+  enum class DiskState { Parsed, Missing, Corrupt, Unreadable };
+  struct DiskContents {
+    DiskState state = DiskState::Missing;
+    SettingValues values;
+    // Corrupt or Unreadable: what is wrong, with the path (and the line).
+    std::string problem;
+  };
+  static DiskContents ReadDisk(const std::string& path);
+  // Moves a corrupt file aside (the lock held) and reports it; false when it stays in place.
+  bool KeepAside(const std::string& path, const std::string& problem) const;
+  bool Load();
+  // Under the lock of path: *merged = what the file holds (or fallback when it is corrupt) with
+  // changes applied; rewrites the file unless that leaves it as it was.
+  bool MergeIntoFile(const std::string& path, const SettingValues& changes, const std::set<std::string, std::less<>>& removed,
+                     const SettingValues& fallback, SettingValues* merged) const;
+
+  std::string path_;
+  SettingsReport report_;
+  SettingsStoreOptions options_;
+  SettingValues current_;
+  // What the file held when this process last loaded or saved it.
+  SettingValues base_;
+  SettingValues committed_;
+  std::set<std::string, std::less<>> written_;
+};
+
+}  // namespace zrkframe

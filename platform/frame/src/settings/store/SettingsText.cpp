@@ -1,0 +1,205 @@
+#include "settings/store/SettingsText.h"
+
+#include <charconv>
+#include <utility>
+
+namespace zrkframe {
+
+namespace {
+
+constexpr std::string_view kVersionLine = "ZRKSettings 1";
+constexpr std::string_view kFormatName = "ZRKSettings";
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Reads one line (without its newline) token by token. Each Read... answers an error text, empty
+// on success.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view line) : line_(line) {}
+
+  void SkipBlanks() {
+    while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
+  }
+  bool AtEnd() const { return pos_ == line_.size(); }
+  bool AtComment() const { return !AtEnd() && line_[pos_] == '#'; }
+
+  std::string ReadQuotedKey(std::string* key) {
+    if (AtEnd() || line_[pos_] != '"') return "expected a quoted key";
+    ++pos_;
+    while (pos_ < line_.size()) {
+      const unsigned char c = static_cast<unsigned char>(line_[pos_++]);
+      if (c == '"') return {};
+      if (c == '\\') {
+        std::string error = ReadEscape(key);
+        if (!error.empty()) return error;
+      } else if (c < 0x20 || c == 0x7F) {
+        return "control byte in key";
+      } else {
+        key->push_back(static_cast<char>(c));
+      }
+    }
+    return "key not closed by '\"'";
+  }
+
+  std::string ReadSeparator() {
+    if (AtEnd() || line_[pos_] != '=') return "expected '=' after the key";
+    ++pos_;
+    return {};
+  }
+
+  std::string ReadValues(std::vector<int>* values) {
+    for (;;) {
+      const std::size_t before = pos_;
+      SkipBlanks();
+      if (AtEnd()) return {};
+      if (pos_ == before) return "expected a blank before a value";
+      const char* first = line_.data() + pos_;
+      const char* last = line_.data() + line_.size();
+      int value = 0;
+      const auto [end, error] = std::from_chars(first, last, value);
+      if (error == std::errc::result_out_of_range) return "value out of the range of int";
+      if (error != std::errc() || (end != last && !IsBlank(*end))) return "expected an integer value";
+      values->push_back(value);
+      pos_ += static_cast<std::size_t>(end - first);
+    }
+  }
+
+ private:
+  std::string ReadEscape(std::string* key) {
+    if (AtEnd()) return "escape at the end of the line";
+    const char c = line_[pos_++];
+    switch (c) {
+      case '"': key->push_back('"'); return {};
+      case '\\': key->push_back('\\'); return {};
+      case 'n': key->push_back('\n'); return {};
+      case 'r': key->push_back('\r'); return {};
+      case 't': key->push_back('\t'); return {};
+      case 'x': {
+        if (line_.size() - pos_ < 2) return "\\x needs two hexadecimal digits";
+        const int high = HexValue(line_[pos_]);
+        const int low = HexValue(line_[pos_ + 1]);
+        if (high < 0 || low < 0) return "\\x needs two hexadecimal digits";
+        pos_ += 2;
+        // Keys reach the repositories as C strings, which cannot hold a NUL.
+        if (high == 0 && low == 0) return "NUL byte in key";
+        key->push_back(static_cast<char>(high * 16 + low));
+        return {};
+      }
+      default: return "unknown escape in key";
+    }
+  }
+
+  std::string_view line_;
+  std::size_t pos_ = 0;
+};
+
+std::string CheckVersionLine(std::string_view line) {
+  if (line == kVersionLine) return {};
+  if (line.starts_with(kFormatName) && line.substr(kFormatName.size()).starts_with(' ')) {
+    return "unsupported version";
+  }
+  return "not a settings file (no version line)";
+}
+
+std::string ParseEntryLine(std::string_view line, SettingValues* values) {
+  LineReader reader(line);
+  reader.SkipBlanks();
+  if (reader.AtEnd() || reader.AtComment()) return {};
+  std::string key;
+  std::string error = reader.ReadQuotedKey(&key);
+  if (error.empty()) {
+    reader.SkipBlanks();
+    error = reader.ReadSeparator();
+  }
+  std::vector<int> array;
+  if (error.empty()) error = reader.ReadValues(&array);
+  if (!error.empty()) return error;
+  if (!values->emplace(std::move(key), std::move(array)).second) return "key given twice";
+  return {};
+}
+
+SettingsParseResult Failure(std::size_t line, std::string error) {
+  SettingsParseResult result;
+  result.errorLine = line;
+  result.error = std::move(error);
+  return result;
+}
+
+}  // namespace
+
+std::string QuoteSettingKey(std::string_view key) {
+  std::string quoted;
+  quoted.reserve(key.size() + 2);
+  quoted.push_back('"');
+  for (const char c : key) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"': quoted += "\\\""; break;
+      case '\\': quoted += "\\\\"; break;
+      case '\n': quoted += "\\n"; break;
+      case '\r': quoted += "\\r"; break;
+      case '\t': quoted += "\\t"; break;
+      default:
+        if (byte < 0x20 || byte >= 0x7F) {
+          quoted += "\\x";
+          quoted.push_back(kHexDigits[byte >> 4]);
+          quoted.push_back(kHexDigits[byte & 0xF]);
+        } else {
+          quoted.push_back(c);
+        }
+    }
+  }
+  quoted.push_back('"');
+  return quoted;
+}
+
+std::string FormatSettings(const SettingValues& values) {
+  std::string text(kVersionLine);
+  text.push_back('\n');
+  char number[16];
+  for (const auto& [key, array] : values) {
+    text += QuoteSettingKey(key);
+    text += " =";
+    for (const int value : array) {
+      const auto end = std::to_chars(number, number + sizeof number, value).ptr;
+      text.push_back(' ');
+      text.append(number, end);
+    }
+    text.push_back('\n');
+  }
+  return text;
+}
+
+SettingsParseResult ParseSettings(std::string_view text) {
+  SettingsParseResult result;
+  if (text.empty()) return Failure(1, "empty file");
+  std::size_t lineNumber = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    ++lineNumber;
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) return Failure(lineNumber, "line cut short (no newline at its end)");
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    std::string error;
+    if (lineNumber == 1) {
+      error = CheckVersionLine(line);
+    } else {
+      error = ParseEntryLine(line, &result.values);
+    }
+    if (!error.empty()) return Failure(lineNumber, std::move(error));
+  }
+  result.ok = true;
+  return result;
+}
+
+}  // namespace zrkframe

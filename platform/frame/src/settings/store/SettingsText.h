@@ -1,0 +1,42 @@
+// The text form of a settings file.
+//
+//   ZRKSettings 1
+//   "Window width" = 1280
+//   "a \"quoted\" key\n" = -1 0 2147483647
+//   "empty" =
+//
+// The first line names the format and its version. Every other line holds one key, quoted, with
+// the values of its int array after '='. Inside the quotes a byte stands for itself when it is
+// printable ASCII other than '"' and '\'; the writer escapes everything else (\" \\ \n \r \t and
+// \xHH), so a file is plain ASCII whatever its keys hold. The reader also takes raw bytes from
+// 0x80 up, as a person editing the file in UTF-8 would leave them, and skips blank lines and lines
+// starting with '#'. Every line ends with a newline: a file cut in the middle of a line is
+// recognisably cut. Keys are written in byte order, so equal contents give equal files.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zrkframe {
+
+using SettingValues = std::map<std::string, std::vector<int>, std::less<>>;
+
+struct SettingsParseResult {
+  bool ok = false;
+  SettingValues values;
+  // When not ok: the first line that could not be read (from 1) and why.
+  std::size_t errorLine = 0;
+  std::string error;
+};
+
+std::string FormatSettings(const SettingValues& values);
+// Takes any bytes; never reads outside text.
+SettingsParseResult ParseSettings(std::string_view text);
+
+// key quoted and escaped as the file writes it, for messages as well.
+std::string QuoteSettingKey(std::string_view key);
+
+}  // namespace zrkframe

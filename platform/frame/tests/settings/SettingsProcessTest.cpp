@@ -1,0 +1,290 @@
+// Several processes on one repository file: merging, killed writers, and the lock.
+#include "StoreTestFixture.h"
+
+#include "settings/store/FileLock.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zrkframe {
+namespace {
+
+using zrksettingstest::ExitedCleanly;
+using zrksettingstest::Pipe;
+using zrksettingstest::ReadFileBytes;
+using zrksettingstest::RunInChild;
+using zrksettingstest::StartChild;
+using zrksettingstest::WaitForChild;
+
+bool KilledBySigkill(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
+
+constexpr SettingsStoreOptions kPatient{std::chrono::milliseconds(30000)};
+
+struct MergeCase {
+  const char* name;
+  // What this process does to "k", which it loaded as 1, before the other process saves.
+  std::function<void(SettingsStore&)> ours;
+  // What the other process saves under "k" in between: a value, or nothing for a removal.
+  std::optional<int> theirs;
+  std::optional<int> expected;
+};
+
+void PrintTo(const MergeCase& row, std::ostream* out) { *out << row.name; }
+
+class MergeTest : public StoreTest, public testing::WithParamInterface<MergeCase> {};
+
+TEST_P(MergeTest, AKeyThisProcessWroteWinsAndOthersKeepTheOtherProcessesValues) {
+  {
+    auto initial = OpenStore();
+    ASSERT_NE(initial, nullptr);
+    WriteInt(*initial, "k", 1);
+    WriteInt(*initial, "untouched", 10);
+    ASSERT_TRUE(initial->Save().saved);
+  }
+  auto ours = OpenStore();
+  ASSERT_NE(ours, nullptr);
+  // A key of its own makes every row save, the untouched ones included.
+  WriteInt(*ours, "mine", 30);
+  GetParam().ours(*ours);
+
+  const int status = RunInChild([this] {
+    auto theirs = OpenStore();
+    ASSERT_NE(theirs, nullptr);
+    if (GetParam().theirs) {
+      WriteInt(*theirs, "k", *GetParam().theirs);
+    } else {
+      theirs->Remove("k");
+    }
+    WriteInt(*theirs, "added by them", 20);
+    ASSERT_TRUE(theirs->Save().saved);
+  });
+  ASSERT_TRUE(ExitedCleanly(status));
+
+  ASSERT_TRUE(ours->Save().saved);
+  const SettingValues file = FileValues();
+  EXPECT_EQ(StoredInt(file, "k"), GetParam().expected);
+  EXPECT_EQ(StoredInt(file, "untouched"), 10);
+  EXPECT_EQ(StoredInt(file, "added by them"), 20);
+  EXPECT_EQ(StoredInt(file, "mine"), 30);
+  EXPECT_EQ(ours->Values(), file);
+}
+
+void SetTo(SettingsStore& store, int value) { store.Write("k", &value, 1); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergeTest,
+    testing::Values(MergeCase{"Untouched", [](SettingsStore&) {}, 7, 7},
+                    MergeCase{"Set", [](SettingsStore& s) { SetTo(s, 5); }, 7, 5},
+                    MergeCase{"SetBackToTheValueLastRead", [](SettingsStore& s) {
+                                SetTo(s, 5);
+                                SetTo(s, 1);
+                              }, 7, 1},
+                    MergeCase{"SetToTheSameValue", [](SettingsStore& s) { SetTo(s, 1); }, 7, 1},
+                    MergeCase{"Removed", [](SettingsStore& s) { s.Remove("k"); }, 7, std::nullopt},
+                    MergeCase{"UntouchedWhileTheyRemove", [](SettingsStore&) {}, std::nullopt, std::nullopt},
+                    MergeCase{"SetWhileTheyRemove", [](SettingsStore& s) { SetTo(s, 5); }, std::nullopt, 5}),
+    [](const testing::TestParamInfo<MergeCase>& info) { return info.param.name; });
+
+TEST_F(StoreTest, FourProcessesSavingDistinctKeysLoseNone) {
+  constexpr int kWriters = 4;
+  constexpr int kKeysEach = 250;
+  Pipe start;
+  std::vector<int> writers;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    writers.push_back(StartChild([&, writer] {
+      start.CloseWriteEnd();
+      auto store = OpenStore(kPatient);
+      ASSERT_NE(store, nullptr);
+      start.Wait();
+      for (int key = 0; key < kKeysEach; ++key) {
+        const int values[] = {writer, key};
+        store->Write("writer " + std::to_string(writer) + " key " + std::to_string(key), values, 2);
+        ASSERT_TRUE(store->Save().saved);
+      }
+    }));
+  }
+  start.CloseWriteEnd();
+  for (const int pid : writers) EXPECT_TRUE(ExitedCleanly(WaitForChild(pid)));
+
+  const SettingValues file = FileValues();
+  ASSERT_EQ(file.size(), static_cast<std::size_t>(kWriters * kKeysEach));
+  for (int writer = 0; writer < kWriters; ++writer) {
+    for (int key = 0; key < kKeysEach; ++key) {
+      const auto found = file.find("writer " + std::to_string(writer) + " key " + std::to_string(key));
+      ASSERT_NE(found, file.end());
+      EXPECT_EQ(found->second, (std::vector<int>{writer, key}));
+    }
+  }
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+constexpr int kGenerationKeys = 20;
+
+void WriteGeneration(SettingsStore& store, int generation) {
+  for (int key = 0; key < kGenerationKeys; ++key) {
+    const int values[] = {generation, key};
+    store.Write("key " + std::to_string(key), values, 2);
+  }
+}
+
+// The generation that every key of values holds; -1 when they do not all hold the same one.
+int GenerationOf(const SettingValues& values) {
+  if (values.size() != static_cast<std::size_t>(kGenerationKeys)) return -1;
+  const int generation = values.begin()->second.at(0);
+  for (const auto& [key, array] : values) {
+    if (array.size() != 2 || array[0] != generation) return -1;
+  }
+  return generation;
+}
+
+struct KillCase {
+  SavePoint point;
+  int survivingGeneration;
+  bool temporaryLeft;
+};
+
+std::string NameOfKillCase(const testing::TestParamInfo<KillCase>& info) {
+  const char* names[] = {"TemporaryCreated", "HalfWritten", "Synced", "Renamed"};
+  return names[static_cast<int>(info.param.point)];
+}
+
+class KilledWriterTest : public StoreTest, public testing::WithParamInterface<KillCase> {};
+
+TEST_P(KilledWriterTest, TheFileHoldsOldOrNewValuesAndTheNextSaveCleansUp) {
+  {
+    auto initial = OpenStore();
+    ASSERT_NE(initial, nullptr);
+    WriteGeneration(*initial, 1);
+    ASSERT_TRUE(initial->Save().saved);
+  }
+  const SavePoint killAt = GetParam().point;
+  const int status = RunInChild([&] {
+    auto writer = OpenStore();
+    ASSERT_NE(writer, nullptr);
+    WriteGeneration(*writer, 2);
+    SetSavePointHookForTesting([killAt](SavePoint point) {
+      if (point == killAt) ::kill(::getpid(), SIGKILL);
+      return 0;
+    });
+    writer->Save();
+    ADD_FAILURE() << "the writer lived through its save";
+  });
+  ASSERT_TRUE(KilledBySigkill(status));
+
+  EXPECT_EQ(GenerationOf(FileValues()), GetParam().survivingGeneration);
+  EXPECT_EQ(TemporaryFiles().size(), GetParam().temporaryLeft ? 1u : 0u);
+  auto next = OpenStore();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(GenerationOf(next->Values()), GetParam().survivingGeneration);
+  WriteGeneration(*next, 3);
+  ASSERT_TRUE(next->Save().saved);
+  EXPECT_TRUE(TemporaryFiles().empty());
+  EXPECT_EQ(GenerationOf(FileValues()), 3);
+  EXPECT_TRUE(reports_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, KilledWriterTest,
+                         testing::Values(KillCase{SavePoint::TemporaryCreated, 1, true},
+                                         KillCase{SavePoint::HalfWritten, 1, true},
+                                         KillCase{SavePoint::Synced, 1, true}, KillCase{SavePoint::Renamed, 2, false}),
+                         NameOfKillCase);
+
+TEST_F(StoreTest, WritersKilledAtRandomMomentsNeverLeaveATornFile) {
+  {
+    auto initial = OpenStore();
+    ASSERT_NE(initial, nullptr);
+    WriteGeneration(*initial, 0);
+    ASSERT_TRUE(initial->Save().saved);
+  }
+  std::mt19937 random(99);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
+  int lastGeneration = 0;
+  for (int round = 0; round < 200; ++round) {
+    const int pid = StartChild([this] {
+      auto writer = OpenStore();
+      ASSERT_NE(writer, nullptr);
+      for (int generation = GenerationOf(writer->Values()) + 1;; ++generation) {
+        WriteGeneration(*writer, generation);
+        ASSERT_TRUE(writer->Save().saved);
+      }
+    });
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    ::kill(pid, SIGKILL);
+    ASSERT_TRUE(KilledBySigkill(WaitForChild(pid))) << "round " << round;
+
+    const int generation = GenerationOf(FileValues());
+    ASSERT_GE(generation, lastGeneration) << "round " << round;
+    lastGeneration = generation;
+    auto reader = OpenStore();
+    ASSERT_NE(reader, nullptr);
+    ASSERT_EQ(GenerationOf(reader->Values()), generation) << "round " << round;
+  }
+  EXPECT_GT(lastGeneration, 0) << "no writer ever completed a save";
+  auto last = OpenStore();
+  ASSERT_NE(last, nullptr);
+  WriteInt(*last, "after", 1);
+  ASSERT_TRUE(last->Save().saved);
+  EXPECT_TRUE(TemporaryFiles().empty());
+  EXPECT_TRUE(reports_.empty());
+}
+
+// Runs a child that takes the repository's lock, tells the parent, and then holds it until
+// release is closed.
+int StartLockHolder(const std::string& lockPath, Pipe& locked, Pipe& release) {
+  const int pid = StartChild([&] {
+    release.CloseWriteEnd();
+    std::string error;
+    const FileLock lock = FileLock::Acquire(lockPath, std::chrono::milliseconds(0), &error);
+    ASSERT_TRUE(lock.IsHeld()) << error;
+    locked.Signal();
+    release.Wait();
+  });
+  locked.CloseWriteEnd();
+  return pid;
+}
+
+TEST_F(StoreTest, ALockLeftByAKilledProcessIsTakenAtOnce) {
+  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
+  Pipe locked;
+  Pipe release;
+  const int holder = StartLockHolder(path_ + ".lock", locked, release);
+  ASSERT_TRUE(locked.Wait());
+  ::kill(holder, SIGKILL);
+  ASSERT_TRUE(KilledBySigkill(WaitForChild(holder)));
+
+  auto store = OpenStore(SettingsStoreOptions{std::chrono::milliseconds(0)});
+  ASSERT_NE(store, nullptr);
+  WriteInt(*store, "a", 1);
+  EXPECT_TRUE(store->Save().saved);
+  EXPECT_EQ(StoredInt(FileValues(), "a"), 1);
+}
+
+TEST_F(StoreTest, ALockHeldByALiveProcessFailsTheSaveAfterABoundedWait) {
+  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
+  Pipe locked;
+  Pipe release;
+  const int holder = StartLockHolder(path_ + ".lock", locked, release);
+  ASSERT_TRUE(locked.Wait());
+
+  auto store = OpenStore(SettingsStoreOptions{std::chrono::milliseconds(100)});
+  ASSERT_NE(store, nullptr);
+  WriteInt(*store, "a", 1);
+  EXPECT_FALSE(store->Save().saved);
+  EXPECT_TRUE(store->HasUnsavedChanges());
+  EXPECT_FALSE(zrksettingstest::FileExists(path_));
+  ASSERT_EQ(reports_.size(), 1u);
+  EXPECT_NE(reports_[0].find("another process has held it for 100 ms"), std::string::npos) << reports_[0];
+
+  release.CloseWriteEnd();
+  EXPECT_TRUE(ExitedCleanly(WaitForChild(holder)));
+  EXPECT_TRUE(store->Save().saved);
+  EXPECT_EQ(StoredInt(FileValues(), "a"), 1);
+}
+
+}  // namespace
+}  // namespace zrkframe
