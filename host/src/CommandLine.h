@@ -1,0 +1,21 @@
+// Splitting what the user types into console commands and their words.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zrkframe::host {
+
+// The words of one command line. Words are separated by blanks; a word may be quoted with '"'
+// or '\'' to hold blanks ("Front capture"). A line whose first word starts with '#' is a comment
+// and gives no word. Throws ConsoleError for an unterminated quote.
+std::vector<std::string> SplitWords(const std::string& line);
+
+// The commands of a -c argument, separated by ';' outside quotes; blank commands are dropped.
+std::vector<std::string> SplitCommands(const std::string& text);
+
+// The words from index first on, joined by single blanks: how a name with blanks may be typed
+// without quotes.
+std::string JoinWords(const std::vector<std::string>& words, std::size_t first);
+
+}  // namespace zrkframe::host

@@ -1,0 +1,44 @@
+// A console command: its name, how it is typed, what it does, and the function that does it.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zrkframe::host {
+
+class HostSession;
+
+struct CommandContext {
+  HostSession& session;
+  std::ostream& out;
+};
+
+// words: the words after the command's name, already checked against its counts. Throws
+// ConsoleError for what the user got wrong.
+using CommandHandler = void (*)(CommandContext& context, const std::vector<std::string>& words);
+
+inline constexpr std::size_t kAnyWordCount = std::numeric_limits<std::size_t>::max();
+
+struct ConsoleCommand {
+  const char* name;
+  const char* usage;    // "click ID"
+  const char* summary;  // one line for help
+  std::size_t minWords;
+  std::size_t maxWords;
+  CommandHandler handler;
+};
+
+// The commands of each group, in the order help lists them.
+std::vector<ConsoleCommand> HeaderCommands();
+std::vector<ConsoleCommand> PartCommands();
+std::vector<ConsoleCommand> StateCommands();
+std::vector<ConsoleCommand> FrameCommands();
+
+// Every command, in the order help lists them; null when there is none of that name.
+const std::vector<ConsoleCommand>& AllCommands();
+const ConsoleCommand* FindCommand(const std::string& name);
+
+}  // namespace zrkframe::host

@@ -1,0 +1,157 @@
+#include "EffectProbe.h"
+
+#include "HeaderDescription.h"
+#include "HostSession.h"
+
+#include "ZRK3DViewer.h"
+#include "ZRKAnnotationSession.h"
+#include "ZRKCommandHeader.h"
+#include "ZRKFrame.h"
+#include "ZRKFrmLayout.h"
+#include "ZRKFrmWindow.h"
+#include "ZRKIGWMCapture.h"
+#include "ZRKIGWMSet.h"
+#include "ZRKModuleLoader.h"
+#include "ZRKSettingRepository.h"
+#include "ZRKSysPreferenceRepository.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace zrkframe::host {
+
+namespace {
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+std::string Values(const std::vector<int>& values) {
+  std::string text;
+  for (const int value : values) text += (text.empty() ? "" : " ") + std::to_string(value);
+  return text;
+}
+
+std::string DescribeCall(const ZRKClippingPlaneCall& call) {
+  std::string text = call.operation + "(";
+  for (std::size_t i = 0; i < call.values.size(); ++i) text += (i ? ", " : "") + std::to_string(call.values[i]);
+  text += ")";
+  if (call.set) text += " set '" + call.set->GetSetName().str() + "'";
+  if (call.capture) text += " capture '" + call.capture->GetCaptureName().str() + "'";
+  if (call.hadTransformation) text += " with transformation";
+  if (call.hadPath) text += " with path";
+  return text;
+}
+
+int ViewerRemovals() {
+  const ZRKFrmLayout* layout = ZRKFrmLayout::GetCurrentLayout();
+  const ZRKFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
+  const ZRK3DViewer* viewer = window ? ZRKSysDynamicCast<ZRK3DViewer>(window->GetViewer()) : nullptr;
+  return viewer ? viewer->GetRemoveClippingPlaneCount() : 0;
+}
+
+template <class Repository>
+void FillFrom(Repository* repository, std::string& filePath, std::map<std::string, std::vector<int>>& values) {
+  if (!repository) return;
+  filePath = repository->GetFilePath();
+  for (auto& [key, stored] : repository->Entries()) values[key] = stored;
+}
+
+}  // namespace
+
+EffectProbe::EffectProbe(HostSession& session) : session_(session), before_(Take()) {}
+
+EffectProbe::Snapshot EffectProbe::Take() const {
+  Snapshot snapshot;
+  snapshot.modules = ZRKModuleLoader::LoadedModules();
+  for (const RepositoryName& name : session_.Repositories().All()) {
+    RepositorySnapshot repository{name, {}, {}, {}};
+    if (name.kind == RepositoryKind::Settings) {
+      FillFrom(ZRKSettingRepository::GetRepository(name.name.c_str(), 0, ZRKSettingReadWrite, nullptr),
+               repository.filePath, repository.values);
+    } else {
+      FillFrom(ZRKSysPreferenceRepository::GetPreferenceRepository(name.name.c_str()), repository.filePath,
+               repository.values);
+    }
+    repository.file = ReadFile(repository.filePath);
+    snapshot.repositories.push_back(std::move(repository));
+  }
+  for (ZRKCommandHeader* header : session_.Frame().Headers()) {
+    snapshot.headerStates.emplace_back(header, DescribeState(*header));
+  }
+  snapshot.clippingPlaneCalls = ZRKAnnotationSession::ClippingPlaneCalls().size();
+  snapshot.viewerRemovals = ViewerRemovals();
+  snapshot.navAddinAvailable = ZRKAnnotationSession::PutHeadersAvailableCalls();
+  snapshot.navAddinUnavailable = ZRKAnnotationSession::PutHeadersUnavailableCalls();
+  return snapshot;
+}
+
+void EffectProbe::Report(std::ostream& out) const {
+  const Snapshot after = Take();
+
+  for (const std::string& module : after.modules) {
+    if (std::find(before_.modules.begin(), before_.modules.end(), module) == before_.modules.end()) {
+      out << "  module loaded: " << module << '\n';
+    }
+  }
+
+  for (const RepositorySnapshot& repository : after.repositories) {
+    const auto earlier = std::find_if(before_.repositories.begin(), before_.repositories.end(),
+                                      [&](const RepositorySnapshot& candidate) {
+                                        return candidate.name.kind == repository.name.kind &&
+                                               candidate.name.name == repository.name.name;
+                                      });
+    const RepositorySnapshot unknownBefore{repository.name, {}, {}, repository.file};
+    ReportRepository(earlier != before_.repositories.end() ? *earlier : unknownBefore, repository, out);
+  }
+
+  const auto& calls = ZRKAnnotationSession::ClippingPlaneCalls();
+  // The record may have been cleared meanwhile; then every call in it is new.
+  const std::size_t first = calls.size() >= before_.clippingPlaneCalls ? before_.clippingPlaneCalls : 0;
+  for (std::size_t i = first; i < calls.size(); ++i) out << "  services called: " << DescribeCall(calls[i]) << '\n';
+
+  for (int i = before_.viewerRemovals; i < after.viewerRemovals; ++i) out << "  viewer: clipping plane removed\n";
+  for (int i = before_.navAddinAvailable; i < after.navAddinAvailable; ++i) {
+    out << "  navigation add-in: headers made available\n";
+  }
+  for (int i = before_.navAddinUnavailable; i < after.navAddinUnavailable; ++i) {
+    out << "  navigation add-in: headers made unavailable\n";
+  }
+
+  for (const auto& [header, state] : after.headerStates) {
+    const auto earlier = std::find_if(before_.headerStates.begin(), before_.headerStates.end(),
+                                      [header = header](const auto& entry) { return entry.first == header; });
+    if (earlier != before_.headerStates.end() && earlier->second != state) {
+      out << "  header " << header->GetID().str() << ": " << earlier->second << " -> " << state << '\n';
+    }
+  }
+}
+
+void EffectProbe::ReportRepository(const RepositorySnapshot& before, const RepositorySnapshot& after,
+                                   std::ostream& out) {
+  const char* what = after.name.kind == RepositoryKind::Settings ? "setting" : "preference";
+  std::set<std::string> keys;
+  for (const auto& [key, values] : before.values) keys.insert(key);
+  for (const auto& [key, values] : after.values) keys.insert(key);
+  for (const std::string& key : keys) {
+    const auto old = before.values.find(key);
+    const auto now = after.values.find(key);
+    if (now == after.values.end()) {
+      out << "  " << what << " removed: " << after.name.name << ' ' << key << '\n';
+    } else if (old == before.values.end() || old->second != now->second) {
+      const std::string was = old == before.values.end() ? "unset" : Values(old->second);
+      out << "  " << what << " written: " << after.name.name << ' ' << key << " = " << Values(now->second)
+          << " (was " << was << ")\n";
+    }
+  }
+  if (after.file && after.file != before.file) out << "  saved: " << after.name.name << " -> " << after.filePath << '\n';
+}
+
+}  // namespace zrkframe::host

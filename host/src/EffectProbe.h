@@ -1,0 +1,53 @@
+// What a user action did to the world the module acts on: taken before the action, reported
+// after it. It notices modules loaded, values written and files saved in the known repositories,
+// calls made on the clipping-plane services, the viewer's clipping plane, the navigation
+// add-in's headers, and every header whose state changed.
+#pragma once
+
+#include "KnownRepositories.h"
+
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ZRKCommandHeader;
+
+namespace zrkframe::host {
+
+class HostSession;
+
+class EffectProbe {
+ public:
+  explicit EffectProbe(HostSession& session);
+
+  // One line per change, indented by two blanks; nothing when nothing changed.
+  void Report(std::ostream& out) const;
+
+ private:
+  struct RepositorySnapshot {
+    RepositoryName name;
+    std::string filePath;
+    std::map<std::string, std::vector<int>> values;
+    std::optional<std::string> file;
+  };
+  struct Snapshot {
+    std::vector<std::string> modules;
+    std::vector<RepositorySnapshot> repositories;
+    std::vector<std::pair<ZRKCommandHeader*, std::string>> headerStates;
+    std::size_t clippingPlaneCalls = 0;
+    int viewerRemovals = 0;
+    int navAddinAvailable = 0;
+    int navAddinUnavailable = 0;
+  };
+
+  Snapshot Take() const;
+  static void ReportRepository(const RepositorySnapshot& before, const RepositorySnapshot& after, std::ostream& out);
+
+  HostSession& session_;
+  Snapshot before_;
+};
+
+}  // namespace zrkframe::host

@@ -1,0 +1,22 @@
+// What the console shows of headers: their state in words and the header table.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+class ZRKCommandHeader;
+class ZRKFrame;
+
+namespace zrkframe::host {
+
+// "checked", "unchecked" or "checked (2)" for a check header; "checked (cmd 3)" or
+// "unchecked (cmd 0)" for a command header with check behaviour; "cmd N" otherwise. An
+// unavailable header adds ", unavailable".
+std::string DescribeState(ZRKCommandHeader& header);
+
+// The frame's headers in the order they were constructed: ID, class, module, command class,
+// visibility, repeatability, availability in modes 4, 8, 16 and 32, state. A header shadowed by a
+// newer one under the same ID says so in its state.
+void PrintHeaderTable(ZRKFrame& frame, std::ostream& out);
+
+}  // namespace zrkframe::host

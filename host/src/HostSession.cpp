@@ -1,0 +1,99 @@
+#include "HostSession.h"
+
+#include "ConsoleError.h"
+#include "../dfcbase/ZRKDfcBaseDocument.h"
+
+#include "ZRK3DViewer.h"
+#include "ZRKAnnotationSession.h"
+#include "ZRKCommandHeader.h"
+#include "ZRKDictionary.h"
+#include "ZRKFrame.h"
+#include "ZRKFrmEditor.h"
+#include "ZRKFrmWindow.h"
+#include "ZRKModuleLoader.h"
+#include "ZRKSampleAnnotatedPart.h"
+#include "ZRKTPSActiveViewHeader.h"
+
+namespace zrkframe::host {
+
+namespace {
+
+constexpr const char* kTolvaneModule = "ZRKTolvane";
+constexpr const char* kServicesClass = "ZRKTPSBrowserHeaderServices";
+
+}  // namespace
+
+HostSession::HostSession(const std::string& settingsFolder)
+    : part_(std::make_unique<ZRKSampleAnnotatedPart>()), frame_(std::make_unique<ZRKFrame>(settingsFolder)) {
+  ZRKAnnotationSession::Reset();
+  try {
+    LoadModule(kTolvaneModule);
+    LoadModule(kZRKDfcBaseModule);
+    AttachDocumentToCommands();
+    OpenPartInWindow();
+    frame_->SetWorkbench(kStartWorkbench);
+    frame_->SetWorkshop(kStartWorkshop);
+    ListApplicationHeaders();
+    CreateServices()->CreateBasicHeaders();
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+HostSession::~HostSession() { Close(); }
+
+void HostSession::Close() {
+  frame_->Shutdown();
+  frame_.reset();
+  // The clipping-plane services may still hold the part's set and capture as the active ones.
+  ZRKAnnotationSession::Reset();
+}
+
+HeaderServicesHandle HostSession::CreateServices() const {
+  ZRKBaseUnknown* object = ZRKCreateObjectFromName(kServicesClass);
+  if (!object) throw ConsoleError(std::string("cannot create the header services '") + kServicesClass + "'");
+  HeaderServicesHandle services(object);
+  object->Release();
+  if (!services) throw ConsoleError(std::string("'") + kServicesClass + "' does not answer ZRKITPSBrowserHeaderServices");
+  return services;
+}
+
+void HostSession::RunDeferredWork() { frame_->RunDeferredWork(); }
+
+void HostSession::LoadModule(const char* name) {
+  std::string error;
+  if (FAILED(frame_->LoadModule(name, &error))) {
+    throw ConsoleError(std::string("cannot load module '") + name + "': " + error);
+  }
+}
+
+void HostSession::AttachDocumentToCommands() {
+  const auto attach = reinterpret_cast<ZRKDfcBaseAttachFunction>(
+      ZRKModuleLoader::FindSymbol(kZRKDfcBaseModule, kZRKDfcBaseAttachSymbol));
+  if (!attach) throw ConsoleError(std::string("module '") + kZRKDfcBaseModule + "' has no " + kZRKDfcBaseAttachSymbol);
+  attach(part_.get());
+}
+
+void HostSession::OpenPartInWindow() {
+  ZRKFrmEditor* editor = part_->OpenEditor(kStartObject);
+  frame_->SetCurrentEditor(editor);
+  if (editor) editor->Release();
+
+  ZRK3DViewer* viewer = new ZRK3DViewer();
+  ZRKFrmWindow* window = viewer ? new ZRKFrmWindow("Bracket.1", viewer) : nullptr;
+  if (viewer) viewer->Release();
+  if (!window) throw ConsoleError("cannot open a window on the part");
+  frame_->SetCurrentWindow(window);
+  window->Release();
+}
+
+// Headers the contextual menu and the clipping-plane header name, which other parts of the
+// application provide; the header list owns them.
+void HostSession::ListApplicationHeaders() {
+  new ZRKTPSActiveViewHeader("ZRKTPSSavedActiveViewHdr");
+  new ZRKCommandHeader("ZRKTPSDisplayLightViewHdr", kZRKDfcBaseModule, "ZRKTPSCmdDisplayLightView", nullptr, 1);
+  new ZRKCommandHeader("ZRKTPSSetVisuHdr", kZRKDfcBaseModule, "ZRKTPSCmdSetVisu", nullptr, 1);
+}
+
+}  // namespace zrkframe::host

@@ -1,0 +1,63 @@
+// What the application sets up around the module, and keeps while the console runs: the frame in
+// its settings folder, the modules, the sample part open in an editor whose current path ends at
+// a capture, a window with a 3D viewer, the workbench and workshop, the headers the rest of the
+// application lists, and the basic headers made by the browser's header services.
+#pragma once
+
+#include "KnownRepositories.h"
+
+#include "ZRKBaseUnknown_var.h"
+#include "ZRKITPSBrowserHeaderServices.h"
+
+#include <memory>
+#include <string>
+
+class ZRKFrame;
+class ZRKSampleAnnotatedPart;
+
+namespace zrkframe::host {
+
+using HeaderServicesHandle = ZRKInterfaceHandle<ZRKITPSBrowserHeaderServices>;
+
+inline constexpr const char* kStartWorkbench = "ZRKTPSWorkbench";
+inline constexpr const char* kStartWorkshop = "PrtWks";
+inline constexpr const char* kStartObject = "Front capture";
+
+class HostSession {
+ public:
+  // settingsFolder empty: the frame's own choice (ZRK_SETTINGS_DIR, else the XDG config
+  // folder). Throws ConsoleError when a module cannot be loaded or the services not created.
+  explicit HostSession(const std::string& settingsFolder);
+  HostSession(const HostSession&) = delete;
+  HostSession& operator=(const HostSession&) = delete;
+  ~HostSession();
+
+  ZRKFrame& Frame() { return *frame_; }
+  const ZRKSampleAnnotatedPart& Part() const { return *part_; }
+  KnownRepositories& Repositories() { return repositories_; }
+
+  // A new services object, created by name and asked for its interface, as the annotation
+  // browser does. It takes the review mode as it is now. Throws ConsoleError when it fails.
+  HeaderServicesHandle CreateServices() const;
+
+  // What the frame's event loop does between two user actions.
+  void RunDeferredWork();
+
+  void RequestQuit() { quit_ = true; }
+  bool QuitRequested() const { return quit_; }
+
+ private:
+  void Close();
+  void LoadModule(const char* name);
+  void AttachDocumentToCommands();
+  void OpenPartInWindow();
+  void ListApplicationHeaders();
+
+  // The part outlives the frame: the editor and the headers hold its objects until shutdown.
+  std::unique_ptr<ZRKSampleAnnotatedPart> part_;
+  std::unique_ptr<ZRKFrame> frame_;
+  KnownRepositories repositories_;
+  bool quit_ = false;
+};
+
+}  // namespace zrkframe::host

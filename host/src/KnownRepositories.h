@@ -1,0 +1,32 @@
+// The repositories the host knows of: those the module and the annotation services use, and
+// every one named on the console. A click reports what changed in them, and `settings` lists
+// them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zrkframe::host {
+
+enum class RepositoryKind { Settings, Preferences };
+
+struct RepositoryName {
+  RepositoryKind kind;
+  std::string name;
+};
+
+class KnownRepositories {
+ public:
+  KnownRepositories();
+
+  void Add(RepositoryKind kind, const std::string& name);
+  // In the order they became known.
+  const std::vector<RepositoryName>& All() const { return names_; }
+
+ private:
+  std::vector<RepositoryName> names_;
+};
+
+const char* KindName(RepositoryKind kind);
+
+}  // namespace zrkframe::host

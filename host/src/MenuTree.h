@@ -1,0 +1,19 @@
+// A menu printed as an indented tree: one line per item with its kind, name and title.
+//
+//   menu ContextMenu
+//     separator AnnotSetDisplaySep
+//     submenu AnnotSetDisplay "Annotation set display"
+//       starter ZRKTPSCmdHideAllHdr
+//
+// A starter whose header is not listed says "(no header listed)".
+#pragma once
+
+#include <ostream>
+
+class ZRKCmdContainer;
+
+namespace zrkframe::host {
+
+void PrintMenuTree(const ZRKCmdContainer& menu, std::ostream& out);
+
+}  // namespace zrkframe::host

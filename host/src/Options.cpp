@@ -1,0 +1,87 @@
+#include "Options.h"
+
+#include "ConsoleError.h"
+
+namespace zrkframe::host {
+
+namespace {
+
+class ArgumentReader {
+ public:
+  explicit ArgumentReader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+  bool Done() const { return next_ >= arguments_.size(); }
+  const std::string& Take() { return arguments_[next_++]; }
+  // The value of an option given as "--name VALUE" or "--name=VALUE".
+  std::string TakeValue(const std::string& option, const std::string& argument) {
+    const std::size_t equals = argument.find('=');
+    if (equals != std::string::npos) return argument.substr(equals + 1);
+    if (Done()) throw ConsoleError("option '" + option + "' needs a value");
+    return Take();
+  }
+
+ private:
+  const std::vector<std::string>& arguments_;
+  std::size_t next_ = 0;
+};
+
+void SetInput(Options& options, InputKind input, const std::string& what) {
+  if (options.input != InputKind::StandardInput) {
+    throw ConsoleError("only one of --script, -c and demo can be given (" + what + ")");
+  }
+  options.input = input;
+}
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& arguments) {
+  Options options;
+  ArgumentReader reader(arguments);
+  while (!reader.Done()) {
+    const std::string argument = reader.Take();
+    const std::string option = argument.substr(0, argument.find('='));
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
+    } else if (option == "--settings") {
+      options.settingsFolder = reader.TakeValue(option, argument);
+      if (options.settingsFolder->empty()) throw ConsoleError("option '--settings' needs a folder");
+    } else if (option == "--script") {
+      SetInput(options, InputKind::Script, argument);
+      options.script = reader.TakeValue(option, argument);
+    } else if (argument == "-c") {
+      SetInput(options, InputKind::Commands, argument);
+      options.commands = reader.TakeValue(argument, argument);
+    } else if (argument == "demo") {
+      SetInput(options, InputKind::Demo, argument);
+    } else if (!argument.empty() && argument[0] == '-') {
+      throw ConsoleError("unknown option '" + argument + "'");
+    } else {
+      throw ConsoleError("unexpected argument '" + argument + "'");
+    }
+  }
+  return options;
+}
+
+const char* UsageText() {
+  return "Usage: zrkframe [--settings DIR] [--script FILE | -c \"COMMAND; ...\" | demo]\n"
+         "\n"
+         "The headless frame host: loads the module ZRKTolvane, opens the sample annotated part and\n"
+         "lets you use the annotation browser's headers from a console.\n"
+         "\n"
+         "  --settings DIR   keep settings and preferences in DIR (default: $ZRK_SETTINGS_DIR,\n"
+         "                   else $XDG_CONFIG_HOME/zrktolvane, else ~/.config/zrktolvane)\n"
+         "  --script FILE    run the commands of FILE, one a line\n"
+         "  -c COMMANDS      run COMMANDS, separated by ';'\n"
+         "  demo             a guided tour of the headers (in a temporary settings folder unless\n"
+         "                   --settings is given)\n"
+         "  --help           show this text\n"
+         "  --version        show the version\n"
+         "\n"
+         "Without --script, -c or demo, commands are read from standard input, with a prompt when\n"
+         "it is a terminal. Type 'help' there for the commands. A script or -c with errors ends\n"
+         "with exit status 1; a bad command line with 2.\n";
+}
+
+}  // namespace zrkframe::host

@@ -1,0 +1,31 @@
+// The command line of zrkframe.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zrkframe::host {
+
+enum class InputKind {
+  StandardInput,  // a prompt on a terminal, else the lines of standard input
+  Script,         // --script FILE
+  Commands,       // -c "command; command"
+  Demo,           // zrkframe demo
+};
+
+struct Options {
+  InputKind input = InputKind::StandardInput;
+  std::string script;               // --script FILE
+  std::string commands;             // -c TEXT
+  std::optional<std::string> settingsFolder;  // --settings DIR
+  bool help = false;
+  bool version = false;
+};
+
+// Throws ConsoleError naming the first thing that is wrong ("unknown option '--z'").
+Options ParseOptions(const std::vector<std::string>& arguments);
+
+const char* UsageText();
+
+}  // namespace zrkframe::host

@@ -1,0 +1,90 @@
+// Commands on the sample part: its objects, the current object of the editor, and the
+// contextual menu the annotation browser builds for an object.
+#include "CommandArguments.h"
+#include "CommandLine.h"
+#include "ConsoleCommand.h"
+#include "ConsoleError.h"
+#include "HostSession.h"
+#include "MenuTree.h"
+#include "ResultCode.h"
+#include "TextTable.h"
+
+#include "ZRKCmdContainer.h"
+#include "ZRKDfuFacetServices.h"
+#include "ZRKFrmEditor.h"
+#include "ZRKIGWMCapture.h"
+#include "ZRKIGWMSet.h"
+#include "ZRKPathElement.h"
+#include "ZRKSampleAnnotatedPart.h"
+
+namespace zrkframe::host {
+
+namespace {
+
+// The browser's contextual menus are not kept between two right clicks.
+constexpr int kMenuPersistence = 2;
+
+std::string ObjectState(ZRKBaseUnknown& object) {
+  const ZRKIGWMSet_var set(&object);
+  if (set) return ZRKDfuFacetServices::IsDisplayEnabled(set) == S_OK ? "display enabled" : "display disabled";
+  const ZRKIGWMCapture_var capture(&object);
+  if (!capture) return "";
+  unsigned char clipping = 0;
+  capture->GetClippingActive(clipping);
+  return clipping ? "clipping on" : "clipping off";
+}
+
+const ZRKBaseUnknown* CurrentObject() {
+  const ZRKFrmEditor* editor = ZRKFrmEditor::GetCurrentEditor();
+  if (!editor) return nullptr;
+  const ZRKPathElement& path = editor->GetCurrentPath();
+  return path[path.GetSize() - 1];
+}
+
+void Objects(CommandContext& context, const std::vector<std::string>&) {
+  const ZRKSampleAnnotatedPart& part = context.session.Part();
+  TextTable table({"object", "kind", "state", "current"});
+  for (const auto& [name, kind] : part.Objects()) {
+    ZRKBaseUnknown& object = FindObject(part, name);
+    table.AddRow({name, kind, ObjectState(object), &object == CurrentObject() ? "yes" : ""});
+  }
+  table.Print(context.out);
+}
+
+void Select(CommandContext& context, const std::vector<std::string>& words) {
+  const std::string name = JoinWords(words, 0);
+  const ZRKSampleAnnotatedPart& part = context.session.Part();
+  FindObject(part, name);
+  ZRKFrmEditor* editor = ZRKFrmEditor::GetCurrentEditor();
+  if (!editor) throw ConsoleError("no editor is open");
+  ZRKPathElement* path = part.PathTo(name);
+  if (!path) throw ConsoleError("no path to '" + name + "'");
+  editor->SetCurrentPath(*path);
+  path->Release();
+  context.out << "current object: " << name << '\n';
+}
+
+void Menu(CommandContext& context, const std::vector<std::string>& words) {
+  const std::string name = JoinWords(words, 0);
+  ZRKBaseUnknown& object = FindObject(context.session.Part(), name);
+  const HeaderServicesHandle services = context.session.CreateServices();
+  ZRKCmdContainer* menu = new ZRKCmdContainer("ContextMenu", kMenuPersistence);
+  if (!menu) throw ConsoleError("cannot create the contextual menu");
+  const HRESULT result = services->FillContextualMenu(menu, ZRKBaseUnknown_var(&object));
+  context.out << "FillContextualMenu for '" << name << "': " << ResultName(result) << '\n';
+  PrintMenuTree(*menu, context.out);
+  menu->Release();
+}
+
+}  // namespace
+
+std::vector<ConsoleCommand> PartCommands() {
+  return {
+      {"objects", "objects", "the objects of the sample part, with their state", 0, 0, Objects},
+      {"select", "select OBJECT", "make OBJECT the editor's current object", 1, kAnyWordCount, Select},
+      {"menu", "menu OBJECT", "the contextual menu of a set, capture, view or annotation, as a tree", 1,
+       kAnyWordCount, Menu},
+  };
+}
+
+}  // namespace zrkframe::host

@@ -1,0 +1,87 @@
+// zrkframe: the headless frame host. It sets up the application around the module ZRKTolvane and
+// runs console commands from a terminal, standard input, a script, -c, or the guided tour.
+#include "CommandLine.h"
+#include "Console.h"
+#include "ConsoleError.h"
+#include "Demo.h"
+#include "HostSession.h"
+#include "Options.h"
+#include "TemporaryFolder.h"
+
+#include "ZRKFrame.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using namespace zrkframe::host;
+
+constexpr int kExitErrors = 1;
+constexpr int kExitUsage = 2;
+
+int RunInput(const Options& options, HostSession& session) {
+  Console console(session, std::cout, std::cerr);
+  switch (options.input) {
+    case InputKind::Demo:
+      return RunDemo(console, std::cout) == 0 ? 0 : kExitErrors;
+    case InputKind::Commands:
+      for (const std::string& command : SplitCommands(options.commands)) {
+        if (console.QuitRequested()) break;
+        console.Execute(command);
+      }
+      break;
+    case InputKind::Script: {
+      std::ifstream script(options.script);
+      if (!script) throw ConsoleError("cannot read the script '" + options.script + "'");
+      console.Run(script);
+      break;
+    }
+    case InputKind::StandardInput:
+      if (isatty(STDIN_FILENO)) {
+        std::cout << "zrkframe " << ZRKFRAME_VERSION << ", settings in " << session.Frame().SettingsFolder()
+                  << ". Type 'help' for the commands.\n";
+        console.Run(std::cin, "zrkframe> ");
+        // At a terminal each error was seen as it came; the session itself ended well.
+        return 0;
+      }
+      console.Run(std::cin);
+      break;
+  }
+  return console.Errors() == 0 ? 0 : kExitErrors;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  try {
+    options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const ConsoleError& error) {
+    std::cerr << "zrkframe: " << error.what() << "\nTry 'zrkframe --help'.\n";
+    return kExitUsage;
+  }
+  if (options.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "zrkframe " << ZRKFRAME_VERSION << '\n';
+    return 0;
+  }
+  try {
+    // The tour shows the same thing every time and leaves the user's own settings alone.
+    std::optional<TemporaryFolder> demoFolder;
+    if (options.input == InputKind::Demo && !options.settingsFolder) demoFolder.emplace("zrkframe-demo");
+    const std::string settingsFolder = demoFolder ? demoFolder->Path() : options.settingsFolder.value_or("");
+    HostSession session(settingsFolder);
+    return RunInput(options, session);
+  } catch (const ConsoleError& error) {
+    std::cerr << "zrkframe: " << error.what() << '\n';
+    return kExitErrors;
+  }
+}
