@@ -25,3 +25,6 @@ class ZRK_FRAME_API ZRKString {
  private:
   std::string text_;
 };
+
+// Declared again outside the class so that it is exported with the class.
+ZRK_FRAME_API ZRKString operator+(const ZRKString& a, const ZRKString& b);
