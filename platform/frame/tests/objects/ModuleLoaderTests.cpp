@@ -1,0 +1,213 @@
+#include "TestGreeter.h"
+#include "TestObjects.h"
+#include "ZRKBaseUnknown_var.h"
+#include "ZRKDictionary.h"
+#include "ZRKModuleLoader.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zrkframe::testing {
+namespace {
+
+constexpr const char* kModule = "ZRKObjectsTestModule";
+
+// Sets an environment variable for a scope and puts back what was there.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    if (old_)
+      setenv(name_.c_str(), old_->c_str(), 1);
+    else
+      unsetenv(name_.c_str());
+  }
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+std::vector<const ZRKDictionaryEntry*> EntriesOf(const char* module) {
+  std::vector<const ZRKDictionaryEntry*> found;
+  for (const ZRKDictionaryEntry& entry : ZRKDictionary::Entries())
+    if (entry.module == module) found.push_back(&entry);
+  return found;
+}
+
+template <class Function>
+Function Symbol(const char* symbol) {
+  return reinterpret_cast<Function>(ZRKModuleLoader::FindSymbol(kModule, symbol));
+}
+
+class ModuleLoaderTest : public ObjectModelTest {
+ protected:
+  void TearDown() override {
+    ZRKModuleLoader::UnloadAll();
+    ObjectModelTest::TearDown();
+  }
+};
+
+TEST_F(ModuleLoaderTest, LoadingEntersTheStaticRegistrationsInTheirOrder) {
+  ASSERT_EQ(ZRKModuleLoader::Load(kModule), S_OK);
+  EXPECT_TRUE(ZRKModuleLoader::IsLoaded(kModule));
+  EXPECT_EQ(ZRKModuleLoader::LoadedModules(), std::vector<std::string>{kModule});
+  const std::string path = ZRKModuleLoader::PathOf(kModule);
+  EXPECT_EQ(path.substr(path.rfind('/') + 1), "libZRKObjectsTestModule.so");
+
+  struct Expected {
+    ZRKDictionaryEntryKind kind;
+    const char* name;
+  };
+  const Expected expected[] = {{ZRKDictionaryEntryKind::Creation, "ZRKTestWidget"},
+                               {ZRKDictionaryEntryKind::Declaration, "ZRKITestGreeter"},
+                               {ZRKDictionaryEntryKind::Tie, "ZRKTestWidget"},
+                               {ZRKDictionaryEntryKind::InterfaceMeta, "ZRKITestGreeter"}};
+  const std::vector<const ZRKDictionaryEntry*> entries = EntriesOf(kModule);
+  ASSERT_EQ(entries.size(), std::size(expected));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(entries[i]->kind, expected[i].kind);
+    EXPECT_EQ(entries[i]->name, expected[i].name);
+  }
+  EXPECT_EQ(entries[2]->key, IID_ZRKITestGreeter);
+  EXPECT_EQ(ZRKDictionary::FindInterfaceMeta(IID_ZRKITestGreeter), entries[1]->interfaceMeta);
+
+  EXPECT_EQ(ZRKModuleLoader::Load(kModule), S_OK);
+  EXPECT_EQ(EntriesOf(kModule).size(), std::size(expected));
+}
+
+TEST_F(ModuleLoaderTest, QueryInterfaceGivesAWorkingTieAndTheImplementationLivesAsLongAsItIsReferenced) {
+  ASSERT_EQ(ZRKModuleLoader::Load(kModule), S_OK);
+  auto constructed = Symbol<CounterFunction>(kWidgetsConstructed);
+  auto destroyed = Symbol<CounterFunction>(kWidgetsDestroyed);
+  ASSERT_TRUE(constructed && destroyed);
+  const long liveBefore = ZRKObjectAllocator::LiveObjects();
+
+  ZRKBaseUnknown* widget = ZRKCreateObjectFromName("ZRKTestWidget");
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(constructed(), 1);
+  {
+    ZRKInterfaceHandle<ZRKITestGreeter> greeter(widget);
+    ASSERT_TRUE(greeter);
+    EXPECT_EQ(greeter->Greet(), 1);
+    EXPECT_EQ(widget->GetReferenceCount(), 2u);
+
+    void* out = nullptr;
+    ASSERT_EQ(greeter->QueryInterface(IID_IUnknown, &out), S_OK);
+    EXPECT_EQ(out, static_cast<IUnknown*>(greeter.Get()));
+    static_cast<IUnknown*>(out)->Release();
+    ASSERT_EQ(greeter->QueryInterface(CLSID_ZRKBaseUnknown, &out), S_OK);
+    EXPECT_EQ(out, widget);
+    static_cast<ZRKBaseUnknown*>(out)->Release();
+
+    ZRKInterfaceHandle<ZRKITestGreeter> sameTie(greeter);
+    ZRKInterfaceHandle<ZRKITestGreeter> secondTie(ZRKBaseUnknown_var{widget});
+    EXPECT_NE(secondTie.Get(), greeter.Get());
+    EXPECT_EQ(widget->GetReferenceCount(), 3u);
+
+    widget->Release();
+    EXPECT_EQ(destroyed(), 0);
+    EXPECT_EQ(sameTie->Greet(), 2);
+    EXPECT_EQ(secondTie->Greet(), 3);
+    greeter.Clear();
+    sameTie.Clear();
+    EXPECT_EQ(destroyed(), 0);
+  }
+  EXPECT_EQ(constructed(), 1);
+  EXPECT_EQ(destroyed(), 1);
+  EXPECT_EQ(ZRKObjectAllocator::LiveObjects(), liveBefore);
+  EXPECT_EQ(LogLines(ZRKLogKind::Abend), 0);
+}
+
+TEST_F(ModuleLoaderTest, UnloadingRunsStaticDestructorsWithdrawsEntriesAndKeepsMetaClasses) {
+  ASSERT_EQ(ZRKModuleLoader::Load(kModule), S_OK);
+  int witness = 0;
+  Symbol<WatchUnloadFunction>(kWatchUnload)(&witness);
+  ZRKMetaClass* widgetMeta = nullptr;
+  for (const ZRKDictionaryEntry* entry : EntriesOf(kModule))
+    if (entry->kind == ZRKDictionaryEntryKind::Tie) widgetMeta = entry->classMeta;
+  ASSERT_NE(widgetMeta, nullptr);
+
+  ASSERT_EQ(ZRKModuleLoader::Unload(kModule), S_OK);
+  EXPECT_EQ(witness, 1);
+  EXPECT_FALSE(ZRKModuleLoader::IsLoaded(kModule));
+  EXPECT_TRUE(EntriesOf(kModule).empty());
+  EXPECT_EQ(ZRKCreateObjectFromName("ZRKTestWidget"), nullptr);
+  EXPECT_EQ(ZRKDictionary::FindInterfaceMeta(IID_ZRKITestGreeter), nullptr);
+  EXPECT_EQ(ZRKModuleLoader::FindSymbol(kModule, kWatchUnload), nullptr);
+  EXPECT_STREQ(widgetMeta->GetClassName(), "ZRKTestWidget");
+  EXPECT_STREQ(widgetMeta->GetFWname(), "ZRKFrameTests");
+  EXPECT_EQ(ZRKModuleLoader::Unload(kModule), S_FALSE);
+
+  ASSERT_EQ(ZRKModuleLoader::Load(kModule), S_OK);
+  EXPECT_EQ(EntriesOf(kModule).size(), 4u);
+  EXPECT_EQ(EntriesOf(kModule)[2]->classMeta, widgetMeta);
+}
+
+TEST_F(ModuleLoaderTest, FindsModulesBesideTheExecutableWithoutAModulePath) {
+  ScopedEnvironment noPath("ZRK_MODULE_PATH", nullptr);
+  ASSERT_EQ(ZRKModuleLoader::Load(kModule), S_OK);
+  EXPECT_NE(ZRKModuleLoader::PathOf(kModule).find("/../lib/"), std::string::npos);
+}
+
+TEST_F(ModuleLoaderTest, RefusedNamesGiveOneClearErrorAndNoCrash) {
+  for (const char* name : {"", ".", "..", "a/b", "../ZRKObjectsTestModule", "ZRKObjectsTestModule/",
+                           "with space", "tab\tname", "semi;colon"}) {
+    SCOPED_TRACE(name);
+    ZRKSysLog::Clear();
+    std::string error;
+    EXPECT_FALSE(ZRKModuleLoader::IsValidName(name));
+    EXPECT_EQ(ZRKModuleLoader::Load(name, &error), E_INVALIDARG);
+    ASSERT_EQ(LogLines(ZRKLogKind::Error), 1);
+    EXPECT_EQ(LastLog(), error);
+    EXPECT_NE(error.find("refused module name"), std::string::npos);
+    EXPECT_EQ(error.find_first_of("\t\n"), std::string::npos);
+    EXPECT_EQ(ZRKModuleLoader::Unload(name), E_INVALIDARG);
+  }
+  EXPECT_EQ(ZRKModuleLoader::Load(nullptr), E_INVALIDARG);
+  EXPECT_TRUE(ZRKModuleLoader::LoadedModules().empty());
+  for (const char* name : {"ZRKTolvane", "a.b_c9", "lib..x"}) EXPECT_TRUE(ZRKModuleLoader::IsValidName(name));
+}
+
+TEST_F(ModuleLoaderTest, ANameOfNoLoadableLibraryFailsWithOneLine) {
+  char folder[] = "/tmp/zrk-modules-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string broken = std::string(folder) + "/libZRKBrokenModule.so";
+  std::ofstream(broken) << "not a shared library\n";
+  const char* oldPath = getenv("ZRK_MODULE_PATH");
+  const std::string modulePath = std::string(folder) + ":" + (oldPath ? oldPath : "");
+  ScopedEnvironment path("ZRK_MODULE_PATH", modulePath.c_str());
+  const std::size_t entries = ZRKDictionary::Entries().size();
+
+  struct Case {
+    const char* name;
+    const char* said;
+  };
+  for (Case c : {Case{"ZRKNoSuchModule", "libZRKNoSuchModule.so"}, Case{"ZRKBrokenModule", broken.c_str()}}) {
+    SCOPED_TRACE(c.name);
+    ZRKSysLog::Clear();
+    std::string error;
+    EXPECT_EQ(ZRKModuleLoader::Load(c.name, &error), E_FAIL);
+    EXPECT_EQ(LogLines(ZRKLogKind::Error), 1);
+    EXPECT_NE(error.find(c.said), std::string::npos) << error;
+    EXPECT_FALSE(ZRKModuleLoader::IsLoaded(c.name));
+  }
+  EXPECT_EQ(ZRKDictionary::Entries().size(), entries);
+  unlink(broken.c_str());
+  rmdir(folder);
+}
+
+}  // namespace
+}  // namespace zrkframe::testing
