@@ -1,0 +1,135 @@
+// The frame state that hosts and tests set and the module reads: context, record, editor,
+// layout, window and viewer; which frame is current; where settings go.
+#include "FrameTestFixture.h"
+#include "ZRKFrmContext.h"
+#include "ZRKFrmLayout.h"
+#include "ZRKRecord.h"
+
+namespace zrkframetest {
+namespace {
+
+using FrameStateTest = FrameTest;
+
+TEST_F(FrameStateTest, ThereIsNoContextUntilAWorkbenchOrWorkshopIsSet) {
+  EXPECT_EQ(ZRKFrmContext::GetContext(), nullptr);
+  Frame().SetWorkshop("PrtWks");
+  ZRKFrmContext* context = ZRKFrmContext::GetContext();
+  ASSERT_NE(context, nullptr);
+  EXPECT_EQ(context->GetWorkshopName(), ZRKString("PrtWks"));
+  EXPECT_EQ(context->GetWorkbenchName(), ZRKString(""));
+  Frame().SetWorkbench("Annotation");
+  EXPECT_EQ(ZRKFrmContext::GetContext()->GetWorkbenchName(), ZRKString("Annotation"));
+
+  Frame().SetWorkshop("");
+  ASSERT_NE(ZRKFrmContext::GetContext(), nullptr);
+  Frame().SetWorkbench("");
+  EXPECT_EQ(ZRKFrmContext::GetContext(), nullptr);
+  Frame().SetWorkbench("Annotation");
+  Frame().ClearContext();
+  EXPECT_EQ(ZRKFrmContext::GetContext(), nullptr);
+}
+
+TEST_F(FrameStateTest, TheRecordFacilityIsThereOnlyWhileCapturingOrReplaying) {
+  EXPECT_EQ(ZRKRecord::GetMain(), nullptr);
+  Frame().SetRecordCapture(true);
+  ASSERT_NE(ZRKRecord::GetMain(), nullptr);
+  EXPECT_EQ(ZRKRecord::GetMain()->IsCapture(), 1);
+  EXPECT_EQ(ZRKRecord::GetMain()->IsReplay(), 0);
+  Frame().SetRecordReplay(true);
+  Frame().SetRecordCapture(false);
+  ASSERT_NE(ZRKRecord::GetMain(), nullptr);
+  EXPECT_EQ(ZRKRecord::GetMain()->IsReplay(), 1);
+  Frame().SetRecordOff();
+  EXPECT_EQ(ZRKRecord::GetMain(), nullptr);
+}
+
+TEST_F(FrameStateTest, TheLayoutComesWithTheFirstWindowAndHoldsItsViewer) {
+  EXPECT_EQ(ZRKFrmLayout::GetCurrentLayout(), nullptr);
+  auto* viewer = new ZRK3DViewer;
+  auto* window = new ZRKFrmWindow("Window1", viewer);
+  viewer->Release();
+  Frame().SetCurrentWindow(window);
+  window->Release();
+
+  ZRKFrmLayout* layout = ZRKFrmLayout::GetCurrentLayout();
+  ASSERT_NE(layout, nullptr);
+  ASSERT_EQ(layout->GetCurrentWindow(), window);
+  ZRKViewer* current = window->GetViewer();
+  ASSERT_EQ(current, viewer);
+  EXPECT_TRUE(current->IsAKindOf("ZRK3DViewer"));
+  viewer->SetClippingPlaneShown(true);
+  viewer->RemoveClippingPlane();
+  current->Draw();
+  EXPECT_FALSE(viewer->IsClippingPlaneShown());
+  EXPECT_EQ(viewer->GetRemoveClippingPlaneCount(), 1);
+  EXPECT_EQ(viewer->GetDrawCount(), 1);
+
+  Frame().SetCurrentWindow(nullptr);
+  EXPECT_EQ(ZRKFrmLayout::GetCurrentLayout(), layout);
+  EXPECT_EQ(layout->GetCurrentWindow(), nullptr);
+}
+
+TEST_F(FrameStateTest, APlainViewerIsNotA3DViewer) {
+  auto* viewer = new ZRKViewer;
+  EXPECT_TRUE(viewer->IsAKindOf("ZRKViewer"));
+  EXPECT_FALSE(viewer->IsAKindOf("ZRK3DViewer"));
+  viewer->Release();
+}
+
+TEST_F(FrameStateTest, TheCurrentEditorIsTheOneSetLast) {
+  EXPECT_EQ(ZRKFrmEditor::GetCurrentEditor(), nullptr);
+  auto* first = new ZRKFrmEditor("Part1");
+  auto* second = new ZRKFrmEditor("Part2");
+  Frame().SetCurrentEditor(first);
+  Frame().SetCurrentEditor(second);
+  EXPECT_EQ(ZRKFrmEditor::GetCurrentEditor(), second);
+  EXPECT_EQ(first->GetReferenceCount(), 1u);
+  EXPECT_EQ(second->GetReferenceCount(), 2u);
+  first->Release();
+  second->Release();
+  EXPECT_EQ(ZRKFrmEditor::GetCurrentEditor()->GetDocumentName(), ZRKString("Part2"));
+  Frame().SetCurrentEditor(nullptr);
+  EXPECT_EQ(ZRKFrmEditor::GetCurrentEditor(), nullptr);
+}
+
+TEST_F(FrameStateTest, TheFrameConstructedLastIsCurrentUntilItShutsDown) {
+  EXPECT_EQ(ZRKFrame::Current(), &Frame());
+  {
+    TemporaryFolder folder;
+    ZRKFrame inner(folder.Path());
+    EXPECT_EQ(ZRKFrame::Current(), &inner);
+    inner.SetWorkbench("Inner");
+    EXPECT_NE(ZRKFrmContext::GetContext(), nullptr);
+  }
+  EXPECT_EQ(ZRKFrame::Current(), &Frame());
+  EXPECT_EQ(ZRKFrmContext::GetContext(), nullptr);
+  Frame().Shutdown();
+  EXPECT_EQ(ZRKFrame::Current(), nullptr);
+  Frame().Shutdown();
+}
+
+TEST(FrameSettingsFolderTest, AGivenFolderWinsThenTheEnvironmentDecides) {
+  struct Case {
+    const char* given;
+    const char* settingsDir;
+    const char* xdg;
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/given", "/settings", "/xdg", "/home/u", "/given"},
+      {"", "/settings", "/xdg", "/home/u", "/settings"},
+      {"", nullptr, "/xdg", "/home/u", "/xdg/zrktolvane"},
+      {"", "", "", "/home/u", "/home/u/.config/zrktolvane"},
+  };
+  for (const Case& c : cases) {
+    ScopedEnvironment settingsDir("ZRK_SETTINGS_DIR", c.settingsDir);
+    ScopedEnvironment xdg("XDG_CONFIG_HOME", c.xdg);
+    ScopedEnvironment home("HOME", c.home);
+    ZRKFrame frame(c.given);
+    EXPECT_EQ(frame.SettingsFolder(), c.expected) << c.expected;
+  }
+}
+
+}  // namespace
+}  // namespace zrkframetest
