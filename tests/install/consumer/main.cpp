@@ -1,4 +1,5 @@
 // A program built against the installed package: it calls into each of the three libraries.
+#include "IUnknown.h"
 #include "ZRKAnnotationComponents.h"
 #include "ZRKEnvironment.h"
 #include "ZRKSysLog.h"
