@@ -1,0 +1,45 @@
+#include "ZRKAnnotationSession.h"
+#include "ZRKFrame.h"
+#include "ZRKGWMSetVisuStateMngtSingl.h"
+#include "ZRKSysPreferenceRepository.h"
+#include "support/FrameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using annotation_test::FrameTest;
+
+int ReadShowHide() {
+  auto* repository = ZRKSysPreferenceRepository::GetPreferenceRepository("ZRKGWMSetVisu");
+  if (!repository) return -1;
+  int value = -1;
+  return repository->ReadPreference("ShowHide", &value, 1) == 1 ? value : -1;
+}
+
+using ShowHidePreferenceTest = FrameTest;
+
+TEST_F(ShowHidePreferenceTest, IsWrittenAndSavedForTheNextFrame) {
+  auto* manager = ZRKGWMSetVisuStateMngtSingl::GetSetCacheMngt();
+  ASSERT_NE(manager, nullptr);
+  for (const unsigned int value : {1u, 0u, 1u}) {
+    EXPECT_EQ(manager->WriteShowHidePreference(value), S_OK);
+    EXPECT_EQ(ReadShowHide(), static_cast<int>(value));
+  }
+  const std::string file = ZRKSysPreferenceRepository::GetPreferenceRepository("ZRKGWMSetVisu")->GetFilePath();
+  EXPECT_TRUE(std::filesystem::exists(file)) << file;
+
+  frame_.reset();
+  frame_ = std::make_unique<ZRKFrame>(settings_.Path());
+  EXPECT_EQ(ReadShowHide(), 1);
+}
+
+TEST_F(ShowHidePreferenceTest, FailsWithoutAPreferenceRepository) {
+  frame_.reset();
+  EXPECT_EQ(ZRKGWMSetVisuStateMngtSingl::GetSetCacheMngt()->WriteShowHidePreference(1), E_FAIL);
+}
+
+}  // namespace
