@@ -30,8 +30,8 @@ class BuildMessageTest : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << text;
   }
 
-  static std::string Build(const char* catalogue, const char* key, const ZRKUnicodeString* parameters = nullptr,
-                           int count = 0) {
+  static std::string Build(const char* catalogue, const char* key,
+                           const ZRKUnicodeString* parameters = nullptr, int count = 0) {
     return ZRKMsgCatalog::BuildMessage(catalogue, key, parameters, count, "default").ConvertToUTF8();
   }
 
@@ -65,16 +65,15 @@ TEST_F(BuildMessageTest, TheLanguageVariantIsPreferredAndTheCatalogueWithoutLang
     const char* key;
     const char* expected;
   };
-  for (const Case& c : {Case{nullptr, "fr_FR.UTF-8", "Both", "français"},
-                        Case{nullptr, "fr_FR.UTF-8", "BaseOnly", "base only"},
-                        Case{nullptr, "de_DE.UTF-8", "Both", "base"},
-                        Case{"C", "fr_FR.UTF-8", "Both", "base"},
-                        Case{"fr", "de_DE", "Both", "français"},
-                        Case{nullptr, "../../etc", "Both", "base"},
-                        Case{nullptr, nullptr, "Both", "base"}}) {
+  for (const Case& c :
+       {Case{nullptr, "fr_FR.UTF-8", "Both", "français"},
+        Case{nullptr, "fr_FR.UTF-8", "BaseOnly", "base only"}, Case{nullptr, "de_DE.UTF-8", "Both", "base"},
+        Case{"C", "fr_FR.UTF-8", "Both", "base"}, Case{"fr", "de_DE", "Both", "français"},
+        Case{nullptr, "../../etc", "Both", "base"}, Case{nullptr, nullptr, "Both", "base"}}) {
     ScopedEnvironment lcAll("LC_ALL", c.lcAll);
     ScopedEnvironment lang("LANG", c.lang);
-    EXPECT_EQ(Build("Lang", c.key), c.expected) << (c.lcAll ? c.lcAll : "-") << " " << (c.lang ? c.lang : "-");
+    EXPECT_EQ(Build("Lang", c.key), c.expected)
+        << (c.lcAll ? c.lcAll : "-") << " " << (c.lang ? c.lang : "-");
   }
   EXPECT_EQ(ErrorLines(), 0);
 }

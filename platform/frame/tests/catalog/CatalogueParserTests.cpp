@@ -28,14 +28,19 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, CatalogueParserTest,
     ::testing::Values(
         ParseCase{"KeyAndText", "Title = Annotation set display", {{"Title", "Annotation set display"}}},
-        ParseCase{"BlanksAndCarriageReturnsTrimmed", "  Key\t=  text  \r\nNext=x", {{"Key", "text"}, {"Next", "x"}}},
-        ParseCase{"CommentsAndBlankLinesSkipped", "# Key = no\n\n   # indented\nKey = yes\n", {{"Key", "yes"}}},
+        ParseCase{"BlanksAndCarriageReturnsTrimmed",
+                  "  Key\t=  text  \r\nNext=x",
+                  {{"Key", "text"}, {"Next", "x"}}},
+        ParseCase{
+            "CommentsAndBlankLinesSkipped", "# Key = no\n\n   # indented\nKey = yes\n", {{"Key", "yes"}}},
         ParseCase{"LinesWithoutKeyOrEqualsSkipped", "no equals here\n = no key\nKey = ok", {{"Key", "ok"}}},
         ParseCase{"EqualsInTheTextKept", "Key = a = b", {{"Key", "a = b"}}},
         ParseCase{"EmptyTextKept", "Key =", {{"Key", ""}}},
         ParseCase{"LastOfTwiceGivenKeyWins", "Key = one\nKey = two", {{"Key", "two"}}},
         ParseCase{"Escapes", R"(Key = one\ntwo \\ \t \)", {{"Key", "one\ntwo \\ \\t \\"}}},
-        ParseCase{"AnyBytes", std::string("Key = a\0b\xff", 10) + "\n\xfe\xfd", {{"Key", std::string("a\0b\xff", 4)}}},
+        ParseCase{"AnyBytes",
+                  std::string("Key = a\0b\xff", 10) + "\n\xfe\xfd",
+                  {{"Key", std::string("a\0b\xff", 4)}}},
         ParseCase{"Empty", "", {}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 

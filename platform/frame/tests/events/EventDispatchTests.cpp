@@ -151,8 +151,10 @@ TEST_F(EventDispatchTest, RemovingAndAddingOutsideDispatchKeepsTheOthersInOrder)
   EXPECT_EQ(otherPublisher->CountCallbacks(), 0);
   otherPublisher->Release();
 
-  EXPECT_EQ(a->AddCallback(nullptr, kChanged, static_cast<ZRKSubscriberMethod>(&Listener::OnEvent), nullptr), 0);
-  EXPECT_EQ(a->AddCallback(publisher_, nullptr, static_cast<ZRKSubscriberMethod>(&Listener::OnEvent), nullptr), 0);
+  EXPECT_EQ(a->AddCallback(nullptr, kChanged, static_cast<ZRKSubscriberMethod>(&Listener::OnEvent), nullptr),
+            0);
+  EXPECT_EQ(
+      a->AddCallback(publisher_, nullptr, static_cast<ZRKSubscriberMethod>(&Listener::OnEvent), nullptr), 0);
   EXPECT_EQ(a->AddCallback(publisher_, kChanged, nullptr, nullptr), 0);
   a->RemoveSubscriberCallbacks(nullptr);
   EXPECT_EQ(publisher_->CountCallbacks(), 1);

@@ -137,8 +137,9 @@ TEST_F(ClickTest, AnAbsentCommandGivesNullAndOneError) {
     const char* module;
     const char* logged;
   };
-  for (const Case& c : {Case{"ZRKNoSuchCmd", "", "ZRKNoSuchCmd"}, Case{"ZRKNoSuchCmd", "ZRKNoSuchModule", "ZRKNoSuchModule"},
-                        Case{"ZRKNoSuchCmd", kTestModule, "ZRKNoSuchCmd"}}) {
+  for (const Case& c :
+       {Case{"ZRKNoSuchCmd", "", "ZRKNoSuchCmd"}, Case{"ZRKNoSuchCmd", "ZRKNoSuchModule", "ZRKNoSuchModule"},
+        Case{"ZRKNoSuchCmd", kTestModule, "ZRKNoSuchCmd"}}) {
     ZRKSysLog::Clear();
     ZRKCommandHeader* header = NewHeader("X", c.commandClass, c.module);
     EXPECT_EQ(Frame().Click(header), nullptr) << c.module;
@@ -164,8 +165,10 @@ TEST_F(ClickTest, TheHeadersModuleIsLoadedOnItsFirstStartAndUnloadedAtShutdown) 
 
   ASSERT_NE(Frame().Click(header), nullptr);
   ASSERT_TRUE(ZRKModuleLoader::IsLoaded(kTestModule));
-  auto created = reinterpret_cast<int (*)()>(ZRKModuleLoader::FindSymbol(kTestModule, "ZRKTestModuleCommandsCreated"));
-  auto argumentsSeen = reinterpret_cast<int (*)()>(ZRKModuleLoader::FindSymbol(kTestModule, "ZRKTestModuleArgumentsSeen"));
+  auto created =
+      reinterpret_cast<int (*)()>(ZRKModuleLoader::FindSymbol(kTestModule, "ZRKTestModuleCommandsCreated"));
+  auto argumentsSeen =
+      reinterpret_cast<int (*)()>(ZRKModuleLoader::FindSymbol(kTestModule, "ZRKTestModuleArgumentsSeen"));
   ASSERT_NE(created, nullptr);
   ASSERT_NE(argumentsSeen, nullptr);
   EXPECT_EQ(created(), 1);

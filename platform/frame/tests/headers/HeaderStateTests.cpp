@@ -16,7 +16,8 @@ TEST_F(HeaderStateTest, AvailabilityIsKeptPerModeAndUnavailabilityUntilMadeAvail
   ZRKCommandHeader* header = NewHeader("X");
   EXPECT_EQ(header->GetVisibility(), 1);
   EXPECT_EQ(header->GetRepeatability(), 1);
-  for (unsigned int mode : {4u, 8u, 16u, 32u}) EXPECT_EQ(header->GetAvailability(mode), ZRKFrmAvailable) << mode;
+  for (unsigned int mode : {4u, 8u, 16u, 32u})
+    EXPECT_EQ(header->GetAvailability(mode), ZRKFrmAvailable) << mode;
   EXPECT_EQ(header->GetAvailability(12u), ZRKFrmUnavailable);
 
   header->SetAvailability(8, ZRKFrmUnavailable);
@@ -39,7 +40,8 @@ TEST_F(HeaderStateTest, AvailabilityIsKeptPerModeAndUnavailabilityUntilMadeAvail
 
 class ShowLoggingHeader : public ZRKCommandHeader {
  public:
-  explicit ShowLoggingHeader(std::vector<std::string>& log) : ZRKCommandHeader("X", "", "", nullptr, 1), log_(log) {}
+  explicit ShowLoggingHeader(std::vector<std::string>& log)
+      : ZRKCommandHeader("X", "", "", nullptr, 1), log_(log) {}
 
  protected:
   void DoShow() override {

@@ -55,9 +55,10 @@ TEST_F(MenuTreeTest, SubmenusKeepTheirTitlesAndItemsAnswerTheirKinds) {
     const char* kind;
     bool is;
   };
-  for (const Kind& k : {Kind{separator, "ZRKCmdSeparator", true}, Kind{separator, "ZRKCmdAccess", true},
-                        Kind{separator, "ZRKCmdStarter", false}, Kind{sub, "ZRKCmdContainer", true},
-                        Kind{sub, "ZRKCmdSeparator", false}, Kind{submenu->GetChild(), "ZRKCmdStarter", true}})
+  for (const Kind& k :
+       {Kind{separator, "ZRKCmdSeparator", true}, Kind{separator, "ZRKCmdAccess", true},
+        Kind{separator, "ZRKCmdStarter", false}, Kind{sub, "ZRKCmdContainer", true},
+        Kind{sub, "ZRKCmdSeparator", false}, Kind{submenu->GetChild(), "ZRKCmdStarter", true}})
     EXPECT_EQ(k.item->IsAKindOf(k.kind) != 0, k.is) << k.item->IsA() << " as " << k.kind;
   menu->Release();  // the whole tree goes with it; the fixture checks that nothing is left
 }

@@ -34,13 +34,25 @@ namespace zrkframetest {
 // Meta-classes are made on first need and kept for the process; making them all up front keeps
 // them out of the live-object count of the test that happens to need one first.
 inline void MakeFrameMetaClasses() {
-  for (auto meta : {&ZRKEventSubscriber::MetaObject, &ZRKNotification::MetaObject, &ZRKCommand::MetaObject,
-                    &ZRKCommandHeader::MetaObject, &ZRKCheckHeader::MetaObject,
-                    &ZRKAfrCommandHeaderArgs::MetaObject, &ZRKAfrCommandHeaderArgsIterator::MetaObject,
-                    &ZRKBoxingOfint::MetaObject, &ZRKBoxingOfZRKString::MetaObject, &ZRKCmdAccess::MetaObject,
-                    &ZRKCmdContainer::MetaObject, &ZRKCmdStarter::MetaObject, &ZRKCmdSeparator::MetaObject,
-                    &ZRKCmdRep::MetaObject, &ZRKDialog::MetaObject, &ZRKFrmEditor::MetaObject,
-                    &ZRKFrmWindow::MetaObject, &ZRKViewer::MetaObject, &ZRK3DViewer::MetaObject,
+  for (auto meta : {&ZRKEventSubscriber::MetaObject,
+                    &ZRKNotification::MetaObject,
+                    &ZRKCommand::MetaObject,
+                    &ZRKCommandHeader::MetaObject,
+                    &ZRKCheckHeader::MetaObject,
+                    &ZRKAfrCommandHeaderArgs::MetaObject,
+                    &ZRKAfrCommandHeaderArgsIterator::MetaObject,
+                    &ZRKBoxingOfint::MetaObject,
+                    &ZRKBoxingOfZRKString::MetaObject,
+                    &ZRKCmdAccess::MetaObject,
+                    &ZRKCmdContainer::MetaObject,
+                    &ZRKCmdStarter::MetaObject,
+                    &ZRKCmdSeparator::MetaObject,
+                    &ZRKCmdRep::MetaObject,
+                    &ZRKDialog::MetaObject,
+                    &ZRKFrmEditor::MetaObject,
+                    &ZRKFrmWindow::MetaObject,
+                    &ZRKViewer::MetaObject,
+                    &ZRK3DViewer::MetaObject,
                     &ZRKPathElement::MetaObject})
     ASSERT_NE(meta(), nullptr);
 }
