@@ -1,0 +1,198 @@
+// zrkframe driven as a user drives it: -c, scripts, standard input; settings kept across runs.
+#include "TemporaryFolder.h"
+#include "ZrkframeProcess.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace zrkframe::host::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+class ConsoleSessionTest : public ::testing::Test {
+ protected:
+  ProcessResult Run(const std::string& commands) const {
+    return RunZrkframe({"--settings", settings_.Path(), "-c", commands});
+  }
+
+  TemporaryFolder settings_{"zrkframe-test-settings"};
+};
+
+bool HasLine(const std::string& text, const std::string& line) {
+  const std::vector<std::string> lines = Lines(text);
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// One click in a first run; the second run on the same folder constructs the same header anew.
+TEST_F(ConsoleSessionTest, ClickedSettingBoundHeaderShowsCheckedInTheNextRun) {
+  const struct {
+    const char* construct;
+    const char* written;
+    const char* constructedAgain;
+  } cases[] = {
+      {"check ZRKTPSNamesHdr ShowNames 0", "  setting written: ZRKTPSCheckHdr ShowNames = 1 (was unset)",
+       "constructed ZRKTPSBrowserCheckHeader ZRKTPSNamesHdr (key ShowNames in ZRKTPSCheckHdr): checked"},
+      {"keepdisplay ZRKTPSKeepHdr Keep 0", "  setting written: ZRKTPSCheckHdr Keep = 1 (was unset)",
+       "constructed ZRKTPSKeepDisplayCheckHeader ZRKTPSKeepHdr (key Keep in ZRKTPSCheckHdr): checked"},
+      {"prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 0",
+       "  setting written: ZRKDbrBrowsers Tree_ZRKTPSWorkbench = 1 (was unset)",
+       "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr (key Tree in settings ZRKDbrBrowsers): "
+       "checked (cmd 3)"},
+      {"prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0", "  preference written: ZRKTPSPrefs Glow = 1 (was unset)",
+       "constructed ZRKDfuHeaderCheckPreference ZRKTPSGlowHdr (key Glow in preferences ZRKTPSPrefs): "
+       "checked (cmd 3)"},
+  };
+  for (const auto& c : cases) {
+    const std::string id = std::string(c.construct).substr(std::string(c.construct).find(' ') + 1);
+    const std::string click = "click " + id.substr(0, id.find(' '));
+
+    const ProcessResult first = Run(std::string(c.construct) + "; " + click);
+    ASSERT_EQ(first.exitStatus, 0) << first.err;
+    EXPECT_TRUE(HasLine(first.out, c.written)) << first.out;
+    EXPECT_THAT(first.out, HasSubstr("  saved: ")) << first.out;
+
+    const ProcessResult second = Run(c.construct);
+    ASSERT_EQ(second.exitStatus, 0) << second.err;
+    EXPECT_TRUE(HasLine(second.out, c.constructedAgain)) << second.out;
+  }
+}
+
+TEST_F(ConsoleSessionTest, BasicHeadersStartTheirCommandsInZRKDfcBase) {
+  const struct {
+    const char* id;
+    const char* command;
+    const char* did;
+  } cases[] = {
+      {"ZRKTPSDisplayCaptureHdr", "ZRKTPSCmdCaptureDisplay", "displayed capture 'Front capture'"},
+      {"ZRKTPSCmdHideAllHdr", "ZRKTPSCmdHideAll", "display disabled on 'Front annotations', 'Rear annotations'"},
+      {"ZRKTPSCmdShowAllHdr", "ZRKTPSCmdShowAll", "display enabled on 'Front annotations', 'Rear annotations'"},
+      {"ZRKTPSDisableDisplayHdr", "ZRKTPSCmdDisableDisplay", "display disabled on 'Front annotations'"},
+      {"ZRKTPSEnableDisplayHdr", "ZRKTPSCmdEnableDisplay", "display enabled on 'Front annotations'"},
+      {"ZRKTPSCmdShowHdr", "ZRKTPSCmdShow", "showed set 'Front annotations' and capture 'Front capture'"},
+      {"TPSRemoveClipPlane", "ZRKTPSCmdRemoveClipPlane",
+       "clipping of capture 'Front capture' off, clipping plane removed from the viewer"},
+      {"ZRKTPSSetVisuHdr", "ZRKTPSCmdSetVisu", "sets 'Front annotations' shown, 'Rear annotations' hidden"},
+      {"ZRKTPSDisplayLightViewHdr", "ZRKTPSCmdDisplayLightView",
+       "light view of set 'Front annotations': 4 captures, views and annotations"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult result = Run(std::string("click ") + c.id);
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_TRUE(ContainsBlock(Lines(result.out), {std::string("  ") + c.command + ": " + c.did,
+                                                  std::string("  command started: ") + c.command}))
+        << result.out;
+  }
+}
+
+TEST_F(ConsoleSessionTest, DisplayCommandsChangeWhatTheMenuOffers) {
+  const ProcessResult result = Run("mode review on; click ZRKTPSDisableDisplayHdr; menu Front capture");
+  ASSERT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_TRUE(HasLine(result.out, "    starter ZRKTPSEnableDisplayHdr")) << result.out;
+  EXPECT_FALSE(HasLine(result.out, "    starter ZRKTPSDisableDisplayHdr")) << result.out;
+}
+
+TEST_F(ConsoleSessionTest, EachBadInputGivesItsErrorAndTheConsoleGoesOn) {
+  const std::string script = settings_.Path() + "/bad.zrk";
+  std::ofstream(script) << "foo\n"
+                           "click NoSuchHdr\n"
+                           "menu Nowhere\n"
+                           "select Nowhere\n"
+                           "click\n"
+                           "mode review maybe\n"
+                           "mode sideways on\n"
+                           "record sideways\n"
+                           "check \"\" Key\n"
+                           "check ZRKTPSXHdr Key yes\n"
+                           "clip ZRKTPSCmdShowHdr Front capture\n"
+                           "menu \"Front capture\n"
+                           "load ../evil\n"
+                           "# a comment, then a command that works\n"
+                           "objects\n";
+  const ProcessResult result = RunZrkframe({"--settings", settings_.Path(), "--script", script});
+  EXPECT_EQ(result.exitStatus, 1);
+  std::vector<std::string> errors = ConsoleErrors(result.err);
+  ASSERT_FALSE(errors.empty());
+  // The loader's own words follow the name.
+  EXPECT_THAT(errors.back(), ::testing::StartsWith("zrkframe: cannot load module '../evil': "));
+  errors.pop_back();
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                                           "zrkframe: unknown command 'foo'",
+                                           "zrkframe: unknown header ID 'NoSuchHdr'",
+                                           "zrkframe: unknown object 'Nowhere'",
+                                           "zrkframe: unknown object 'Nowhere'",
+                                           "zrkframe: usage: click ID",
+                                           "zrkframe: expected 'on' or 'off', not 'maybe'",
+                                           "zrkframe: unknown mode 'sideways' (review, navaddin, refinement)",
+                                           "zrkframe: unknown record state 'sideways' (capture, replay, off)",
+                                           "zrkframe: a header ID must not be empty",
+                                           "zrkframe: DEFAULT must be an integer, not 'yes'",
+                                           "zrkframe: header 'ZRKTPSCmdShowHdr' is not a ZRKTPSClippingPlaneHeader",
+                                           "zrkframe: unterminated quote \" in 'menu \"Front capture'",
+                                       }))
+      << result.err;
+  EXPECT_THAT(Lines(result.out), Contains(HasSubstr("Front capture"))) << "the console stopped early";
+}
+
+TEST_F(ConsoleSessionTest, InputWithErrorsEndsWithStatusOneWhateverItCameFrom) {
+  const std::string script = settings_.Path() + "/script.zrk";
+  for (const std::string body : {"headers\n", "headers\nnonsense\nheaders\n"}) {
+    std::ofstream(script) << body;
+    const int expected = body.find("nonsense") == std::string::npos ? 0 : 1;
+    EXPECT_EQ(RunZrkframe({"--settings", settings_.Path(), "--script", script}).exitStatus, expected) << body;
+    EXPECT_EQ(RunZrkframe({"--settings", settings_.Path()}, body).exitStatus, expected) << body;
+    std::string commands = body;
+    std::replace(commands.begin(), commands.end(), '\n', ';');
+    EXPECT_EQ(RunZrkframe({"--settings", settings_.Path(), "-c", commands}).exitStatus, expected) << body;
+  }
+}
+
+TEST_F(ConsoleSessionTest, QuitStopsTheInput) {
+  const ProcessResult result = Run("quit; nonsense");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_TRUE(ConsoleErrors(result.err).empty()) << result.err;
+}
+
+TEST(CommandLineTest, BadOptionsAndMissingScriptsAreNamed) {
+  const struct {
+    std::vector<std::string> arguments;
+    int exitStatus;
+    const char* error;
+  } cases[] = {
+      {{"--z"}, 2, "zrkframe: unknown option '--z'"},
+      {{"again"}, 2, "zrkframe: unexpected argument 'again'"},
+      {{"--script"}, 2, "zrkframe: option '--script' needs a value"},
+      {{"--settings", "/nonexistent", "--script", "/nonexistent/run.zrk"}, 1,
+       "zrkframe: cannot read the script '/nonexistent/run.zrk'"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult result = RunZrkframe(c.arguments);
+    EXPECT_EQ(result.exitStatus, c.exitStatus) << c.error;
+    EXPECT_EQ(ConsoleErrors(result.err), std::vector<std::string>{c.error}) << result.err;
+  }
+}
+
+TEST(CommandLineTest, HelpAndVersionAnswerWithoutStartingTheFrame) {
+  const ProcessResult help = RunZrkframe({"--help"});
+  EXPECT_EQ(help.exitStatus, 0);
+  EXPECT_THAT(help.out, HasSubstr("Usage: zrkframe [--settings DIR]"));
+  const ProcessResult version = RunZrkframe({"--version"});
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.out, std::string("zrkframe ") + ZRKFRAME_VERSION + "\n");
+}
+
+TEST(SettingsFolderTest, OptionWinsOverTheEnvironment) {
+  const TemporaryFolder fromOption("zrkframe-option"), fromEnvironment("zrkframe-environment");
+  const ProcessEnvironment environment{{{"ZRK_SETTINGS_DIR", fromEnvironment.Path()}}, {}};
+  EXPECT_TRUE(HasLine(RunZrkframe({"-c", "settings"}, "", environment).out,
+                      "settings folder: " + fromEnvironment.Path()));
+  EXPECT_TRUE(HasLine(RunZrkframe({"--settings", fromOption.Path(), "-c", "settings"}, "", environment).out,
+                      "settings folder: " + fromOption.Path()));
+}
+
+}  // namespace
+}  // namespace zrkframe::host::testing

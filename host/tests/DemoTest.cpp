@@ -1,0 +1,127 @@
+// The guided tour runs to its end and shows what it should: every header class in the header
+// table, what each kind of check button wrote, the clipping plane off and on, and the contextual
+// menu in review mode.
+#include "ZrkframeProcess.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace zrkframe::host::testing {
+namespace {
+
+using ::testing::Contains;
+using Block = std::vector<std::string>;
+
+class DemoTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { result_ = new ProcessResult(RunZrkframe({"demo"})); }
+  static void TearDownTestSuite() {
+    delete result_;
+    result_ = nullptr;
+  }
+
+  // The submenu's title comes from the module's message catalogue, whose wording is its own.
+  static std::vector<std::string> OutputWithoutTitles() {
+    static const std::regex title("^(\\s*submenu \\S+) \".*\"$");
+    std::vector<std::string> lines;
+    for (const std::string& line : Lines(result_->out)) lines.push_back(std::regex_replace(line, title, "$1"));
+    return lines;
+  }
+
+  static ProcessResult* result_;
+};
+
+ProcessResult* DemoTest::result_ = nullptr;
+
+TEST_F(DemoTest, RunsToTheEndWithoutErrors) {
+  EXPECT_EQ(result_->exitStatus, 0) << result_->err;
+  EXPECT_TRUE(ConsoleErrors(result_->err).empty()) << result_->err;
+  EXPECT_THAT(Lines(result_->out), Contains("== 7/7: The contextual menu in review mode =="));
+  EXPECT_EQ(Lines(result_->out).back(), "End of the tour.");
+}
+
+TEST_F(DemoTest, HeaderTableShowsEveryHeaderClass) {
+  const std::vector<std::string> rows = TableRows(result_->out);
+  for (const char* row : {
+           "ZRKTPSSavedActiveViewHdr | ZRKTPSActiveViewHeader | - | - | 1 | 1 | 1 | 1 | 1 | 1 | unchecked",
+           "ZRKTPSSetVisuHdr | ZRKCommandHeader | ZRKDfcBase | ZRKTPSCmdSetVisu | 1 | 1 | 1 | 1 | 1 | 1 | cmd 0",
+           "ZRKTPSDisplayCaptureHdr | ZRKTPSBasicBrowserHeaders | ZRKDfcBase | ZRKTPSCmdCaptureDisplay | 1 | 1 | 0 | 1 | "
+           "1 | 1 | cmd 0",
+           "TPSClippingPlane | ZRKTPSClippingPlaneHeader | - | - | 1 | 0 | 0 | 1 | 1 | 1 | checked",
+           "TPSRemoveClipPlane | ZRKTPSBasicBrowserHeaders | ZRKDfcBase | ZRKTPSCmdRemoveClipPlane | 1 | 1 | 0 | 1 | 1 | "
+           "1 | cmd 0",
+           "ZRKTPSCmdShowHdr | ZRKTPSBasicBrowserHeaders | ZRKDfcBase | ZRKTPSCmdShow | 1 | 1 | 0 | 1 | 1 | 1 | cmd 0",
+           "ZRKTPSShowNamesHdr | ZRKTPSBrowserCheckHeader | - | - | 1 | 1 | 0 | 1 | 1 | 1 | unchecked",
+           "ZRKTPSKeepDisplayHdr | ZRKTPSKeepDisplayCheckHeader | - | - | 1 | 1 | 0 | 1 | 1 | 1 | checked",
+           "ZRKTPSBrowserTreeHdr | ZRKDfuHeaderCheckPreference | ZRKTolvane | ZRKDfuCheckPreferenceCmd | 1 | 1 | 0 | 1 | "
+           "1 | 1 | checked (cmd 3)",
+           "ZRKTPSNavAddinHdr | ZRKTPSNavAddinCheckHeader | - | - | 1 | 1 | 0 | 1 | 1 | 1 | unchecked",
+           "ZRKTPSShowCaptureHdr | ZRKTPSHeader | ZRKDfcBase | ZRKTPSCmdShow | 1 | 1 | 0 | 1 | 1 | 1 | cmd 0",
+       }) {
+    EXPECT_THAT(rows, Contains(row));
+  }
+}
+
+TEST_F(DemoTest, EachKindOfCheckButtonWritesWhereItShould) {
+  const std::vector<std::string> lines = Lines(result_->out);
+  for (const char* line : {
+           "  setting written: ZRKTPSCheckHdr ShowNames = 1 (was unset)",
+           "  setting written: ZRKTPSCheckHdr KeepDisplay = 1 (was unset)",
+           "  setting written: ZRKDbrBrowsers ShowTree_ZRKTPSWorkbench = 0 (was unset)",
+           "  preference written: ZRKTPSDisplayPrefs Highlight = 1 (was unset)",
+           "  preference written: ZRKGWMSetVisu ShowHide = 1 (was unset)",
+           "  preference written: ZRKGWMSetVisu ShowHide = 0 (was 1)",
+           "  navigation add-in: headers made available",
+           "  navigation add-in: headers made unavailable",
+       }) {
+    EXPECT_THAT(lines, Contains(line));
+  }
+  EXPECT_THAT(lines, Contains(::testing::StartsWith("  saved: ZRKTPSCheckHdr -> ")));
+  EXPECT_THAT(lines, Contains(::testing::StartsWith("  saved: ZRKDbrBrowsers -> ")));
+}
+
+TEST_F(DemoTest, ClippingPlaneGoesOffAndOnThroughTheServices) {
+  const std::vector<std::string> lines = Lines(result_->out);
+  EXPECT_TRUE(ContainsBlock(lines, {"  services called: DeactivateClippingPlane()",
+                                    "  services called: SetClippingPlaneState(0, 0, 0)"}));
+  EXPECT_THAT(lines, Contains("  header TPSClippingPlane: checked -> unchecked"));
+  EXPECT_TRUE(ContainsBlock(lines, {"  services called: ActivateClippingPlane() set 'Front annotations' capture "
+                                    "'Front capture' with transformation",
+                                    "  services called: SetClippingPlaneState(1, 0, 0) set 'Front annotations' "
+                                    "capture 'Front capture'"}));
+  EXPECT_THAT(lines, Contains("  header TPSClippingPlane: unchecked -> checked"));
+  EXPECT_THAT(lines, Contains("  header ZRKTPSSavedActiveViewHdr: unchecked -> checked"));
+}
+
+TEST_F(DemoTest, ContextualMenuIsFilledOnlyInReviewMode) {
+  const std::vector<std::string> lines = OutputWithoutTitles();
+  const struct {
+    const char* name;
+    Block menu;
+  } cases[] = {
+      {"outside review mode", {"zrkframe> menu Front annotations", "FillContextualMenu for 'Front annotations': S_OK",
+                               "menu ContextMenu", "", "zrkframe> mode review on"}},
+      {"a set whose display is disabled",
+       {"menu ContextMenu", "  separator AnnotSetDisplaySep", "  submenu AnnotSetDisplay",
+        "    starter ZRKTPSEnableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr", "    starter ZRKTPSCmdShowAllHdr",
+        "    starter ZRKTPSCmdShowHdr", "    starter ZRKTPSSetVisuHdr", ""}},
+      {"a capture of a set whose display is enabled",
+       {"FillContextualMenu for 'Rear capture': S_OK", "menu ContextMenu", "  separator AnnotSetDisplaySep",
+        "  submenu AnnotSetDisplay", "    starter ZRKTPSDisableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr",
+        "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr", "    starter ZRKTPSDisplayCaptureHdr",
+        "    starter ZRKTPSSetVisuHdr", ""}},
+      {"a view", {"FillContextualMenu for 'Front view': S_OK", "menu ContextMenu", "  separator AnnotSetDisplaySep",
+                  "  submenu AnnotSetDisplay", "    starter ZRKTPSEnableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr",
+                  "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr",
+                  "    starter ZRKTPSDisplayLightViewHdr", "    starter ZRKTPSSetVisuHdr", ""}},
+      {"an annotation in refinement mode",
+       {"FillContextualMenu for 'Hole 12H7': S_OK", "menu ContextMenu", "  separator AnnotSetDisplaySep",
+        "  submenu AnnotSetDisplay", "    starter ZRKTPSDisableDisplayHdr", "    starter ZRKTPSSetVisuHdr", ""}},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(ContainsBlock(lines, c.menu)) << c.name;
+}
+
+}  // namespace
+}  // namespace zrkframe::host::testing

@@ -1,0 +1,106 @@
+// The interactive console at a terminal: zrkframe under a pseudo-terminal.
+#include "TemporaryFolder.h"
+#include "ZrkframeProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <string>
+
+namespace zrkframe::host::testing {
+namespace {
+
+constexpr const char* kPrompt = "zrkframe> ";
+constexpr auto kPatience = std::chrono::seconds(30);
+
+class PromptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
+    ASSERT_GE(child_, 0) << "forkpty failed";
+    if (child_ == 0) {
+      execl(ZrkframePath(), ZrkframePath(), "--settings", settings_.Path().c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+
+  void TearDown() override {
+    if (child_ > 0 && !exited_) {
+      kill(child_, SIGKILL);
+      waitpid(child_, nullptr, 0);
+    }
+    if (terminal_ >= 0) close(terminal_);
+  }
+
+  // What the terminal shows until text appears (true) or the terminal closes or time runs out.
+  bool ReadUntil(const std::string& text, std::string& shown) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (shown.find(text) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd ready{terminal_, POLLIN, 0};
+      if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+      char buffer[4096];
+      const ssize_t count = read(terminal_, buffer, sizeof buffer);
+      if (count <= 0) return false;  // EIO once the child has closed its side
+      shown.append(buffer, static_cast<std::size_t>(count));
+    }
+    return true;
+  }
+
+  void Type(const std::string& line) {
+    const std::string typed = line + "\n";
+    ASSERT_EQ(write(terminal_, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+  }
+
+  int WaitForExit() {
+    int status = 0;
+    waitpid(child_, &status, 0);
+    exited_ = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  TemporaryFolder settings_{"zrkframe-prompt-settings"};
+  int terminal_ = -1;
+  pid_t child_ = -1;
+  bool exited_ = false;
+};
+
+TEST_F(PromptTest, PromptsRunsCommandsReportsErrorsAndQuits) {
+  std::string shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  EXPECT_NE(shown.find("Type 'help' for the commands."), std::string::npos) << shown;
+
+  shown.clear();
+  Type("click ZRKTPSCmdHideAllHdr");
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  EXPECT_NE(shown.find("command started: ZRKTPSCmdHideAll"), std::string::npos) << shown;
+
+  shown.clear();
+  Type("nonsense");
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  EXPECT_NE(shown.find("zrkframe: unknown command 'nonsense'"), std::string::npos) << shown;
+
+  Type("quit");
+  ReadUntil("never shown", shown);
+  EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(PromptTest, EndOfInputAtThePromptEndsTheSession) {
+  std::string shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  const char endOfFile = 4;  // ^D at the start of a line
+  ASSERT_EQ(write(terminal_, &endOfFile, 1), 1);
+  ReadUntil("never shown", shown);
+  EXPECT_EQ(WaitForExit(), 0);
+}
+
+}  // namespace
+}  // namespace zrkframe::host::testing

@@ -1,0 +1,36 @@
+// zrkframe as a child process: what the user gets, exit status and both output streams.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zrkframe::host::testing {
+
+struct ProcessResult {
+  int exitStatus = -1;  // 128 + signal number when killed by a signal
+  std::string out;
+  std::string err;
+};
+
+struct ProcessEnvironment {
+  std::vector<std::pair<std::string, std::string>> set;
+  std::vector<std::string> unset;
+};
+
+// Runs the zrkframe built beside the tests with arguments, input as its standard input.
+ProcessResult RunZrkframe(const std::vector<std::string>& arguments, const std::string& input = "",
+                          const ProcessEnvironment& environment = {});
+
+const char* ZrkframePath();
+
+// The lines of text, without their line ends.
+std::vector<std::string> Lines(const std::string& text);
+// Whether lines holds block as consecutive lines.
+bool ContainsBlock(const std::vector<std::string>& lines, const std::vector<std::string>& block);
+// A table row with its columns separated by " | " in place of the aligning blanks.
+std::vector<std::string> TableRows(const std::string& text);
+// The lines of err that zrkframe itself wrote ("zrkframe: ..."), leaving the frame's log aside.
+std::vector<std::string> ConsoleErrors(const std::string& err);
+
+}  // namespace zrkframe::host::testing
