@@ -13,6 +13,7 @@
 #include "ZRKTPSClippingPlaneHeader.h"
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ constexpr const char* kRearHeld =
 
 struct ConstructionCase {
   const char* name;
+  friend void PrintTo(const ConstructionCase& row, std::ostream* out) { *out << row.name; }
   bool servicesComponent = true;
   bool modeComponent = true;
   bool navAddinMode = false;
@@ -108,6 +110,7 @@ TEST_F(ClippingPlaneTest, WithoutServicesTheHeaderStaysInert) {
 
 struct ValuationCase {
   const char* name;
+  friend void PrintTo(const ValuationCase& row, std::ostream* out) { *out << row.name; }
   bool capture = false;         // ValuateTPSCapture, else ValuateTPSSet
   const char* given = nullptr;  // the object valuated, or null
   bool navAddinMode = false;
@@ -167,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ApplyCase {
   const char* name;
+  friend void PrintTo(const ApplyCase& row, std::ostream* out) { *out << row.name; }
   const char* path;  // the path to this object, or a null path
   HRESULT result;
   int assertions;
@@ -226,6 +230,7 @@ enum class ViewerKind { None, Plain, ThreeD };
 
 struct ToolbarCase {
   const char* name;
+  friend void PrintTo(const ToolbarCase& row, std::ostream* out) { *out << row.name; }
   bool servicesComponent = true;
   const char* editorAt = "Section capture";  // the object the current editor's path ends at, or none
   ViewerKind viewer = ViewerKind::ThreeD;

@@ -7,6 +7,7 @@
 #include "ZRKTPSActiveViewHeader.h"
 #include "ZRKTPSClippingPlaneHeader.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ const std::vector<std::string> kSwitchOff = {"DeactivateClippingPlane()", "SetCl
 
 struct SwitchCase {
   const char* name;
+  friend void PrintTo(const SwitchCase& row, std::ostream* out) { *out << row.name; }
   bool navAddinMode = false;
   bool reviewMode = false;
   bool stateFails = false;                // SetClippingPlaneState fails
@@ -135,6 +137,7 @@ enum class SavedHeaderKind { ActiveView, OtherClass };
 
 struct SavedViewCase {
   const char* name;
+  friend void PrintTo(const SavedViewCase& row, std::ostream* out) { *out << row.name; }
   SavedHeaderKind kind;
   int value;
   int savedChecked;

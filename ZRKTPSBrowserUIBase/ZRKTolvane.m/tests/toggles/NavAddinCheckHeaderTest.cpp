@@ -8,6 +8,7 @@
 #include "ZRKSysPreferenceRepository.h"
 #include "ZRKTPSNavAddinCheckHeader.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ struct Step {
 
 struct SequenceCase {
   const char* name;
+  friend void PrintTo(const SequenceCase& row, std::ostream* out) { *out << row.name; }
   bool stateManager;
   unsigned int headerMode;
   std::vector<Step> steps;
