@@ -7,5 +7,7 @@ function(zrk_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest GTest::gtest_main zrk_warnings)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ZRK_MODULE_PATH=${CMAKE_LIBRARY_OUTPUT_DIRECTORY};ZRK_RESOURCE_PATH=${CMAKE_BINARY_DIR}/resources")
+    # One variable per property: the discovered tests' properties cannot carry a list.
+    PROPERTIES ENVIRONMENT "ZRK_MODULE_PATH=${CMAKE_LIBRARY_OUTPUT_DIRECTORY}"
+               ENVIRONMENT_MODIFICATION "ZRK_RESOURCE_PATH=set:${CMAKE_BINARY_DIR}/resources")
 endfunction()
