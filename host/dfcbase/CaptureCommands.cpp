@@ -47,8 +47,10 @@ class DisplayAndSetCurrentCaptureCmd : public DfcBaseCommand {
     if (!capture) return Say("no capture in the current path");
     const ZRKIGWMCapture_var handle(capture);
     ZRKFrmEditor* editor = ZRKFrmEditor::GetCurrentEditor();
-    ZRKPathElement* path = Document() && handle ? Document()->PathTo(handle->GetCaptureName().str()) : nullptr;
-    if (!editor || !path) return Say("displayed capture " + CaptureName(capture) + ", but cannot make it current");
+    ZRKPathElement* path =
+        Document() && handle ? Document()->PathTo(handle->GetCaptureName().str()) : nullptr;
+    if (!editor || !path)
+      return Say("displayed capture " + CaptureName(capture) + ", but cannot make it current");
     editor->SetCurrentPath(*path);
     path->Release();
     Say("displayed capture " + CaptureName(capture) + " and made it the current object");
@@ -71,7 +73,8 @@ class RemoveClipPlaneCmd : public DfcBaseCommand {
       viewer->RemoveClippingPlane();
       viewer->Draw();
     }
-    Say(std::string(handle ? "clipping of capture " + CaptureName(capture) + " off" : "no capture in the current path") +
+    Say(std::string(handle ? "clipping of capture " + CaptureName(capture) + " off"
+                           : "no capture in the current path") +
         (viewer ? ", clipping plane removed from the viewer" : ", no 3D viewer"));
   }
 };

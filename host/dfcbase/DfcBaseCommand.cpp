@@ -70,4 +70,6 @@ std::string CaptureName(ZRKBaseUnknown* capture) {
 
 }  // namespace zrkdfcbase
 
-extern "C" void ZRKDfcBaseAttachDocument(const ZRKSampleAnnotatedPart* part) { zrkdfcbase::attachedDocument = part; }
+extern "C" void ZRKDfcBaseAttachDocument(const ZRKSampleAnnotatedPart* part) {
+  zrkdfcbase::attachedDocument = part;
+}

@@ -16,7 +16,8 @@ enum class Scope { CurrentSet, EverySet };
 // Switches the display of the current object's set, or of every set of the document.
 class SetDisplayCmd : public DfcBaseCommand {
  public:
-  SetDisplayCmd(const char* name, Scope scope, bool enabled) : DfcBaseCommand(name), scope_(scope), enabled_(enabled) {}
+  SetDisplayCmd(const char* name, Scope scope, bool enabled)
+      : DfcBaseCommand(name), scope_(scope), enabled_(enabled) {}
 
  protected:
   // The names of the sets switched, "'A', 'B'"; empty when there was none.
@@ -37,7 +38,8 @@ class SetDisplayCmd : public DfcBaseCommand {
 
   void Run() override {
     const std::string names = SwitchSets();
-    Say(names.empty() ? "no set to switch" : std::string(enabled_ ? "display enabled on " : "display disabled on ") + names);
+    Say(names.empty() ? "no set to switch"
+                      : std::string(enabled_ ? "display enabled on " : "display disabled on ") + names);
   }
 
  private:
@@ -77,8 +79,8 @@ class ShowCmd : public SetDisplayCmd {
     const ZRKInterfaceHandle<ZRKIGWMCaptureDisplay> display(capture);
     if (display) display->DisplayCapture();
     if (names.empty() && !display) return Say("nothing to show");
-    Say("showed " + (names.empty() ? std::string() : "set " + names) + (names.empty() || !display ? "" : " and ") +
-        (display ? "capture " + CaptureName(capture) : ""));
+    Say("showed " + (names.empty() ? std::string() : "set " + names) +
+        (names.empty() || !display ? "" : " and ") + (display ? "capture " + CaptureName(capture) : ""));
   }
 };
 

@@ -47,7 +47,8 @@ class DisplayLightViewCmd : public DfcBaseCommand {
         if (owner && owner->GetSetName() == current->GetSetName()) ++members;
       }
     }
-    Say("light view of set " + SetName(set) + ": " + std::to_string(members) + " captures, views and annotations");
+    Say("light view of set " + SetName(set) + ": " + std::to_string(members) +
+        " captures, views and annotations");
   }
 };
 
@@ -66,7 +67,8 @@ class SetVisuCmd : public DfcBaseCommand {
   }
 };
 
-const ZRKFillDictionary displayLightViewEntry("ZRKTPSCmdDisplayLightView", &CreateCommand<DisplayLightViewCmd>);
+const ZRKFillDictionary displayLightViewEntry("ZRKTPSCmdDisplayLightView",
+                                              &CreateCommand<DisplayLightViewCmd>);
 const ZRKFillDictionary setVisuEntry("ZRKTPSCmdSetVisu", &CreateCommand<SetVisuCmd>);
 
 }  // namespace

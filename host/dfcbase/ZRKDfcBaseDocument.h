@@ -11,4 +11,5 @@ inline constexpr const char* kZRKDfcBaseAttachSymbol = "ZRKDfcBaseAttachDocument
 // Null detaches the document.
 using ZRKDfcBaseAttachFunction = void (*)(const ZRKSampleAnnotatedPart* part);
 
-extern "C" __attribute__((visibility("default"))) void ZRKDfcBaseAttachDocument(const ZRKSampleAnnotatedPart* part);
+extern "C" __attribute__((visibility("default"))) void ZRKDfcBaseAttachDocument(
+    const ZRKSampleAnnotatedPart* part);

@@ -27,7 +27,8 @@ std::vector<std::string> SplitWords(const std::string& line) {
         continue;
       }
       const std::size_t close = line.find(c, i);
-      if (close == std::string::npos) throw ConsoleError(std::string("unterminated quote ") + c + " in '" + line + "'");
+      if (close == std::string::npos)
+        throw ConsoleError(std::string("unterminated quote ") + c + " in '" + line + "'");
       word += line.substr(i, close - i);
       i = close + 1;
     }

@@ -33,6 +33,7 @@ struct ConsoleCommand {
 
 // The commands of each group, in the order help lists them.
 std::vector<ConsoleCommand> HeaderCommands();
+std::vector<ConsoleCommand> WorkbenchHeaderCommands();
 std::vector<ConsoleCommand> PartCommands();
 std::vector<ConsoleCommand> StateCommands();
 std::vector<ConsoleCommand> FrameCommands();

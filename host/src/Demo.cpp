@@ -18,9 +18,9 @@ struct DemoStep {
 const std::vector<DemoStep>& DemoSteps() {
   static const std::vector<DemoStep> steps = {
       {"The annotation browser's basic headers",
-       "zrkframe loaded ZRKTolvane and the host's ZRKDfcBase, opened the sample part \"Bracket\" in an editor\n"
-       "whose current object is \"Front capture\", and had the header services, created by name, make the\n"
-       "basic headers.",
+       "zrkframe loaded ZRKTolvane and the host's ZRKDfcBase, opened the sample part \"Bracket\" in\n"
+       "an editor whose current object is \"Front capture\", and had the header services, created by\n"
+       "name, make the basic headers.",
        {"objects", "headers"}},
       {"The toolbar",
        "Building the buttons calls each header's CreateToolbarRep: the clipping-plane header hands the\n"

@@ -41,7 +41,8 @@ std::string Values(const std::vector<int>& values) {
 
 std::string DescribeCall(const ZRKClippingPlaneCall& call) {
   std::string text = call.operation + "(";
-  for (std::size_t i = 0; i < call.values.size(); ++i) text += (i ? ", " : "") + std::to_string(call.values[i]);
+  for (std::size_t i = 0; i < call.values.size(); ++i)
+    text += (i ? ", " : "") + std::to_string(call.values[i]);
   text += ")";
   if (call.set) text += " set '" + call.set->GetSetName().str() + "'";
   if (call.capture) text += " capture '" + call.capture->GetCaptureName().str() + "'";
@@ -58,7 +59,8 @@ int ViewerRemovals() {
 }
 
 template <class Repository>
-void FillFrom(Repository* repository, std::string& filePath, std::map<std::string, std::vector<int>>& values) {
+void FillFrom(Repository* repository, std::string& filePath,
+              std::map<std::string, std::vector<int>>& values) {
   if (!repository) return;
   filePath = repository->GetFilePath();
   for (auto& [key, stored] : repository->Entries()) values[key] = stored;
@@ -103,11 +105,10 @@ void EffectProbe::Report(std::ostream& out) const {
   }
 
   for (const RepositorySnapshot& repository : after.repositories) {
-    const auto earlier = std::find_if(before_.repositories.begin(), before_.repositories.end(),
-                                      [&](const RepositorySnapshot& candidate) {
-                                        return candidate.name.kind == repository.name.kind &&
-                                               candidate.name.name == repository.name.name;
-                                      });
+    const auto earlier = std::find_if(
+        before_.repositories.begin(), before_.repositories.end(), [&](const RepositorySnapshot& candidate) {
+          return candidate.name.kind == repository.name.kind && candidate.name.name == repository.name.name;
+        });
     const RepositorySnapshot unknownBefore{repository.name, {}, {}, repository.file};
     ReportRepository(earlier != before_.repositories.end() ? *earlier : unknownBefore, repository, out);
   }
@@ -115,9 +116,11 @@ void EffectProbe::Report(std::ostream& out) const {
   const auto& calls = ZRKAnnotationSession::ClippingPlaneCalls();
   // The record may have been cleared meanwhile; then every call in it is new.
   const std::size_t first = calls.size() >= before_.clippingPlaneCalls ? before_.clippingPlaneCalls : 0;
-  for (std::size_t i = first; i < calls.size(); ++i) out << "  services called: " << DescribeCall(calls[i]) << '\n';
+  for (std::size_t i = first; i < calls.size(); ++i)
+    out << "  services called: " << DescribeCall(calls[i]) << '\n';
 
-  for (int i = before_.viewerRemovals; i < after.viewerRemovals; ++i) out << "  viewer: clipping plane removed\n";
+  for (int i = before_.viewerRemovals; i < after.viewerRemovals; ++i)
+    out << "  viewer: clipping plane removed\n";
   for (int i = before_.navAddinAvailable; i < after.navAddinAvailable; ++i) {
     out << "  navigation add-in: headers made available\n";
   }
@@ -151,7 +154,8 @@ void EffectProbe::ReportRepository(const RepositorySnapshot& before, const Repos
           << " (was " << was << ")\n";
     }
   }
-  if (after.file && after.file != before.file) out << "  saved: " << after.name.name << " -> " << after.filePath << '\n';
+  if (after.file && after.file != before.file)
+    out << "  saved: " << after.name.name << " -> " << after.filePath << '\n';
 }
 
 }  // namespace zrkframe::host

@@ -44,7 +44,8 @@ class EffectProbe {
   };
 
   Snapshot Take() const;
-  static void ReportRepository(const RepositorySnapshot& before, const RepositorySnapshot& after, std::ostream& out);
+  static void ReportRepository(const RepositorySnapshot& before, const RepositorySnapshot& after,
+                               std::ostream& out);
 
   HostSession& session_;
   Snapshot before_;

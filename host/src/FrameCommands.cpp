@@ -28,7 +28,8 @@ std::vector<ConsoleCommand> FrameCommands() {
 const std::vector<ConsoleCommand>& AllCommands() {
   static const std::vector<ConsoleCommand> commands = [] {
     std::vector<ConsoleCommand> all;
-    for (auto group : {FrameCommands(), HeaderCommands(), PartCommands(), StateCommands()}) {
+    for (auto group :
+         {FrameCommands(), HeaderCommands(), WorkbenchHeaderCommands(), PartCommands(), StateCommands()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;

@@ -39,15 +39,16 @@ std::string DescribeState(ZRKCommandHeader& header) {
 }
 
 void PrintHeaderTable(ZRKFrame& frame, std::ostream& out) {
-  TextTable table({"ID", "class", "module", "command class", "visible", "repeatable", "mode 4", "mode 8", "mode 16",
-                   "mode 32", "state"});
+  TextTable table({"ID", "class", "module", "command class", "visible", "repeatable", "mode 4", "mode 8",
+                   "mode 16", "mode 32", "state"});
   for (ZRKCommandHeader* header : frame.Headers()) {
     std::string state = DescribeState(*header);
     if (ZRKCommandHeader::GetHeaderFromList(header->GetID(), 0) != header) state += ", shadowed";
     const auto mode = [header](unsigned int bit) { return std::to_string(header->GetAvailability(bit)); };
-    table.AddRow({header->GetID().str(), header->IsA(), OrDash(header->GetModule()), OrDash(header->GetCommandClass()),
-                  std::to_string(header->GetVisibility()), std::to_string(header->GetRepeatability()),
-                  mode(ZRKFrmAvailabilityMode4), mode(ZRKFrmAvailabilityMode8), mode(ZRKFrmAvailabilityMode16),
+    table.AddRow({header->GetID().str(), header->IsA(), OrDash(header->GetModule()),
+                  OrDash(header->GetCommandClass()), std::to_string(header->GetVisibility()),
+                  std::to_string(header->GetRepeatability()), mode(ZRKFrmAvailabilityMode4),
+                  mode(ZRKFrmAvailabilityMode8), mode(ZRKFrmAvailabilityMode16),
                   mode(ZRKFrmAvailabilityMode32), state});
   }
   table.Print(out);

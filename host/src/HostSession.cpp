@@ -55,7 +55,8 @@ HeaderServicesHandle HostSession::CreateServices() const {
   if (!object) throw ConsoleError(std::string("cannot create the header services '") + kServicesClass + "'");
   HeaderServicesHandle services(object);
   object->Release();
-  if (!services) throw ConsoleError(std::string("'") + kServicesClass + "' does not answer ZRKITPSBrowserHeaderServices");
+  if (!services)
+    throw ConsoleError(std::string("'") + kServicesClass + "' does not answer ZRKITPSBrowserHeaderServices");
   return services;
 }
 
@@ -71,7 +72,8 @@ void HostSession::LoadModule(const char* name) {
 void HostSession::AttachDocumentToCommands() {
   const auto attach = reinterpret_cast<ZRKDfcBaseAttachFunction>(
       ZRKModuleLoader::FindSymbol(kZRKDfcBaseModule, kZRKDfcBaseAttachSymbol));
-  if (!attach) throw ConsoleError(std::string("module '") + kZRKDfcBaseModule + "' has no " + kZRKDfcBaseAttachSymbol);
+  if (!attach)
+    throw ConsoleError(std::string("module '") + kZRKDfcBaseModule + "' has no " + kZRKDfcBaseAttachSymbol);
   attach(part_.get());
 }
 
@@ -92,7 +94,8 @@ void HostSession::OpenPartInWindow() {
 // application provide; the header list owns them.
 void HostSession::ListApplicationHeaders() {
   new ZRKTPSActiveViewHeader("ZRKTPSSavedActiveViewHdr");
-  new ZRKCommandHeader("ZRKTPSDisplayLightViewHdr", kZRKDfcBaseModule, "ZRKTPSCmdDisplayLightView", nullptr, 1);
+  new ZRKCommandHeader("ZRKTPSDisplayLightViewHdr", kZRKDfcBaseModule, "ZRKTPSCmdDisplayLightView", nullptr,
+                       1);
   new ZRKCommandHeader("ZRKTPSSetVisuHdr", kZRKDfcBaseModule, "ZRKTPSCmdSetVisu", nullptr, 1);
 }
 

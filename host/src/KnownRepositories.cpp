@@ -19,6 +19,8 @@ void KnownRepositories::Add(RepositoryKind kind, const std::string& name) {
   if (!known) names_.push_back({kind, name});
 }
 
-const char* KindName(RepositoryKind kind) { return kind == RepositoryKind::Settings ? "settings" : "preferences"; }
+const char* KindName(RepositoryKind kind) {
+  return kind == RepositoryKind::Settings ? "settings" : "preferences";
+}
 
 }  // namespace zrkframe::host

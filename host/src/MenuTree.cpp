@@ -28,7 +28,8 @@ void PrintItem(const ZRKCmdAccess& item, const char* kind, int depth, std::ostre
 void PrintChildren(const ZRKCmdContainer& container, int depth, std::ostream& out) {
   for (const ZRKCmdAccess* child = container.GetChild(); child; child = child->GetNext()) {
     PrintItem(*child, KindOf(*child), depth, out);
-    if (child->IsAKindOf("ZRKCmdContainer")) PrintChildren(static_cast<const ZRKCmdContainer&>(*child), depth + 1, out);
+    if (child->IsAKindOf("ZRKCmdContainer"))
+      PrintChildren(static_cast<const ZRKCmdContainer&>(*child), depth + 1, out);
   }
 }
 

@@ -16,8 +16,8 @@ enum class InputKind {
 
 struct Options {
   InputKind input = InputKind::StandardInput;
-  std::string script;               // --script FILE
-  std::string commands;             // -c TEXT
+  std::string script;                         // --script FILE
+  std::string commands;                       // -c TEXT
   std::optional<std::string> settingsFolder;  // --settings DIR
   bool help = false;
   bool version = false;

@@ -87,10 +87,11 @@ void PrintRepository(const char* kind, const std::string& name, Repository* repo
 void PrintRepository(const RepositoryName& name, std::ostream& out) {
   if (name.kind == RepositoryKind::Settings) {
     PrintRepository("settings", name.name,
-                    ZRKSettingRepository::GetRepository(name.name.c_str(), 0, ZRKSettingReadWrite, nullptr), out);
-  } else {
-    PrintRepository("preferences", name.name, ZRKSysPreferenceRepository::GetPreferenceRepository(name.name.c_str()),
+                    ZRKSettingRepository::GetRepository(name.name.c_str(), 0, ZRKSettingReadWrite, nullptr),
                     out);
+  } else {
+    PrintRepository("preferences", name.name,
+                    ZRKSysPreferenceRepository::GetPreferenceRepository(name.name.c_str()), out);
   }
 }
 
@@ -133,12 +134,13 @@ void Load(CommandContext& context, const std::vector<std::string>& words) {
 
 std::vector<ConsoleCommand> StateCommands() {
   return {
-      {"mode", "mode [review|navaddin|refinement on|off]", "switch an annotation mode, or show them", 0, 2, Mode},
+      {"mode", "mode [review|navaddin|refinement on|off]", "switch an annotation mode, or show them", 0, 2,
+       Mode},
       {"record", "record capture|replay|off", "set the record facility", 1, 1, Record},
       {"workbench", "workbench NAME", "make NAME the current workbench", 1, 1, Workbench},
       {"workshop", "workshop NAME", "make NAME the current workshop", 1, 1, Workshop},
-      {"settings", "settings [REPOSITORY]", "what is stored, in the known repositories or in REPOSITORY", 0, 1,
-       Settings},
+      {"settings", "settings [REPOSITORY]", "what is stored, in the known repositories or in REPOSITORY", 0,
+       1, Settings},
       {"log", "log", "the frame's error and abend log", 0, 0, Log},
       {"load", "load MODULE", "load another module by name", 1, 1, Load},
   };

@@ -27,8 +27,7 @@ constexpr int kExitUsage = 2;
 int RunInput(const Options& options, HostSession& session) {
   Console console(session, std::cout, std::cerr);
   switch (options.input) {
-    case InputKind::Demo:
-      return RunDemo(console, std::cout) == 0 ? 0 : kExitErrors;
+    case InputKind::Demo: return RunDemo(console, std::cout) == 0 ? 0 : kExitErrors;
     case InputKind::Commands:
       for (const std::string& command : SplitCommands(options.commands)) {
         if (console.QuitRequested()) break;

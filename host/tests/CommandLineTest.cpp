@@ -31,7 +31,8 @@ TEST(SplitWordsTest, UnterminatedQuoteIsAnError) {
 }
 
 TEST(SplitCommandsTest, SplitsOnSemicolonsOutsideQuotes) {
-  EXPECT_EQ(SplitCommands("headers; click X;;  ;menu \"a;b\""), (Words{"headers", " click X", "menu \"a;b\""}));
+  EXPECT_EQ(SplitCommands("headers; click X;;  ;menu \"a;b\""),
+            (Words{"headers", " click X", "menu \"a;b\""}));
   EXPECT_EQ(SplitCommands("a\nb"), (Words{"a", "b"}));
   EXPECT_TRUE(SplitCommands(" ; ").empty());
 }

@@ -43,7 +43,8 @@ TEST_F(ConsoleSessionTest, ClickedSettingBoundHeaderShowsCheckedInTheNextRun) {
        "  setting written: ZRKDbrBrowsers Tree_ZRKTPSWorkbench = 1 (was unset)",
        "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr (key Tree in settings ZRKDbrBrowsers): "
        "checked (cmd 3)"},
-      {"prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0", "  preference written: ZRKTPSPrefs Glow = 1 (was unset)",
+      {"prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0",
+       "  preference written: ZRKTPSPrefs Glow = 1 (was unset)",
        "constructed ZRKDfuHeaderCheckPreference ZRKTPSGlowHdr (key Glow in preferences ZRKTPSPrefs): "
        "checked (cmd 3)"},
   };
@@ -69,8 +70,10 @@ TEST_F(ConsoleSessionTest, BasicHeadersStartTheirCommandsInZRKDfcBase) {
     const char* did;
   } cases[] = {
       {"ZRKTPSDisplayCaptureHdr", "ZRKTPSCmdCaptureDisplay", "displayed capture 'Front capture'"},
-      {"ZRKTPSCmdHideAllHdr", "ZRKTPSCmdHideAll", "display disabled on 'Front annotations', 'Rear annotations'"},
-      {"ZRKTPSCmdShowAllHdr", "ZRKTPSCmdShowAll", "display enabled on 'Front annotations', 'Rear annotations'"},
+      {"ZRKTPSCmdHideAllHdr", "ZRKTPSCmdHideAll",
+       "display disabled on 'Front annotations', 'Rear annotations'"},
+      {"ZRKTPSCmdShowAllHdr", "ZRKTPSCmdShowAll",
+       "display enabled on 'Front annotations', 'Rear annotations'"},
       {"ZRKTPSDisableDisplayHdr", "ZRKTPSCmdDisableDisplay", "display disabled on 'Front annotations'"},
       {"ZRKTPSEnableDisplayHdr", "ZRKTPSCmdEnableDisplay", "display enabled on 'Front annotations'"},
       {"ZRKTPSCmdShowHdr", "ZRKTPSCmdShow", "showed set 'Front annotations' and capture 'Front capture'"},
@@ -121,19 +124,19 @@ TEST_F(ConsoleSessionTest, EachBadInputGivesItsErrorAndTheConsoleGoesOn) {
   EXPECT_THAT(errors.back(), ::testing::StartsWith("zrkframe: cannot load module '../evil': "));
   errors.pop_back();
   EXPECT_EQ(errors, (std::vector<std::string>{
-                                           "zrkframe: unknown command 'foo'",
-                                           "zrkframe: unknown header ID 'NoSuchHdr'",
-                                           "zrkframe: unknown object 'Nowhere'",
-                                           "zrkframe: unknown object 'Nowhere'",
-                                           "zrkframe: usage: click ID",
-                                           "zrkframe: expected 'on' or 'off', not 'maybe'",
-                                           "zrkframe: unknown mode 'sideways' (review, navaddin, refinement)",
-                                           "zrkframe: unknown record state 'sideways' (capture, replay, off)",
-                                           "zrkframe: a header ID must not be empty",
-                                           "zrkframe: DEFAULT must be an integer, not 'yes'",
-                                           "zrkframe: header 'ZRKTPSCmdShowHdr' is not a ZRKTPSClippingPlaneHeader",
-                                           "zrkframe: unterminated quote \" in 'menu \"Front capture'",
-                                       }))
+                        "zrkframe: unknown command 'foo'",
+                        "zrkframe: unknown header ID 'NoSuchHdr'",
+                        "zrkframe: unknown object 'Nowhere'",
+                        "zrkframe: unknown object 'Nowhere'",
+                        "zrkframe: usage: click ID",
+                        "zrkframe: expected 'on' or 'off', not 'maybe'",
+                        "zrkframe: unknown mode 'sideways' (review, navaddin, refinement)",
+                        "zrkframe: unknown record state 'sideways' (capture, replay, off)",
+                        "zrkframe: a header ID must not be empty",
+                        "zrkframe: DEFAULT must be an integer, not 'yes'",
+                        "zrkframe: header 'ZRKTPSCmdShowHdr' is not a ZRKTPSClippingPlaneHeader",
+                        "zrkframe: unterminated quote \" in 'menu \"Front capture'",
+                    }))
       << result.err;
   EXPECT_THAT(Lines(result.out), Contains(HasSubstr("Front capture"))) << "the console stopped early";
 }
@@ -166,7 +169,8 @@ TEST(CommandLineTest, BadOptionsAndMissingScriptsAreNamed) {
       {{"--z"}, 2, "zrkframe: unknown option '--z'"},
       {{"again"}, 2, "zrkframe: unexpected argument 'again'"},
       {{"--script"}, 2, "zrkframe: option '--script' needs a value"},
-      {{"--settings", "/nonexistent", "--script", "/nonexistent/run.zrk"}, 1,
+      {{"--settings", "/nonexistent", "--script", "/nonexistent/run.zrk"},
+       1,
        "zrkframe: cannot read the script '/nonexistent/run.zrk'"},
   };
   for (const auto& c : cases) {

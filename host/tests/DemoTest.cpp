@@ -26,7 +26,8 @@ class DemoTest : public ::testing::Test {
   static std::vector<std::string> OutputWithoutTitles() {
     static const std::regex title("^(\\s*submenu \\S+) \".*\"$");
     std::vector<std::string> lines;
-    for (const std::string& line : Lines(result_->out)) lines.push_back(std::regex_replace(line, title, "$1"));
+    for (const std::string& line : Lines(result_->out))
+      lines.push_back(std::regex_replace(line, title, "$1"));
     return lines;
   }
 
@@ -46,16 +47,21 @@ TEST_F(DemoTest, HeaderTableShowsEveryHeaderClass) {
   const std::vector<std::string> rows = TableRows(result_->out);
   for (const char* row : {
            "ZRKTPSSavedActiveViewHdr | ZRKTPSActiveViewHeader | - | - | 1 | 1 | 1 | 1 | 1 | 1 | unchecked",
-           "ZRKTPSSetVisuHdr | ZRKCommandHeader | ZRKDfcBase | ZRKTPSCmdSetVisu | 1 | 1 | 1 | 1 | 1 | 1 | cmd 0",
-           "ZRKTPSDisplayCaptureHdr | ZRKTPSBasicBrowserHeaders | ZRKDfcBase | ZRKTPSCmdCaptureDisplay | 1 | 1 | 0 | 1 | "
+           "ZRKTPSSetVisuHdr | ZRKCommandHeader | ZRKDfcBase | ZRKTPSCmdSetVisu | 1 | 1 | 1 | 1 | 1 | 1 | "
+           "cmd 0",
+           "ZRKTPSDisplayCaptureHdr | ZRKTPSBasicBrowserHeaders | ZRKDfcBase | ZRKTPSCmdCaptureDisplay | 1 | "
+           "1 | 0 | 1 | "
            "1 | 1 | cmd 0",
            "TPSClippingPlane | ZRKTPSClippingPlaneHeader | - | - | 1 | 0 | 0 | 1 | 1 | 1 | checked",
-           "TPSRemoveClipPlane | ZRKTPSBasicBrowserHeaders | ZRKDfcBase | ZRKTPSCmdRemoveClipPlane | 1 | 1 | 0 | 1 | 1 | "
+           "TPSRemoveClipPlane | ZRKTPSBasicBrowserHeaders | ZRKDfcBase | ZRKTPSCmdRemoveClipPlane | 1 | 1 | "
+           "0 | 1 | 1 | "
            "1 | cmd 0",
-           "ZRKTPSCmdShowHdr | ZRKTPSBasicBrowserHeaders | ZRKDfcBase | ZRKTPSCmdShow | 1 | 1 | 0 | 1 | 1 | 1 | cmd 0",
+           "ZRKTPSCmdShowHdr | ZRKTPSBasicBrowserHeaders | ZRKDfcBase | ZRKTPSCmdShow | 1 | 1 | 0 | 1 | 1 | "
+           "1 | cmd 0",
            "ZRKTPSShowNamesHdr | ZRKTPSBrowserCheckHeader | - | - | 1 | 1 | 0 | 1 | 1 | 1 | unchecked",
            "ZRKTPSKeepDisplayHdr | ZRKTPSKeepDisplayCheckHeader | - | - | 1 | 1 | 0 | 1 | 1 | 1 | checked",
-           "ZRKTPSBrowserTreeHdr | ZRKDfuHeaderCheckPreference | ZRKTolvane | ZRKDfuCheckPreferenceCmd | 1 | 1 | 0 | 1 | "
+           "ZRKTPSBrowserTreeHdr | ZRKDfuHeaderCheckPreference | ZRKTolvane | ZRKDfuCheckPreferenceCmd | 1 | "
+           "1 | 0 | 1 | "
            "1 | 1 | checked (cmd 3)",
            "ZRKTPSNavAddinHdr | ZRKTPSNavAddinCheckHeader | - | - | 1 | 1 | 0 | 1 | 1 | 1 | unchecked",
            "ZRKTPSShowCaptureHdr | ZRKTPSHeader | ZRKDfcBase | ZRKTPSCmdShow | 1 | 1 | 0 | 1 | 1 | 1 | cmd 0",
@@ -87,10 +93,11 @@ TEST_F(DemoTest, ClippingPlaneGoesOffAndOnThroughTheServices) {
   EXPECT_TRUE(ContainsBlock(lines, {"  services called: DeactivateClippingPlane()",
                                     "  services called: SetClippingPlaneState(0, 0, 0)"}));
   EXPECT_THAT(lines, Contains("  header TPSClippingPlane: checked -> unchecked"));
-  EXPECT_TRUE(ContainsBlock(lines, {"  services called: ActivateClippingPlane() set 'Front annotations' capture "
-                                    "'Front capture' with transformation",
-                                    "  services called: SetClippingPlaneState(1, 0, 0) set 'Front annotations' "
-                                    "capture 'Front capture'"}));
+  EXPECT_TRUE(
+      ContainsBlock(lines, {"  services called: ActivateClippingPlane() set 'Front annotations' capture "
+                            "'Front capture' with transformation",
+                            "  services called: SetClippingPlaneState(1, 0, 0) set 'Front annotations' "
+                            "capture 'Front capture'"}));
   EXPECT_THAT(lines, Contains("  header TPSClippingPlane: unchecked -> checked"));
   EXPECT_THAT(lines, Contains("  header ZRKTPSSavedActiveViewHdr: unchecked -> checked"));
 }
@@ -101,24 +108,28 @@ TEST_F(DemoTest, ContextualMenuIsFilledOnlyInReviewMode) {
     const char* name;
     Block menu;
   } cases[] = {
-      {"outside review mode", {"zrkframe> menu Front annotations", "FillContextualMenu for 'Front annotations': S_OK",
-                               "menu ContextMenu", "", "zrkframe> mode review on"}},
+      {"outside review mode",
+       {"zrkframe> menu Front annotations", "FillContextualMenu for 'Front annotations': S_OK",
+        "menu ContextMenu", "", "zrkframe> mode review on"}},
       {"a set whose display is disabled",
        {"menu ContextMenu", "  separator AnnotSetDisplaySep", "  submenu AnnotSetDisplay",
-        "    starter ZRKTPSEnableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr", "    starter ZRKTPSCmdShowAllHdr",
-        "    starter ZRKTPSCmdShowHdr", "    starter ZRKTPSSetVisuHdr", ""}},
+        "    starter ZRKTPSEnableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr",
+        "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr", "    starter ZRKTPSSetVisuHdr",
+        ""}},
       {"a capture of a set whose display is enabled",
        {"FillContextualMenu for 'Rear capture': S_OK", "menu ContextMenu", "  separator AnnotSetDisplaySep",
         "  submenu AnnotSetDisplay", "    starter ZRKTPSDisableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr",
-        "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr", "    starter ZRKTPSDisplayCaptureHdr",
-        "    starter ZRKTPSSetVisuHdr", ""}},
-      {"a view", {"FillContextualMenu for 'Front view': S_OK", "menu ContextMenu", "  separator AnnotSetDisplaySep",
-                  "  submenu AnnotSetDisplay", "    starter ZRKTPSEnableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr",
-                  "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr",
-                  "    starter ZRKTPSDisplayLightViewHdr", "    starter ZRKTPSSetVisuHdr", ""}},
+        "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr",
+        "    starter ZRKTPSDisplayCaptureHdr", "    starter ZRKTPSSetVisuHdr", ""}},
+      {"a view",
+       {"FillContextualMenu for 'Front view': S_OK", "menu ContextMenu", "  separator AnnotSetDisplaySep",
+        "  submenu AnnotSetDisplay", "    starter ZRKTPSEnableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr",
+        "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr",
+        "    starter ZRKTPSDisplayLightViewHdr", "    starter ZRKTPSSetVisuHdr", ""}},
       {"an annotation in refinement mode",
        {"FillContextualMenu for 'Hole 12H7': S_OK", "menu ContextMenu", "  separator AnnotSetDisplaySep",
-        "  submenu AnnotSetDisplay", "    starter ZRKTPSDisableDisplayHdr", "    starter ZRKTPSSetVisuHdr", ""}},
+        "  submenu AnnotSetDisplay", "    starter ZRKTPSDisableDisplayHdr", "    starter ZRKTPSSetVisuHdr",
+        ""}},
   };
   for (const auto& c : cases) EXPECT_TRUE(ContainsBlock(lines, c.menu)) << c.name;
 }

@@ -26,7 +26,8 @@ class PromptTest : public ::testing::Test {
     child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
     ASSERT_GE(child_, 0) << "forkpty failed";
     if (child_ == 0) {
-      execl(ZrkframePath(), ZrkframePath(), "--settings", settings_.Path().c_str(), static_cast<char*>(nullptr));
+      execl(ZrkframePath(), ZrkframePath(), "--settings", settings_.Path().c_str(),
+            static_cast<char*>(nullptr));
       _exit(127);
     }
   }
@@ -43,7 +44,8 @@ class PromptTest : public ::testing::Test {
   bool ReadUntil(const std::string& text, std::string& shown) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (shown.find(text) == std::string::npos) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) return false;
       pollfd ready{terminal_, POLLIN, 0};
       if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;

@@ -54,14 +54,17 @@ const char* ZrkframePath() { return ZRKFRAME_PATH; }
 ProcessResult RunZrkframe(const std::vector<std::string>& arguments, const std::string& input,
                           const ProcessEnvironment& environment) {
   const TemporaryFolder streams("zrkframe-streams");
-  const std::string inPath = streams.Path() + "/in", outPath = streams.Path() + "/out", errPath = streams.Path() + "/err";
+  const std::string inPath = streams.Path() + "/in", outPath = streams.Path() + "/out",
+                    errPath = streams.Path() + "/err";
   std::ofstream(inPath, std::ios::binary) << input;
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
 
   std::vector<std::string> argv{ZrkframePath()};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -69,7 +72,8 @@ ProcessResult RunZrkframe(const std::vector<std::string>& arguments, const std::
   std::vector<char*> argvPointers = Pointers(argv), envpPointers = Pointers(envp);
 
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, ZrkframePath(), &actions, nullptr, argvPointers.data(), envpPointers.data());
+  const int spawned =
+      posix_spawn(&child, ZrkframePath(), &actions, nullptr, argvPointers.data(), envpPointers.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error(std::string("cannot start ") + ZrkframePath());
 
@@ -95,7 +99,8 @@ std::vector<std::string> Lines(const std::string& text) {
 bool ContainsBlock(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
   if (block.empty() || block.size() > lines.size()) return block.empty();
   for (std::size_t start = 0; start + block.size() <= lines.size(); ++start) {
-    if (std::equal(block.begin(), block.end(), lines.begin() + static_cast<std::ptrdiff_t>(start))) return true;
+    if (std::equal(block.begin(), block.end(), lines.begin() + static_cast<std::ptrdiff_t>(start)))
+      return true;
   }
   return false;
 }
