@@ -71,8 +71,8 @@ class BrowserHeaderServicesTie final : public ZRKITPSBrowserHeaderServices {
 
 ZRKMetaClass* BrowserHeaderServicesInterfaceMeta() {
   if (!interfaceMeta) {
-    interfaceMeta = new ZRKMetaClass(&IID_ZRKITPSBrowserHeaderServices, "ZRKITPSBrowserHeaderServices", nullptr,
-                                     ZRKTPSBrowserHeaderServices::MetaObject(), ZRKTypeOfClassTie);
+    interfaceMeta = new ZRKMetaClass(&IID_ZRKITPSBrowserHeaderServices, "ZRKITPSBrowserHeaderServices",
+                                     nullptr, ZRKTPSBrowserHeaderServices::MetaObject(), ZRKTypeOfClassTie);
   }
   return interfaceMeta;
 }
@@ -80,7 +80,7 @@ ZRKMetaClass* BrowserHeaderServicesInterfaceMeta() {
 }  // namespace zrktolvane
 
 IUnknown* CreateTIEZRKITPSBrowserHeaderServicesZRKTPSBrowserHeaderServices(ZRKBaseUnknown* implementation,
-                                                                            ZRKBaseUnknown* second) {
+                                                                           ZRKBaseUnknown* second) {
   // Every operation of a tie needs the interface's meta-class: without one, no tie.
   ZRKMetaClass* meta = zrktolvane::BrowserHeaderServicesInterfaceMeta();
   ZRKMetaClass* classMeta = ZRKTPSBrowserHeaderServices::MetaObject();

@@ -20,11 +20,13 @@ ZRKMetaClass* annotationMeta = nullptr;
 ZRKMetaClass* setMeta = nullptr;
 ZRKMetaClass* captureMeta = nullptr;
 
-ZRKMetaClass* DeclareInterfaceMeta(ZRKMetaClass*& slot, const IID& iid, const char* name, const char* framework) {
+ZRKMetaClass* DeclareInterfaceMeta(ZRKMetaClass*& slot, const IID& iid, const char* name,
+                                   const char* framework) {
   if (slot) return slot;
   slot = new ZRKMetaClass(&iid, name, ZRKBaseUnknown::MetaObject(), nullptr, ZRKTypeOfClassInterface);
   if (!slot) return nullptr;
-  AddDictionary(iid, CLSID_ZRKMetaClass, name, "MetaObject", nullptr, slot, nullptr, nullptr, 1, 0, 2, nullptr);
+  AddDictionary(iid, CLSID_ZRKMetaClass, name, "MetaObject", nullptr, slot, nullptr, nullptr, 1, 0, 2,
+                nullptr);
   slot->SetFWname(framework);
   return slot;
 }
@@ -53,7 +55,8 @@ namespace {
 const ZRKFillDictionary viewEntry(IID_ZRKITPSView, CLSID_ZRKMetaClass, ZRKITPSViewMetaObject(), nullptr);
 const ZRKFillDictionary annotationEntry(IID_ZRKITPS, CLSID_ZRKMetaClass, ZRKITPSMetaObject(), nullptr);
 const ZRKFillDictionary setEntry(IID_ZRKIGWMSet, CLSID_ZRKMetaClass, ZRKIGWMSetMetaObject(), nullptr);
-const ZRKFillDictionary captureEntry(IID_ZRKIGWMCapture, CLSID_ZRKMetaClass, ZRKIGWMCaptureMetaObject(), nullptr);
+const ZRKFillDictionary captureEntry(IID_ZRKIGWMCapture, CLSID_ZRKMetaClass, ZRKIGWMCaptureMetaObject(),
+                                     nullptr);
 
 }  // namespace
 

@@ -1,0 +1,80 @@
+#include "Assertion.h"
+#include "AssertionText.h"
+#include "ZRKEnvironment.h"
+#include "ZRKSysLog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using zrktolvane::AssertionKind;
+
+class AssertionFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZRKSysLog::SetEcho(false);
+    ZRKSysLog::Clear();
+    ZRKSetDevelopmentStage(0);
+  }
+  void TearDown() override {
+    ZRKSetDevelopmentStage(-1);
+    ZRKSysLog::SetEcho(true);
+  }
+
+  static std::string ReportedMessage(AssertionKind kind, const char* detail, const char* source, int line) {
+    ZRKSysLog::Clear();
+    zrktolvane::ReportAssertion(kind, detail, source, line);
+    const auto entries = ZRKSysLog::Entries();
+    return entries.size() == 1 ? entries[0].message : "<" + std::to_string(entries.size()) + " entries>";
+  }
+};
+
+TEST_F(AssertionFormTest, MessageShowsKindDetailSourceAndLine) {
+  const std::string longDetail(50, 'd');
+  const std::string longSource(200, 's');
+  struct Case {
+    AssertionKind kind;
+    const char* detail;
+    const char* source;
+    int line;
+    std::string expected;
+  } cases[] = {
+      {AssertionKind::Pointer, "", "ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKTPSHdrDefines", 25,
+       ">> ASSERTION FAILED ON POINTER :  [File: ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKTPSHdrDefines:  "
+       "25].<<\n"},
+      {AssertionKind::Condition, "", "src/X", 7,
+       ">> ASSERTION FAILED BOOL IS FALSE:  [File: src/X:   7].<<\n"},
+      {AssertionKind::Pointer, "NULL handler", "src/X", 1234,
+       ">> ASSERTION FAILED ON POINTER : NULL handler [File: src/X:1234].<<\n"},
+      {AssertionKind::Condition, nullptr, "src/X", 123456,
+       ">> ASSERTION FAILED BOOL IS FALSE:  [File: src/X:123456].<<\n"},
+      // The detail is cut at 40 characters, the source at 128.
+      {AssertionKind::Pointer, longDetail.c_str(), longSource.c_str(), 99,
+       ">> ASSERTION FAILED ON POINTER : " + std::string(40, 'd') + " [File: " + std::string(128, 's') +
+           ":  99].<<\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(ReportedMessage(c.kind, c.detail, c.source, c.line), c.expected);
+  }
+}
+
+TEST_F(AssertionFormTest, DevelopmentStageChoosesTheLog) {
+  for (int stage : {0, 1}) {
+    SCOPED_TRACE(stage);
+    ZRKSysLog::Clear();
+    ZRKSetDevelopmentStage(stage);
+    testing::internal::CaptureStdout();
+    zrktolvane::ReportConditionAssertion("src/X", 42);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    const auto entries = ZRKSysLog::Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].kind, stage ? ZRKLogKind::Abend : ZRKLogKind::Error);
+    EXPECT_TRUE(zrktest::IsAssertionMessage(entries[0].message, zrktest::kConditionKind, "", "src/X"));
+    EXPECT_EQ(printed, stage ? entries[0].message : "");
+  }
+}
+
+}  // namespace

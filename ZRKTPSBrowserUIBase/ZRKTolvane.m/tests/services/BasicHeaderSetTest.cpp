@@ -1,0 +1,130 @@
+#include "ServicesFixture.h"
+#include "ZRKAnnotationSession.h"
+#include "ZRKCommandHeader.h"
+#include "ZRKObjectAllocator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zrktest::Services_var;
+
+// A header as the browser sees it: ID, class, command and the settings its flags gave.
+std::string Describe(ZRKCommandHeader* header) {
+  std::string text = header->GetID().str() + " " + header->IsA();
+  if (std::string(header->IsA()) != "ZRKTPSBasicBrowserHeaders") return text;
+  text += " " + header->GetModule().str() + "/" + header->GetCommandClass().str();
+  if (header->GetArgument()) text += " with argument";
+  const bool flagsZero = header->GetVisibility() == 1 && header->GetRepeatability() == 1 &&
+                         header->GetAvailability(8) == 1 && header->GetAvailability(16) == 1 &&
+                         header->GetAvailability(4) == 0 && header->GetAvailability(32) == 1;
+  return text + (flagsZero ? " flags 0" : " other flags");
+}
+
+std::string Basic(const std::string& id, const std::string& commandClass) {
+  return id + " ZRKTPSBasicBrowserHeaders ZRKDfcBase/" + commandClass + " flags 0";
+}
+
+const std::string kDisplayCapture = Basic("ZRKTPSDisplayCaptureHdr", "ZRKTPSCmdCaptureDisplay");
+const std::string kDisplayAndSetCurrent =
+    Basic("ZRKTPSDisplayAndSetCurrentCaptureHdr", "ZRKTPSCmdDisplayAndSetCurrentCapture");
+const std::string kClippingPlane = "TPSClippingPlane ZRKTPSClippingPlaneHeader";
+const std::string kRemoveClipPlane = Basic("TPSRemoveClipPlane", "ZRKTPSCmdRemoveClipPlane");
+const std::string kEnableDisplay = Basic("ZRKTPSEnableDisplayHdr", "ZRKTPSCmdEnableDisplay");
+const std::string kDisableDisplay = Basic("ZRKTPSDisableDisplayHdr", "ZRKTPSCmdDisableDisplay");
+const std::string kHideAll = Basic("ZRKTPSCmdHideAllHdr", "ZRKTPSCmdHideAll");
+const std::string kShowAll = Basic("ZRKTPSCmdShowAllHdr", "ZRKTPSCmdShowAll");
+const std::string kShow = Basic("ZRKTPSCmdShowHdr", "ZRKTPSCmdShow");
+
+class BasicHeaderSetTest : public zrktest::ServicesFixture {
+ protected:
+  void TearDown() override {
+    unsetenv("ZRK_VCUI_LA");
+    ServicesFixture::TearDown();
+  }
+
+  std::vector<std::string> DescribeHeaders() {
+    std::vector<std::string> headers;
+    for (ZRKCommandHeader* header : Frame().Headers()) headers.push_back(Describe(header));
+    return headers;
+  }
+};
+
+TEST_F(BasicHeaderSetTest, HeadersComeInOrderForEachSituation) {
+  const struct {
+    const char* situation;
+    const char* variable;  // null: ZRK_VCUI_LA undefined
+    bool refinement;
+    std::vector<std::string> headers;
+  } cases[] = {
+      {"plain",
+       nullptr,
+       false,
+       {kDisplayCapture, kClippingPlane, kRemoveClipPlane, kEnableDisplay, kDisableDisplay, kHideAll,
+        kShowAll, kShow}},
+      {"variable set",
+       "1",
+       false,
+       {kDisplayCapture, kDisplayAndSetCurrent, kClippingPlane, kRemoveClipPlane, kEnableDisplay,
+        kDisableDisplay, kHideAll, kShowAll, kShow}},
+      {"variable set but empty",
+       "",
+       false,
+       {kDisplayCapture, kDisplayAndSetCurrent, kClippingPlane, kRemoveClipPlane, kEnableDisplay,
+        kDisableDisplay, kHideAll, kShowAll, kShow}},
+      {"refinement development",
+       nullptr,
+       true,
+       {kDisplayCapture, kClippingPlane, kRemoveClipPlane, kEnableDisplay, kDisableDisplay}},
+      {"refinement development, variable set",
+       "0",
+       true,
+       {kDisplayCapture, kDisplayAndSetCurrent, kClippingPlane, kRemoveClipPlane, kEnableDisplay,
+        kDisableDisplay}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.situation);
+    RestartFrame();
+    Frame().SetWorkshop("PrtWks");
+    ZRKAnnotationSession::SetRefinementDevActive(c.refinement);
+    if (c.variable)
+      setenv("ZRK_VCUI_LA", c.variable, 1);
+    else
+      unsetenv("ZRK_VCUI_LA");
+
+    EXPECT_EQ(MakeServices()->CreateBasicHeaders(), S_OK);
+    EXPECT_EQ(DescribeHeaders(), c.headers);
+    EXPECT_TRUE(ZRKSysLog::Entries().empty());
+  }
+}
+
+TEST_F(BasicHeaderSetTest, SecondCallMakesEveryBasicHeaderAgain) {
+  Services_var services = MakeServices();
+  EXPECT_EQ(services->CreateBasicHeaders(), S_OK);
+  const std::vector<ZRKCommandHeader*> first = Frame().Headers();
+  EXPECT_EQ(services->CreateBasicHeaders(), S_OK);
+
+  EXPECT_EQ(
+      DescribeHeaders(),
+      (std::vector<std::string>{kDisplayCapture, kClippingPlane, kRemoveClipPlane, kEnableDisplay,
+                                kDisableDisplay, kHideAll, kShowAll, kShow, kDisplayCapture, kRemoveClipPlane,
+                                kEnableDisplay, kDisableDisplay, kHideAll, kShowAll, kShow}));
+  EXPECT_EQ(ZRKCommandHeader::GetHeaderFromList("TPSClippingPlane", 0), first[1]);
+  EXPECT_EQ(ZRKCommandHeader::GetHeaderFromList("ZRKTPSCmdShowHdr", 0), Frame().Headers().back());
+}
+
+TEST_F(BasicHeaderSetTest, HeaderThatCannotBeAllocatedIsSkipped) {
+  Services_var services = MakeServices();
+  ZRKObjectAllocator::FailNextAllocations(1);
+  EXPECT_EQ(services->CreateBasicHeaders(), S_OK);
+  ZRKObjectAllocator::FailNextAllocations(0);
+
+  EXPECT_EQ(DescribeHeaders(), (std::vector<std::string>{kClippingPlane, kRemoveClipPlane, kEnableDisplay,
+                                                         kDisableDisplay, kHideAll, kShowAll, kShow}));
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "AssertionText.h"
+#include "ServicesFixture.h"
+#include "ZRKAnnotationComponents.h"
+#include "ZRKAnnotationSession.h"
+#include "ZRKCheckHeader.h"
+#include "ZRKObjectAllocator.h"
+#include "ZRKTPSBasicBrowserHeaders.h"
+#include "ZRKTPSClippingPlaneHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zrktest::kServicesSource;
+using zrktest::Services_var;
+
+constexpr const char* kPlainId = "TPSClippingPlane";
+constexpr const char* kNavAddinId = "ZRKTPSClippingPlaneNavAddinHdr";
+constexpr const char* kReviewId = "ZRKTPSClippingPlaneGWMReviewHdr";
+
+// Stands for whatever the caller left in the out pointer; never dereferenced.
+char callerToken;
+ZRKCheckHeader* const kCallerValue = reinterpret_cast<ZRKCheckHeader*>(&callerToken);
+
+struct Modes {
+  bool refinement = false;
+  const char* workshop = nullptr;  // null: no frame context
+  bool navAddin = false;
+  bool review = false;
+};
+
+class ClippingPlaneProvisioningTest : public zrktest::ServicesFixture {
+ protected:
+  void SetModes(const Modes& modes) {
+    ZRKAnnotationSession::SetRefinementDevActive(modes.refinement);
+    ZRKAnnotationSession::SetNavAddinMode(modes.navAddin);
+    ZRKAnnotationSession::SetReviewMode(modes.review);
+    if (modes.workshop) {
+      Frame().SetWorkbench("ZRKTestWorkbench");
+      Frame().SetWorkshop(modes.workshop);
+    } else {
+      Frame().ClearContext();
+    }
+  }
+
+  static HRESULT Provide(ZRKCheckHeader** out) { return MakeServices()->CreateClippingPlaneHeader(out); }
+};
+
+TEST_F(ClippingPlaneProvisioningTest, ModeChoosesTheHeaderId) {
+  const struct {
+    Modes modes;
+    const char* id;
+  } cases[] = {
+      {{true, "PrtWks", false, false}, kPlainId},
+      {{true, "TPSCapture", false, false}, kPlainId},
+      {{true, "PrtWks", true, true}, kPlainId},
+      {{true, "TPSCapture", true, false}, kPlainId},
+      {{true, "ZRKTestWorkshop", false, false}, kReviewId},
+      {{true, "", false, false}, kReviewId},
+      {{false, nullptr, false, false}, kPlainId},
+      {{false, "ZRKTestWorkshop", true, false}, kNavAddinId},
+      {{false, nullptr, false, true}, kReviewId},
+      {{false, "PrtWks", true, true}, kReviewId},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "refinement " << c.modes.refinement << ", workshop "
+                                    << (c.modes.workshop ? c.modes.workshop : "(none)")
+                                    << ", navigation add-in " << c.modes.navAddin << ", review "
+                                    << c.modes.review);
+    RestartFrame();
+    SetModes(c.modes);
+    ZRKCheckHeader* out = kCallerValue;
+    EXPECT_EQ(Provide(&out), S_OK);
+
+    EXPECT_EQ(HeaderIds(), std::vector<std::string>{c.id});
+    ZRKCommandHeader* listed = ZRKCommandHeader::GetHeaderFromList(c.id, 0);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_STREQ(listed->IsA(), "ZRKTPSClippingPlaneHeader");
+    EXPECT_EQ(out, listed);
+    EXPECT_EQ(listed->GetVisibility(), 1);
+    EXPECT_EQ(listed->GetRepeatability(), 0) << "made with flags 2";
+    EXPECT_TRUE(ZRKSysLog::Entries().empty());
+  }
+}
+
+TEST_F(ClippingPlaneProvisioningTest, ListedHeaderIsReusedAndOutLeftAlone) {
+  ZRKCheckHeader* first = nullptr;
+  ASSERT_EQ(Provide(&first), S_OK);
+  ASSERT_NE(first, nullptr);
+
+  ZRKCheckHeader* out = nullptr;
+  EXPECT_EQ(Provide(&out), S_OK);
+  EXPECT_EQ(out, nullptr);
+  out = kCallerValue;
+  EXPECT_EQ(Provide(&out), S_OK);
+  EXPECT_EQ(out, kCallerValue);
+  EXPECT_EQ(HeaderIds(), std::vector<std::string>{kPlainId});
+}
+
+TEST_F(ClippingPlaneProvisioningTest, HeaderOfAnotherClassUnderTheIdIsNotReused) {
+  auto* other = new ZRKTPSBasicBrowserHeaders(kPlainId, "ZRKDfcBase", "ZRKTPSCmdOther", nullptr, 0);
+  ZRKCheckHeader* out = nullptr;
+  EXPECT_EQ(Provide(&out), S_OK);
+
+  ASSERT_NE(out, nullptr);
+  EXPECT_NE(static_cast<ZRKCommandHeader*>(out), other);
+  EXPECT_STREQ(out->IsA(), "ZRKTPSClippingPlaneHeader");
+  EXPECT_EQ(ZRKCommandHeader::GetHeaderFromList(kPlainId, 0), out);
+  EXPECT_EQ(HeaderIds(), (std::vector<std::string>{kPlainId, kPlainId}));
+}
+
+TEST_F(ClippingPlaneProvisioningTest, MissingPiecesAreReportedAndNothingIsMade) {
+  const struct {
+    const char* situation;
+    std::function<void()> arrange;
+    bool nullOut;
+    HRESULT result;
+  } cases[] = {
+      {"no out pointer", [] {}, true, E_UNEXPECTED},
+      {"refinement development without a frame context",
+       [this] {
+         ZRKAnnotationSession::SetRefinementDevActive(true);
+         Frame().ClearContext();
+       },
+       false, S_OK},
+      {"annotation mode component unavailable",
+       [] { ZRKAnnotationSession::SetComponentAvailable(ZRKGWMAnnotationModeComponent, false); }, false,
+       S_OK},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.situation);
+    RestartFrame();
+    ZRKAnnotationSession::Reset();
+    ZRKSysLog::Clear();
+    c.arrange();
+    ZRKCheckHeader* out = kCallerValue;
+    EXPECT_EQ(Provide(c.nullOut ? nullptr : &out), c.result);
+
+    EXPECT_EQ(out, kCallerValue);
+    EXPECT_TRUE(HeaderIds().empty());
+    const auto errors = zrktest::LogMessages(ZRKLogKind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(zrktest::IsAssertionMessage(errors[0], zrktest::kPointerKind, "", kServicesSource));
+  }
+}
+
+TEST_F(ClippingPlaneProvisioningTest, EachModeGetsItsOwnHeaderOnce) {
+  const Modes sequence[] = {
+      {false, nullptr, false, false}, {false, nullptr, true, false}, {false, nullptr, false, true},
+      {false, nullptr, false, false}, {false, nullptr, true, false}, {false, nullptr, true, true},
+  };
+  Services_var services = MakeServices();
+  for (const Modes& modes : sequence) {
+    SetModes(modes);
+    ZRKCheckHeader* out = nullptr;
+    EXPECT_EQ(services->CreateClippingPlaneHeader(&out), S_OK);
+  }
+  EXPECT_EQ(HeaderIds(), (std::vector<std::string>{kPlainId, kNavAddinId, kReviewId}));
+}
+
+TEST_F(ClippingPlaneProvisioningTest, HeaderThatCannotBeAllocatedGivesNull) {
+  SetModes({true, "PrtWks", false, false});
+  Services_var services = MakeServices();
+  ZRKCheckHeader* out = kCallerValue;
+  ZRKObjectAllocator::FailNextAllocations(1);
+  EXPECT_EQ(services->CreateClippingPlaneHeader(&out), S_OK);
+  ZRKObjectAllocator::FailNextAllocations(0);
+
+  EXPECT_EQ(out, nullptr);
+  EXPECT_TRUE(HeaderIds().empty());
+}
+
+}  // namespace
