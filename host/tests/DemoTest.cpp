@@ -132,6 +132,7 @@ TEST_F(DemoTest, ContextualMenuIsFilledOnlyInReviewMode) {
         ""}},
   };
   for (const auto& c : cases) EXPECT_TRUE(ContainsBlock(lines, c.menu)) << c.name;
+  EXPECT_THAT(Lines(result_->out), Contains(::testing::MatchesRegex("  submenu AnnotSetDisplay \".+\"")));
 }
 
 }  // namespace
