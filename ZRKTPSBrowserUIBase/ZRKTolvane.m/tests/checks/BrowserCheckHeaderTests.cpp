@@ -1,0 +1,167 @@
+// Both browser check header classes behave alike, so each behaviour runs on both.
+#include "CheckTestFixture.h"
+#include "ZRKObjectAllocator.h"
+#include "ZRKSettingRepository.h"
+#include "ZRKTPSBrowserCheckHeader.h"
+#include "ZRKTPSKeepDisplayCheckHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace checks {
+namespace {
+
+constexpr const char* kRepository = "ZRKTPSCheckHdr";
+
+struct HeaderClass {
+  const char* name;
+  ZRKTPSBrowserCheckHeader* (*make)(const char* id, const char* key, unsigned char defaultState);
+};
+
+const HeaderClass kHeaderClasses[] = {
+    {"ZRKTPSBrowserCheckHeader",
+     [](const char* id, const char* key, unsigned char defaultState) {
+       return new ZRKTPSBrowserCheckHeader(id, key, defaultState, 0);
+     }},
+    {"ZRKTPSKeepDisplayCheckHeader",
+     [](const char* id, const char* key, unsigned char defaultState) -> ZRKTPSBrowserCheckHeader* {
+       return new ZRKTPSKeepDisplayCheckHeader(id, key, defaultState, 0);
+     }},
+};
+
+void PrintTo(const HeaderClass& headerClass, std::ostream* out) { *out << headerClass.name; }
+
+class BrowserCheckHeaderTest : public CheckHeaderTest, public ::testing::WithParamInterface<HeaderClass> {
+ protected:
+  ZRKTPSBrowserCheckHeader* Make(const char* id, const char* key, unsigned char defaultState = 0) {
+    return GetParam().make(id, key, defaultState);
+  }
+  Owned<ZRKCommandHeader> CloneOf(ZRKCommandHeader* header) {
+    return Owned<ZRKCommandHeader>(header->Clone());
+  }
+  static int IsChecked(ZRKCommandHeader* header) { return static_cast<ZRKCheckHeader*>(header)->IsChecked(); }
+};
+
+// Opens the header to clone construction from any source, which the class keeps protected.
+class BrowserCloneOfAnySource : public ZRKTPSBrowserCheckHeader {
+ public:
+  explicit BrowserCloneOfAnySource(ZRKCommandHeader* source) : ZRKTPSBrowserCheckHeader(source) {}
+};
+
+TEST_P(BrowserCheckHeaderTest, ShowsTheStoredValueOrTheDefault) {
+  struct Case {
+    const char* key;
+    int stored;
+    unsigned char defaultState;
+    int shown;
+  };
+  const Case cases[] = {
+      {"NothingDefault0", kNothingStored, 0, 0},
+      {"NothingDefault1", kNothingStored, 1, 1},
+      {"NothingDefault9", kNothingStored, 9, 1},
+      {"Stored2", 2, 0, 1},
+      {"Stored0", 0, 1, 0},
+      {"StoredNegative", -4, 0, 1},
+  };
+  for (const Case& c : cases) {
+    if (c.stored != kNothingStored) StoreSetting(kRepository, c.key, c.stored);
+    ZRKTPSBrowserCheckHeader* header = Make(c.key, c.key, c.defaultState);
+    EXPECT_EQ(header->IsChecked(), c.shown) << c.key;
+  }
+}
+
+TEST_P(BrowserCheckHeaderTest, ClickWritesZeroOrOneAndSaves) {
+  StoreSetting(kRepository, "Key", 2);
+  ZRKTPSBrowserCheckHeader* header = Make("Hdr", "Key");
+  ASSERT_EQ(header->IsChecked(), 1);
+
+  EXPECT_EQ(Frame().Click(header), nullptr);
+  EXPECT_EQ(header->IsChecked(), 0);
+  EXPECT_EQ(StoredSetting(kRepository, "Key"), 0);
+  Frame().Click(header);
+  EXPECT_EQ(header->IsChecked(), 1);
+  EXPECT_EQ(StoredSetting(kRepository, "Key"), 1);
+  EXPECT_EQ(Frame().PendingCommands(), 0);
+
+  RestartFrame();
+  EXPECT_EQ(StoredSetting(kRepository, "Key"), 1);
+}
+
+TEST_P(BrowserCheckHeaderTest, HeadersOnOneKeyFollowEachOther) {
+  ZRKTPSBrowserCheckHeader* first = Make("First", "Shared");
+  ZRKTPSBrowserCheckHeader* second = Make("Second", "Shared");
+  ZRKTPSBrowserCheckHeader* other = Make("Other", "Other");
+
+  Frame().Click(first);
+  EXPECT_EQ(second->IsChecked(), 1);
+  EXPECT_EQ(other->IsChecked(), 0);
+  Frame().Click(second);
+  EXPECT_EQ(first->IsChecked(), 0);
+}
+
+TEST_P(BrowserCheckHeaderTest, ChangeOfAnotherKeyMakesEachHeaderRereadItsOwn) {
+  StoreSetting(kRepository, "On", 1);
+  StoreSetting(kRepository, "Off", 0);
+  ZRKTPSBrowserCheckHeader* on = Make("OnHdr", "On");
+  ZRKTPSBrowserCheckHeader* off = Make("OffHdr", "Off");
+  ZRKTPSBrowserCheckHeader* unset = Make("UnsetHdr", "Unset", 1);
+  on->SetCheck(0, 0);
+  off->SetCheck(1, 0);
+
+  StoreSetting(kRepository, "Unrelated", 7);
+
+  EXPECT_EQ(on->IsChecked(), 1);
+  EXPECT_EQ(off->IsChecked(), 0);
+  // A notification reads with 0 as the default, not the constructor's.
+  EXPECT_EQ(unset->IsChecked(), 0);
+}
+
+TEST_P(BrowserCheckHeaderTest, CloneIsBoundToTheSameKey) {
+  ZRKTPSBrowserCheckHeader* header = Make("Hdr", "Key", 1);
+  ASSERT_EQ(header->IsChecked(), 1);
+
+  Owned<ZRKCommandHeader> unsetClone = CloneOf(header);
+  ASSERT_NE(unsetClone, nullptr);
+  EXPECT_STREQ(unsetClone->IsA(), GetParam().name);
+  EXPECT_EQ(IsChecked(unsetClone.get()), 0) << "the source's default is not carried over";
+
+  StoreSetting(kRepository, "Key", 1);
+  EXPECT_EQ(IsChecked(unsetClone.get()), 1);
+  Owned<ZRKCommandHeader> storedClone = CloneOf(header);
+  EXPECT_EQ(IsChecked(storedClone.get()), 1);
+
+  Frame().Click(storedClone.get());
+  EXPECT_EQ(StoredSetting(kRepository, "Key"), 0);
+  EXPECT_EQ(header->IsChecked(), 0);
+  EXPECT_EQ(IsChecked(unsetClone.get()), 0);
+}
+
+TEST_P(BrowserCheckHeaderTest, CloneIsNullWhenItCannotBeAllocated) {
+  ZRKTPSBrowserCheckHeader* header = Make("Hdr", "Key");
+  const long live = ZRKObjectAllocator::LiveObjects();
+  ZRKObjectAllocator::FailNextAllocations(1);
+  EXPECT_EQ(header->Clone(), nullptr);
+  EXPECT_EQ(ZRKObjectAllocator::LiveObjects(), live);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothClasses, BrowserCheckHeaderTest, ::testing::ValuesIn(kHeaderClasses),
+                         [](const ::testing::TestParamInfo<HeaderClass>& info) { return info.param.name; });
+
+using UnboundBrowserCheckHeaderTest = CheckHeaderTest;
+
+TEST_F(UnboundBrowserCheckHeaderTest, CloneOfAnotherKindTogglesButTouchesNoRepository) {
+  auto* plain = new ZRKCheckHeader("Plain", ZRKString());
+  Owned<BrowserCloneOfAnySource> unbound(new BrowserCloneOfAnySource(plain));
+
+  Frame().Click(unbound.get());
+  EXPECT_EQ(unbound->IsChecked(), 1);
+  EXPECT_TRUE(Settings(kRepository).Entries().empty());
+
+  StoreSetting(kRepository, "Other", 0);
+  EXPECT_EQ(unbound->IsChecked(), 1) << "an unbound header follows no notification";
+  EXPECT_EQ(Settings(kRepository).Entries().size(), 1u);
+}
+
+}  // namespace
+}  // namespace checks

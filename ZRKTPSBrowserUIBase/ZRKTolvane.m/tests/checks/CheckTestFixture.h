@@ -1,0 +1,66 @@
+// A frame on a fresh temporary settings folder, with the readers the check-header tests share:
+// stored values through the frame's own repositories, the assertions the module reported, and
+// a restart of the frame on the same folder. At the end of each test every object it made must
+// be gone again.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZRKBaseUnknown.h"
+#include "ZRKFrame.h"
+
+class ZRKCommandHeader;
+class ZRKSettingRepository;
+class ZRKSysPreferenceRepository;
+
+namespace checks {
+
+inline constexpr const char* kPreferenceSource =
+    "ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKDfuHeaderCheckPreference";
+
+// What a read answers for a key that holds nothing (the buffer is left as it was).
+inline constexpr int kNothingStored = -1000;
+
+struct ReleaseObject {
+  void operator()(ZRKBaseUnknown* object) const {
+    if (object) object->Release();
+  }
+};
+// For what the test itself holds a reference on: clones, subscribers, commands it created.
+template <class T>
+using Owned = std::unique_ptr<T, ReleaseObject>;
+
+class CheckHeaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  ZRKFrame& Frame() { return *frame_; }
+  // Shutting the frame down destroys every listed header and repository.
+  void ShutDownFrame();
+  void StartFrame();
+  void RestartFrame();
+
+  ZRKSettingRepository& Settings(const char* name);
+  ZRKSysPreferenceRepository& Preferences(const char* name);
+  void StoreSetting(const char* repository, const char* key, int value);
+  void StorePreference(const char* repository, const char* key, int value);
+  int StoredSetting(const char* repository, const char* key);
+  int StoredPreference(const char* repository, const char* key);
+
+ private:
+  std::string folder_;
+  long liveAtStart_ = 0;
+  std::unique_ptr<ZRKFrame> frame_;
+};
+
+// The header's arguments in their order, as ID=int:N or ID=string:TEXT.
+std::vector<std::string> DescribeArguments(ZRKCommandHeader& header);
+// The assertions reported from source, in order: "pointer" or "condition".
+std::vector<std::string> Assertions(const char* source);
+
+}  // namespace checks

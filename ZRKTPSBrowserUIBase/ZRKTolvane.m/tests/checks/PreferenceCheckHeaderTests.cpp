@@ -1,0 +1,282 @@
+#include "CheckTestFixture.h"
+#include "ZRKAfrCommandHeaderArgs.h"
+#include "ZRKDfuHeaderCheckPreference.h"
+#include "ZRKEventSubscriber.h"
+#include "ZRKObjectAllocator.h"
+#include "ZRKSettingRepository.h"
+#include "ZRKSysLog.h"
+#include "ZRKSysPreferenceRepository.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace checks {
+namespace {
+
+constexpr const char* kRepository = "ZRKTestChecks";
+constexpr const char* kBrowsers = "ZRKDbrBrowsers";
+// A name the frame refuses for any repository.
+constexpr const char* kInvalidRepository = "bad/name";
+
+constexpr int kChecked = 3;
+constexpr int kUnchecked = 0;
+
+using Strings = std::vector<std::string>;
+
+class PreferenceCheckHeaderTest : public CheckHeaderTest {
+ protected:
+  static ZRKDfuHeaderCheckPreference* Make(const char* repository, const char* key,
+                                           unsigned char usePreferences, int defaultValue = 0) {
+    return new ZRKDfuHeaderCheckPreference(ZRKString(std::string(repository) + "." + key), repository, key,
+                                           usePreferences, defaultValue, 0);
+  }
+};
+
+// Opens the header to clone construction from any source, which the class keeps protected.
+class PreferenceCloneOfAnySource : public ZRKDfuHeaderCheckPreference {
+ public:
+  explicit PreferenceCloneOfAnySource(ZRKCommandHeader* source) : ZRKDfuHeaderCheckPreference(source) {}
+};
+
+// Records, at each modification of a repository, how many callbacks the repository then holds.
+class SubscriberCounter : public ZRKEventSubscriber {
+ public:
+  explicit SubscriberCounter(ZRKSettingRepository& repository) : repository_(repository) {
+    AddCallback(&repository, ZRKSettingRepository::Repository_Modified(),
+                static_cast<ZRKSubscriberMethod>(&SubscriberCounter::OnModified), nullptr);
+  }
+  const std::vector<int>& Seen() const { return seen_; }
+
+ private:
+  void OnModified(const char*, void*, ZRKNotification*, void*, int) {
+    seen_.push_back(repository_.CountCallbacks());
+  }
+
+  ZRKSettingRepository& repository_;
+  std::vector<int> seen_;
+};
+
+TEST_F(PreferenceCheckHeaderTest, SettingHeaderShowsTheStoredValueOrTheDefault) {
+  struct Case {
+    const char* key;
+    int stored;
+    int defaultValue;
+    int commandState;
+  };
+  const Case cases[] = {
+      {"NothingDefault5", kNothingStored, 5, kChecked},
+      {"NothingDefault0", kNothingStored, 0, kUnchecked},
+      {"Stored0Default1", 0, 1, kUnchecked},
+      {"Stored2Default0", 2, 0, kChecked},
+  };
+  for (const Case& c : cases) {
+    if (c.stored != kNothingStored) StoreSetting(kRepository, c.key, c.stored);
+    EXPECT_EQ(Make(kRepository, c.key, 0, c.defaultValue)->GetCmdState(), c.commandState) << c.key;
+  }
+  EXPECT_EQ(Assertions(kPreferenceSource), Strings{});
+}
+
+TEST_F(PreferenceCheckHeaderTest, PreferenceHeaderReadsOnceAtConstruction) {
+  StorePreference(kRepository, "On", 1);
+  StorePreference(kRepository, "Off", 0);
+  ZRKDfuHeaderCheckPreference* on = Make(kRepository, "On", 1);
+  ZRKDfuHeaderCheckPreference* off = Make(kRepository, "Off", 2, 1);
+  EXPECT_EQ(on->GetCmdState(), kChecked);
+  EXPECT_EQ(off->GetCmdState(), kUnchecked);
+
+  StorePreference(kRepository, "On", 0);
+  EXPECT_EQ(on->GetCmdState(), kChecked) << "a preference changed elsewhere is not followed";
+  EXPECT_EQ(Assertions(kPreferenceSource), Strings{});
+}
+
+TEST_F(PreferenceCheckHeaderTest, PreferenceThatHoldsNothingIsReportedAndTheDefaultShown) {
+  EXPECT_EQ(Make(kRepository, "Nothing", 1, 1)->GetCmdState(), kChecked);
+  EXPECT_EQ(Assertions(kPreferenceSource), Strings{"condition"});
+}
+
+TEST_F(PreferenceCheckHeaderTest, SetsItsThreeArgumentsInOrderWithTheKeyUnsuffixed) {
+  Frame().SetWorkbench("Assembly");
+  EXPECT_EQ(DescribeArguments(*Make(kBrowsers, "Tree", 0)),
+            (Strings{"ZRKDfuHeaderCheckPreference_UsePrefRep=int:0",
+                     "ZRKDfuHeaderCheckPreference_Repository=string:ZRKDbrBrowsers",
+                     "ZRKDfuHeaderCheckPreference_Key=string:Tree"}));
+  StorePreference(kRepository, "Pref", 1);
+  EXPECT_EQ(DescribeArguments(*Make(kRepository, "Pref", 2)),
+            (Strings{"ZRKDfuHeaderCheckPreference_UsePrefRep=int:1",
+                     "ZRKDfuHeaderCheckPreference_Repository=string:ZRKTestChecks",
+                     "ZRKDfuHeaderCheckPreference_Key=string:Pref"}));
+}
+
+TEST_F(PreferenceCheckHeaderTest, BrowsersKeyFollowsTheCurrentWorkbench) {
+  Frame().SetWorkbench("Assembly");
+  StoreSetting(kBrowsers, "Tree_Assembly", 7);
+  ZRKDfuHeaderCheckPreference* header = Make(kBrowsers, "Tree", 0);
+  EXPECT_EQ(header->GetCmdState(), kChecked);
+
+  Frame().SetWorkbench("Drafting");
+  StoreSetting(kBrowsers, "Tree_Drafting", 0);
+  EXPECT_EQ(header->GetCmdState(), kUnchecked) << "a notification reads the key of the current workbench";
+
+  Frame().Click(header);
+  EXPECT_EQ(header->GetCmdState(), kChecked);
+  EXPECT_EQ(StoredSetting(kBrowsers, "Tree_Drafting"), 1);
+  EXPECT_EQ(StoredSetting(kBrowsers, "Tree_Assembly"), 7);
+  EXPECT_EQ(StoredSetting(kBrowsers, "Tree"), kNothingStored);
+  EXPECT_EQ(Assertions(kPreferenceSource), Strings{});
+}
+
+TEST_F(PreferenceCheckHeaderTest, CaptureAndReplayStartBrowsersHeadersUnchecked) {
+  struct Case {
+    const char* name;
+    void (*record)(ZRKFrame&);
+    const char* repository;
+    int stored;
+    int commandState;
+  };
+  const Case cases[] = {
+      {"CaptureNothing", [](ZRKFrame& f) { f.SetRecordCapture(true); }, kBrowsers, kNothingStored,
+       kUnchecked},
+      {"ReplayNothing", [](ZRKFrame& f) { f.SetRecordReplay(true); }, kBrowsers, kNothingStored, kUnchecked},
+      {"CaptureStored", [](ZRKFrame& f) { f.SetRecordCapture(true); }, kBrowsers, 1, kChecked},
+      {"ReplayStored", [](ZRKFrame& f) { f.SetRecordReplay(true); }, kBrowsers, 1, kChecked},
+      {"OffNothing", [](ZRKFrame& f) { f.SetRecordOff(); }, kBrowsers, kNothingStored, kChecked},
+      {"CaptureOtherRepository", [](ZRKFrame& f) { f.SetRecordCapture(true); }, kRepository, kNothingStored,
+       kChecked},
+  };
+  Frame().SetWorkbench("Assembly");
+  for (const Case& c : cases) {
+    Frame().SetRecordOff();
+    c.record(Frame());
+    const std::string key = c.name;
+    const std::string storedKey = c.repository == kBrowsers ? key + "_Assembly" : key;
+    if (c.stored != kNothingStored) StoreSetting(c.repository, storedKey.c_str(), c.stored);
+    EXPECT_EQ(Make(c.repository, c.name, 0, 1)->GetCmdState(), c.commandState) << c.name;
+  }
+}
+
+TEST_F(PreferenceCheckHeaderTest, ClickLiftsTheSubscriptionWhileTheCommandWritesAndSaves) {
+  ZRKDfuHeaderCheckPreference* header = Make(kRepository, "Key", 0);
+  ZRKSettingRepository& repository = Settings(kRepository);
+  Owned<SubscriberCounter> counter(new SubscriberCounter(repository));
+  ASSERT_EQ(repository.CountCallbacks(), 2);
+
+  ZRKCommand* command = Frame().Click(header);
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(counter->Seen(), std::vector<int>{1}) << "the command's write reached the header";
+  EXPECT_EQ(repository.CountCallbacks(), 2) << "the header did not subscribe again";
+  EXPECT_EQ(header->GetCmdState(), kChecked);
+  EXPECT_EQ(Frame().RunDeferredWork(), 1);
+
+  counter.reset();
+  RestartFrame();
+  EXPECT_EQ(StoredSetting(kRepository, "Key"), 1);
+}
+
+TEST_F(PreferenceCheckHeaderTest, WriteByAnotherHeaderOnTheSameKeyNotifies) {
+  ZRKDfuHeaderCheckPreference* first = Make(kRepository, "Shared", 0);
+  auto* second = new ZRKDfuHeaderCheckPreference("Second", kRepository, "Shared", 0, 0, 0);
+
+  Frame().Click(first);
+  EXPECT_EQ(second->GetCmdState(), kChecked);
+  Frame().Click(second);
+  EXPECT_EQ(first->GetCmdState(), kUnchecked);
+  Frame().Click(first);
+  EXPECT_EQ(second->GetCmdState(), kChecked) << "the first header is still heard after its clicks";
+  Frame().RunDeferredWork();
+  EXPECT_EQ(Assertions(kPreferenceSource), Strings{});
+}
+
+TEST_F(PreferenceCheckHeaderTest, ConstructionThatEndsEarlyLeavesAHeaderThatWritesNothing) {
+  struct Case {
+    const char* name;
+    const char* repository;
+    unsigned char usePreferences;
+  };
+  const Case cases[] = {
+      {"NoPreferenceRepository", kInvalidRepository, 1},
+      {"NoSettingsRepository", kInvalidRepository, 0},
+      {"BrowsersWithoutContext", kBrowsers, 0},
+  };
+  for (const Case& c : cases) {
+    ZRKSysLog::Clear();
+    ZRKDfuHeaderCheckPreference* header = Make(c.repository, c.name, c.usePreferences, 1);
+    EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"}) << c.name;
+    EXPECT_EQ(DescribeArguments(*header), Strings{}) << c.name;
+    EXPECT_EQ(header->GetCmdState(), kUnchecked) << c.name;
+
+    ZRKSysLog::Clear();
+    Frame().Click(header);
+    EXPECT_EQ(header->GetCmdState(), kChecked) << c.name;
+    EXPECT_EQ(Assertions(kPreferenceSource), Strings{"condition"}) << c.name;
+  }
+  EXPECT_TRUE(Settings(kBrowsers).Entries().empty());
+  EXPECT_EQ(Frame().RunDeferredWork(), 3);
+}
+
+TEST_F(PreferenceCheckHeaderTest, NotificationLeavesAnUnexpectedCommandStateAlone) {
+  ZRKDfuHeaderCheckPreference* header = Make(kRepository, "Key", 0);
+  header->SetCmdState(5);
+  StoreSetting(kRepository, "Key", 1);
+  EXPECT_EQ(header->GetCmdState(), 5);
+  EXPECT_EQ(Assertions(kPreferenceSource), Strings{"condition"});
+}
+
+TEST_F(PreferenceCheckHeaderTest, NotificationWithoutContextReadsNothing) {
+  Frame().SetWorkbench("Assembly");
+  StoreSetting(kBrowsers, "Tree_Assembly", 1);
+  ZRKDfuHeaderCheckPreference* header = Make(kBrowsers, "Tree", 0);
+  Frame().ClearContext();
+  StoreSetting(kBrowsers, "Tree_Assembly", 0);
+  EXPECT_EQ(header->GetCmdState(), kChecked);
+  EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"});
+}
+
+TEST_F(PreferenceCheckHeaderTest, CloneFollowsTheSameSettingAndStartsTheSameCommand) {
+  StoreSetting(kRepository, "Key", 1);
+  ZRKDfuHeaderCheckPreference* header = Make(kRepository, "Key", 0);
+  Owned<ZRKCommandHeader> clone(header->Clone());
+  ASSERT_NE(clone, nullptr);
+  EXPECT_STREQ(clone->IsA(), "ZRKDfuHeaderCheckPreference");
+  EXPECT_EQ(clone->GetCmdState(), kChecked);
+  EXPECT_EQ(DescribeArguments(*clone), DescribeArguments(*header));
+
+  StoreSetting(kRepository, "Key", 0);
+  EXPECT_EQ(clone->GetCmdState(), kUnchecked);
+  Frame().Click(clone.get());
+  EXPECT_EQ(StoredSetting(kRepository, "Key"), 1);
+  EXPECT_EQ(header->GetCmdState(), kChecked);
+  Frame().RunDeferredWork();
+  clone.reset();
+  EXPECT_EQ(Assertions(kPreferenceSource), Strings{});
+}
+
+TEST_F(PreferenceCheckHeaderTest, CloneIsNullWhenItCannotBeAllocated) {
+  ZRKDfuHeaderCheckPreference* header = Make(kRepository, "Key", 0);
+  const long live = ZRKObjectAllocator::LiveObjects();
+  ZRKObjectAllocator::FailNextAllocations(1);
+  EXPECT_EQ(header->Clone(), nullptr);
+  EXPECT_EQ(ZRKObjectAllocator::LiveObjects(), live);
+}
+
+TEST_F(PreferenceCheckHeaderTest, CloneOfAnotherKindStaysEmptyAndUnsubscribed) {
+  auto* plain = new ZRKCommandHeader("Plain", "ZRKTolvane", "ZRKDfuCheckPreferenceCmd", nullptr, 1);
+  Owned<PreferenceCloneOfAnySource> clone(new PreferenceCloneOfAnySource(plain));
+  EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"});
+  clone.reset();
+  EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"})
+      << "an unsubscribed clone has nothing to remove";
+}
+
+TEST_F(PreferenceCheckHeaderTest, CloneOutlivingItsFrameCannotUnsubscribe) {
+  Owned<ZRKCommandHeader> clone(Make(kRepository, "Key", 0)->Clone());
+  ShutDownFrame();
+  EXPECT_EQ(Assertions(kPreferenceSource), Strings{});
+  clone.reset();
+  EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"});
+  StartFrame();
+}
+
+}  // namespace
+}  // namespace checks
