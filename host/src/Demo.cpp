@@ -30,7 +30,8 @@ const std::vector<DemoStep>& DemoSteps() {
        "A workbench constructs the exported headers itself: a browser check header and a keep-display\n"
        "header bound to ZRKTPSCheckHdr, a preference check header on the per-workbench repository\n"
        "ZRKDbrBrowsers and one on a preference repository, a navigation add-in check header, and a\n"
-       "plain ZRKTPSHeader.",
+       "plain ZRKTPSHeader. A preference that holds nothing yet makes its header report a failed\n"
+       "consistency check on standard error; the header then shows its default.",
        {"check ZRKTPSShowNamesHdr ShowNames 0", "keepdisplay ZRKTPSKeepDisplayHdr KeepDisplay 1",
         "prefcheck ZRKTPSBrowserTreeHdr ZRKDbrBrowsers ShowTree 1",
         "prefcheck ZRKTPSHighlightHdr ZRKTPSDisplayPrefs Highlight pref 0", "navaddin ZRKTPSNavAddinHdr",

@@ -154,28 +154,32 @@ TEST_F(ConsoleSessionTest, InputWithErrorsEndsWithStatusOneWhateverItCameFrom) {
   }
 }
 
+TEST_F(ConsoleSessionTest, MissingScriptIsNamed) {
+  const std::string missing = settings_.Path() + "/missing.zrk";
+  const ProcessResult result = RunZrkframe({"--settings", settings_.Path(), "--script", missing});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(ConsoleErrors(result.err),
+            std::vector<std::string>{"zrkframe: cannot read the script '" + missing + "'"});
+}
+
 TEST_F(ConsoleSessionTest, QuitStopsTheInput) {
   const ProcessResult result = Run("quit; nonsense");
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_TRUE(ConsoleErrors(result.err).empty()) << result.err;
 }
 
-TEST(CommandLineTest, BadOptionsAndMissingScriptsAreNamed) {
+TEST(CommandLineTest, BadOptionsAreNamedWithStatusTwo) {
   const struct {
     std::vector<std::string> arguments;
-    int exitStatus;
     const char* error;
   } cases[] = {
-      {{"--z"}, 2, "zrkframe: unknown option '--z'"},
-      {{"again"}, 2, "zrkframe: unexpected argument 'again'"},
-      {{"--script"}, 2, "zrkframe: option '--script' needs a value"},
-      {{"--settings", "/nonexistent", "--script", "/nonexistent/run.zrk"},
-       1,
-       "zrkframe: cannot read the script '/nonexistent/run.zrk'"},
+      {{"--z"}, "zrkframe: unknown option '--z'"},
+      {{"again"}, "zrkframe: unexpected argument 'again'"},
+      {{"--script"}, "zrkframe: option '--script' needs a value"},
   };
   for (const auto& c : cases) {
     const ProcessResult result = RunZrkframe(c.arguments);
-    EXPECT_EQ(result.exitStatus, c.exitStatus) << c.error;
+    EXPECT_EQ(result.exitStatus, 2) << c.error;
     EXPECT_EQ(ConsoleErrors(result.err), std::vector<std::string>{c.error}) << result.err;
   }
 }
