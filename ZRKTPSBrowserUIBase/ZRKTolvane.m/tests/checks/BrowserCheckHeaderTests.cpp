@@ -163,5 +163,17 @@ TEST_F(UnboundBrowserCheckHeaderTest, CloneOfAnotherKindTogglesButTouchesNoRepos
   EXPECT_EQ(Settings(kRepository).Entries().size(), 1u);
 }
 
+TEST_F(UnboundBrowserCheckHeaderTest, HeaderWithoutRepositoryKeepsTheFramesInitialState) {
+  ShutDownFrame();
+  Owned<ZRKTPSBrowserCheckHeader> header(new ZRKTPSBrowserCheckHeader("Hdr", "Key", 1, 0));
+  EXPECT_EQ(header->IsChecked(), 0) << "the default is applied only with a repository";
+  EXPECT_EQ(header->StartCommand(), nullptr);
+  EXPECT_EQ(header->IsChecked(), 1);
+
+  StartFrame();
+  StoreSetting(kRepository, "Key", 0);
+  EXPECT_EQ(header->IsChecked(), 1) << "an unbound header follows no notification";
+}
+
 }  // namespace
 }  // namespace checks
