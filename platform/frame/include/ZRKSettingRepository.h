@@ -22,6 +22,10 @@ enum ZRKSettingAccessType {
   ZRKSettingReadWrite = 1,
 };
 
+namespace zrkframe {
+class RepositoryRegistry;
+}
+
 class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
  public:
   // Borrowed. sharing is reserved (0).
@@ -55,6 +59,7 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
 
  private:
   friend class ZRKFrame;
+  friend class zrkframe::RepositoryRegistry;
   struct Store;
   explicit ZRKSettingRepository(Store* store);
   Store* store_;

@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+namespace zrkframe {
+class RepositoryRegistry;
+}
+
 class ZRK_FRAME_API ZRKSysPreferenceRepository : public ZRKEventSubscriber {
  public:
   // Borrowed; null for an invalid name or an unusable store.
@@ -32,6 +36,7 @@ class ZRK_FRAME_API ZRKSysPreferenceRepository : public ZRKEventSubscriber {
 
  private:
   friend class ZRKFrame;
+  friend class zrkframe::RepositoryRegistry;
   struct Store;
   explicit ZRKSysPreferenceRepository(Store* store);
   Store* store_;

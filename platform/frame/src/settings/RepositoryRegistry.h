@@ -27,6 +27,10 @@ class RepositoryRegistry {
 
  private:
   struct Impl;
+  struct Kind;
+  template <class Repository, class OpenRepositories>
+  Repository* Obtain(OpenRepositories& open, const char* name, const Kind& kind);
+
   std::unique_ptr<Impl> impl_;
 };
 

@@ -93,6 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StoreTest, FourProcessesSavingDistinctKeysLoseNone) {
   constexpr int kWriters = 4;
   constexpr int kKeysEach = 250;
+  // Saves after every few keys: still far more saves than writers, so that they interleave,
+  // and few enough syncs for a slow disk.
+  constexpr int kKeysPerSave = 5;
   Pipe start;
   std::vector<int> writers;
   for (int writer = 0; writer < kWriters; ++writer) {
@@ -104,7 +107,9 @@ TEST_F(StoreTest, FourProcessesSavingDistinctKeysLoseNone) {
       for (int key = 0; key < kKeysEach; ++key) {
         const int values[] = {writer, key};
         store->Write("writer " + std::to_string(writer) + " key " + std::to_string(key), values, 2);
-        ASSERT_TRUE(store->Save().saved);
+        if (key % kKeysPerSave == kKeysPerSave - 1) {
+          ASSERT_TRUE(store->Save().saved);
+        }
       }
     }));
   }

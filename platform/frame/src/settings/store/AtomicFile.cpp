@@ -67,7 +67,7 @@ bool IsTemporaryOf(std::string_view entry, std::string_view fileName) {
 
 void SetSavePointHookForTesting(std::function<int(SavePoint)> hook) { SavePointHook() = std::move(hook); }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error, HeldFile* held) {
   const std::string temporary = path + std::string(kTemporaryInfix) + std::to_string(::getpid());
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
@@ -75,19 +75,23 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     return false;
   }
   int failure = WriteTemporary(fd, bytes);
-  if (::close(fd) != 0 && failure == 0) failure = errno;
   if (failure == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
   if (failure != 0) {
     *error = "cannot write " + temporary + ": " + std::strerror(failure);
+    ::close(fd);
     ::unlink(temporary.c_str());
     return false;
   }
+  // Taken after the rename, which changes the file's change time.
+  HeldFile written = HeldFile::Adopt(fd);
   failure = PassSavePoint(SavePoint::Renamed);
   if (failure != 0) {
     *error = "cannot sync the folder of " + path + ": " + std::strerror(failure);
     return false;
   }
-  return SyncFolder(ParentFolder(path), error);
+  if (!SyncFolder(ParentFolder(path), error)) return false;
+  if (held != nullptr) *held = std::move(written);
+  return true;
 }
 
 void RemoveStaleTemporaries(const std::string& path) {

@@ -13,7 +13,11 @@
 
 namespace zrkframe {
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error);
+class HeldFile;
+
+// held, when given, keeps the new file.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
+                         HeldFile* held = nullptr);
 // Removes every <path>.tmp.<digits>; call with the lock held.
 void RemoveStaleTemporaries(const std::string& path);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,9 +17,42 @@ std::string Describe(const std::string& what, const std::string& path, int error
   return what + " " + path + ": " + std::strerror(errorNumber);
 }
 
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
 }  // namespace
 
-ReadStatus ReadWholeFile(const std::string& path, std::string* bytes, std::string* error) {
+HeldFile::HeldFile(int fd) : fd_(fd) {
+  if (fd_ >= 0 && ::fstat(fd_, &identity_) != 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+HeldFile::HeldFile(HeldFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)), identity_(other.identity_) {}
+
+HeldFile& HeldFile::operator=(HeldFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    identity_ = other.identity_;
+  }
+  return *this;
+}
+
+HeldFile::~HeldFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+HeldFile HeldFile::Adopt(int fd) { return HeldFile(fd); }
+
+bool HeldFile::IsStillAt(const std::string& path) const {
+  struct stat now {};
+  if (fd_ < 0 || ::stat(path.c_str(), &now) != 0) return false;
+  return now.st_dev == identity_.st_dev && now.st_ino == identity_.st_ino && now.st_size == identity_.st_size &&
+         SameTime(now.st_mtim, identity_.st_mtim) && SameTime(now.st_ctim, identity_.st_ctim);
+}
+
+ReadStatus ReadWholeFile(const std::string& path, std::string* bytes, std::string* error, HeldFile* held) {
   bytes->clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -39,7 +73,11 @@ ReadStatus ReadWholeFile(const std::string& path, std::string* bytes, std::strin
       return ReadStatus::Failed;
     }
   }
-  ::close(fd);
+  if (held != nullptr) {
+    *held = HeldFile::Adopt(fd);
+  } else {
+    ::close(fd);
+  }
   return ReadStatus::Read;
 }
 

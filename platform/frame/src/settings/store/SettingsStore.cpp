@@ -13,6 +13,18 @@ namespace {
 
 std::string LockPathOf(const std::string& path) { return path + ".lock"; }
 
+bool LeavesUnchanged(const SettingValues& values, const SettingValues& changes,
+                     const std::set<std::string, std::less<>>& removed) {
+  for (const auto& [key, array] : changes) {
+    const auto found = values.find(key);
+    if (found == values.end() || found->second != array) return false;
+  }
+  for (const auto& key : removed) {
+    if (values.contains(key)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(std::string path, SettingsReport report, SettingsStoreOptions options)
@@ -25,10 +37,11 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(std::string path, SettingsRep
   return store;
 }
 
-SettingsStore::DiskContents SettingsStore::ReadDisk(const std::string& path) {
+SettingsStore::DiskContents SettingsStore::ReadDisk(const std::string& path, HeldFile* held) {
   DiskContents contents;
   std::string bytes;
-  switch (ReadWholeFile(path, &bytes, &contents.problem)) {
+  HeldFile read;
+  switch (ReadWholeFile(path, &bytes, &contents.problem, &read)) {
     case ReadStatus::Missing: return contents;
     case ReadStatus::Failed: contents.state = DiskState::Unreadable; return contents;
     case ReadStatus::Read: break;
@@ -37,6 +50,7 @@ SettingsStore::DiskContents SettingsStore::ReadDisk(const std::string& path) {
   if (parsed.ok) {
     contents.state = DiskState::Parsed;
     contents.values = std::move(parsed.values);
+    if (held != nullptr) *held = std::move(read);
   } else {
     contents.state = DiskState::Corrupt;
     contents.problem = path + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error;
@@ -56,14 +70,14 @@ bool SettingsStore::KeepAside(const std::string& path, const std::string& proble
 }
 
 bool SettingsStore::Load() {
-  DiskContents contents = ReadDisk(path_);
+  DiskContents contents = ReadDisk(path_, &held_);
   if (contents.state == DiskState::Corrupt) {
     // Another process may be replacing the file right now: only under the lock is it certain
     // that what goes aside is still the file that failed to parse.
     std::string error;
     const FileLock lock = FileLock::Acquire(LockPathOf(path_), options_.lockTimeout, &error);
     if (lock.IsHeld()) {
-      contents = ReadDisk(path_);
+      contents = ReadDisk(path_, &held_);
       if (contents.state == DiskState::Corrupt) KeepAside(path_, contents.problem);
     } else {
       report_(contents.problem + "; the file stays in place until a save can move it aside (" + error + ")");
@@ -120,8 +134,8 @@ void SettingsStore::Rollback() {
 }
 
 bool SettingsStore::MergeIntoFile(const std::string& path, const SettingValues& changes,
-                                  const std::set<std::string, std::less<>>& removed, const SettingValues& fallback,
-                                  SettingValues* merged) const {
+                                  const std::set<std::string, std::less<>>& removed, const SettingValues& lastKnown,
+                                  HeldFile* held, SettingValues* merged) const {
   std::string error;
   if (!EnsureFolder(ParentFolder(path), &error)) {
     report_("cannot save " + path + ": " + error);
@@ -133,23 +147,24 @@ bool SettingsStore::MergeIntoFile(const std::string& path, const SettingValues& 
     return false;
   }
   RemoveStaleTemporaries(path);
-  DiskContents contents = ReadDisk(path);
+  // While the file is still the one this store last read or wrote, lastKnown is its contents.
+  DiskContents contents;
+  const bool known = held != nullptr && held->IsStillAt(path);
+  if (!known) contents = ReadDisk(path, held);
   if (contents.state == DiskState::Unreadable) {
     report_("cannot save " + path + ": " + contents.problem);
     return false;
   }
-  if (contents.state == DiskState::Corrupt) {
-    if (!KeepAside(path, contents.problem)) return false;
-    contents.values = fallback;
-  }
-  *merged = contents.values;
+  if (contents.state == DiskState::Corrupt && !KeepAside(path, contents.problem)) return false;
+  const bool fileIsSound = known || contents.state == DiskState::Parsed;
+  *merged = (known || contents.state == DiskState::Corrupt) ? lastKnown : contents.values;
+  if (fileIsSound && LeavesUnchanged(*merged, changes, removed)) return true;
   for (const auto& [key, values] : changes) (*merged)[key] = values;
   for (const auto& key : removed) {
     const auto found = merged->find(key);
     if (found != merged->end()) merged->erase(found);
   }
-  if (contents.state == DiskState::Parsed && *merged == contents.values) return true;
-  if (!WriteFileAtomically(path, FormatSettings(*merged), &error)) {
+  if (!WriteFileAtomically(path, FormatSettings(*merged), &error, held)) {
     report_("cannot save " + path + ": " + error);
     return false;
   }
@@ -173,18 +188,18 @@ SettingsStore::SaveResult SettingsStore::Save() {
     }
   }
   SettingValues merged;
-  if (!MergeIntoFile(path_, changes, removed, base_, &merged)) return result;
+  if (!MergeIntoFile(path_, changes, removed, base_, &held_, &merged)) return result;
   result.saved = true;
   result.valuesChanged = merged != current_;
-  base_ = merged;
-  current_ = std::move(merged);
+  if (result.valuesChanged) current_ = merged;
+  base_ = std::move(merged);
   written_.clear();
   return result;
 }
 
 bool SettingsStore::SaveCopy(const std::string& path) const {
   SettingValues merged;
-  return MergeIntoFile(path, current_, {}, {}, &merged);
+  return MergeIntoFile(path, current_, {}, {}, nullptr, &merged);
 }
 
 }  // namespace zrkframe

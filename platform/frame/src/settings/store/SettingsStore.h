@@ -17,6 +17,7 @@
 // to the report function it is given.
 #pragma once
 
+#include "settings/store/FileAccess.h"
 #include "settings/store/SettingsText.h"
 
 #include <chrono>
@@ -77,14 +78,18 @@ class SettingsStore {
     // Corrupt or Unreadable: what is wrong, with the path (and the line).
     std::string problem;
   };
-  static DiskContents ReadDisk(const std::string& path);
+  // held, when given, keeps the file that was read.
+  static DiskContents ReadDisk(const std::string& path, HeldFile* held);
   // Moves a corrupt file aside (the lock held) and reports it; false when it stays in place.
   bool KeepAside(const std::string& path, const std::string& problem) const;
   bool Load();
-  // Under the lock of path: *merged = what the file holds (or fallback when it is corrupt) with
-  // changes applied; rewrites the file unless that leaves it as it was.
-  bool MergeIntoFile(const std::string& path, const SettingValues& changes, const std::set<std::string, std::less<>>& removed,
-                     const SettingValues& fallback, SettingValues* merged) const;
+  // Under the lock of path: *merged = what the file holds with changes applied; rewrites the file
+  // unless that leaves it as it was. lastKnown stands in for a corrupt file; when held still is
+  // the file, it is taken as the file's contents without reading them, and held follows the file
+  // that the merge leaves.
+  bool MergeIntoFile(const std::string& path, const SettingValues& changes,
+                     const std::set<std::string, std::less<>>& removed, const SettingValues& lastKnown,
+                     HeldFile* held, SettingValues* merged) const;
 
   std::string path_;
   SettingsReport report_;
@@ -93,6 +98,9 @@ class SettingsStore {
   // What the file held when this process last loaded or saved it.
   SettingValues base_;
   SettingValues committed_;
+  // The file base_ was read from or written to, which spares a save reading it again while no
+  // other process has replaced it.
+  HeldFile held_;
   std::set<std::string, std::less<>> written_;
 };
 

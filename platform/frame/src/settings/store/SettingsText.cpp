@@ -13,6 +13,11 @@ constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+bool IsPlainKeyByte(char c) {
+  const unsigned char byte = static_cast<unsigned char>(c);
+  return byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\';
+}
+
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -36,6 +41,10 @@ class LineReader {
     if (AtEnd() || line_[pos_] != '"') return "expected a quoted key";
     ++pos_;
     while (pos_ < line_.size()) {
+      const std::size_t plainStart = pos_;
+      while (pos_ < line_.size() && IsPlainKeyByte(line_[pos_])) ++pos_;
+      key->append(line_.data() + plainStart, pos_ - plainStart);
+      if (pos_ == line_.size()) break;
       const unsigned char c = static_cast<unsigned char>(line_[pos_++]);
       if (c == '"') return {};
       if (c == '\\') {
@@ -127,6 +136,34 @@ std::string ParseEntryLine(std::string_view line, SettingValues* values) {
   return {};
 }
 
+void AppendEscaped(char c, std::string* out) {
+  switch (c) {
+    case '"': *out += "\\\""; return;
+    case '\\': *out += "\\\\"; return;
+    case '\n': *out += "\\n"; return;
+    case '\r': *out += "\\r"; return;
+    case '\t': *out += "\\t"; return;
+    default: {
+      const unsigned char byte = static_cast<unsigned char>(c);
+      const char escape[] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+      out->append(escape, sizeof escape);
+    }
+  }
+}
+
+// Plain runs are copied whole: most keys are nothing else.
+void AppendQuotedKey(std::string_view key, std::string* out) {
+  out->push_back('"');
+  while (!key.empty()) {
+    std::size_t plain = 0;
+    while (plain < key.size() && IsPlainKeyByte(key[plain])) ++plain;
+    out->append(key.data(), plain);
+    if (plain < key.size()) AppendEscaped(key[plain++], out);
+    key.remove_prefix(plain);
+  }
+  out->push_back('"');
+}
+
 SettingsParseResult Failure(std::size_t line, std::string error) {
   SettingsParseResult result;
   result.errorLine = line;
@@ -138,40 +175,24 @@ SettingsParseResult Failure(std::size_t line, std::string error) {
 
 std::string QuoteSettingKey(std::string_view key) {
   std::string quoted;
-  quoted.reserve(key.size() + 2);
-  quoted.push_back('"');
-  for (const char c : key) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"': quoted += "\\\""; break;
-      case '\\': quoted += "\\\\"; break;
-      case '\n': quoted += "\\n"; break;
-      case '\r': quoted += "\\r"; break;
-      case '\t': quoted += "\\t"; break;
-      default:
-        if (byte < 0x20 || byte >= 0x7F) {
-          quoted += "\\x";
-          quoted.push_back(kHexDigits[byte >> 4]);
-          quoted.push_back(kHexDigits[byte & 0xF]);
-        } else {
-          quoted.push_back(c);
-        }
-    }
-  }
-  quoted.push_back('"');
+  AppendQuotedKey(key, &quoted);
   return quoted;
 }
 
 std::string FormatSettings(const SettingValues& values) {
-  std::string text(kVersionLine);
+  std::size_t size = kVersionLine.size() + 1;
+  for (const auto& [key, array] : values) size += key.size() + 5 + array.size() * 12;
+  std::string text;
+  text.reserve(size);
+  text.append(kVersionLine);
   text.push_back('\n');
   char number[16];
   for (const auto& [key, array] : values) {
-    text += QuoteSettingKey(key);
+    AppendQuotedKey(key, &text);
     text += " =";
     for (const int value : array) {
-      const auto end = std::to_chars(number, number + sizeof number, value).ptr;
-      text.push_back(' ');
+      number[0] = ' ';
+      const auto end = std::to_chars(number + 1, number + sizeof number, value).ptr;
       text.append(number, end);
     }
     text.push_back('\n');

@@ -1,0 +1,62 @@
+// What a settings repository and a preference repository share: the store of one file, the
+// modification event raised on the repository after every change it makes visible, and the
+// log of what went wrong.
+//
+// A repository's file is <folder>/<name>.zrkset, where folder is the frame's settings folder
+// followed by "settings" or "preferences". Every file next to it that the store makes (.lock,
+// .tmp.<pid>, .corrupt-<n>) ends otherwise, so no repository name can reach one of them.
+#pragma once
+
+#include "ZRKEventSubscriber.h"
+#include "ZRKString.h"
+#include "ZRKTypes.h"
+#include "settings/store/SettingsStore.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zrkframe {
+
+std::string RepositoryFilePath(const std::string& folder, const std::string& name);
+// name as a message shows it: quoted, escaped, and cut after 64 bytes.
+std::string DescribeRepositoryName(const std::string& name);
+// One error line, "<className>: <message>".
+void LogRepositoryError(const char* className, const std::string& message);
+
+class RepositoryCore {
+ public:
+  RepositoryCore(ZRKString name, std::string folder, const char* className, std::unique_ptr<SettingsStore> store);
+  RepositoryCore(const RepositoryCore&) = delete;
+  RepositoryCore& operator=(const RepositoryCore&) = delete;
+
+  // The repository object that raises modified; set once, when it is constructed.
+  void Attach(ZRKEventSubscriber* repository, ZRKCallbackEvent modified);
+
+  int Read(const char* key, int* values, int count) const;
+  HRESULT Write(const char* key, const int* values, int count);
+  HRESULT Remove(const char* key);
+  // fileName null or this repository's name: its own file. Another valid repository name: every
+  // key of this repository goes into that repository's file as well, and this repository keeps
+  // its unsaved changes.
+  HRESULT Save(const char* fileName);
+  HRESULT Commit();
+  HRESULT Rollback();
+
+  const ZRKString& Name() const { return name_; }
+  std::string FilePath() const { return store_->Path(); }
+  std::vector<std::pair<std::string, std::vector<int>>> Entries() const;
+
+ private:
+  void RaiseModified();
+
+  ZRKString name_;
+  std::string folder_;
+  const char* className_;
+  std::unique_ptr<SettingsStore> store_;
+  ZRKEventSubscriber* repository_ = nullptr;
+  ZRKCallbackEvent modified_ = nullptr;
+};
+
+}  // namespace zrkframe

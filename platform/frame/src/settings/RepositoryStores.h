@@ -1,0 +1,15 @@
+// The private state of the two repository classes: each is a RepositoryCore. Shared by the
+// classes and by the registry that creates them.
+#pragma once
+
+#include "ZRKSettingRepository.h"
+#include "ZRKSysPreferenceRepository.h"
+#include "settings/RepositoryCore.h"
+
+struct ZRKSettingRepository::Store : zrkframe::RepositoryCore {
+  using RepositoryCore::RepositoryCore;
+};
+
+struct ZRKSysPreferenceRepository::Store : zrkframe::RepositoryCore {
+  using RepositoryCore::RepositoryCore;
+};

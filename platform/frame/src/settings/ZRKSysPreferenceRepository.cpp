@@ -1,0 +1,42 @@
+#include "ZRKSysPreferenceRepository.h"
+
+#include "frame/FrameInternals.h"
+#include "identity/FrameClassIdentity.h"
+#include "settings/RepositoryRegistry.h"
+#include "settings/RepositoryStores.h"
+
+ZRK_FRAME_CLASS_IDENTITY(ZRKSysPreferenceRepository, ZRKEventSubscriber)
+
+ZRKSysPreferenceRepository* ZRKSysPreferenceRepository::GetPreferenceRepository(const char* name) {
+  zrkframe::RepositoryRegistry* registry = zrkframe::CurrentRepositories();
+  return registry ? registry->Preferences(name) : nullptr;
+}
+
+ZRKCallbackEvent ZRKSysPreferenceRepository::Repository_Modified() {
+  static constexpr char kModified[] = "ZRKSysPreferenceRepository_Modified";
+  return kModified;
+}
+
+ZRKSysPreferenceRepository::ZRKSysPreferenceRepository(Store* store) : store_(store) {
+  store_->Attach(this, Repository_Modified());
+}
+
+ZRKSysPreferenceRepository::~ZRKSysPreferenceRepository() { delete store_; }
+
+int ZRKSysPreferenceRepository::ReadPreference(const char* key, int* values, int count) {
+  return store_->Read(key, values, count);
+}
+
+HRESULT ZRKSysPreferenceRepository::WritePreference(const char* key, const int* values, int count) {
+  return store_->Write(key, values, count);
+}
+
+HRESULT ZRKSysPreferenceRepository::SaveRepository(const char* fileName) { return store_->Save(fileName); }
+
+const ZRKString& ZRKSysPreferenceRepository::GetName() const { return store_->Name(); }
+
+std::string ZRKSysPreferenceRepository::GetFilePath() const { return store_->FilePath(); }
+
+std::vector<std::pair<std::string, std::vector<int>>> ZRKSysPreferenceRepository::Entries() const {
+  return store_->Entries();
+}

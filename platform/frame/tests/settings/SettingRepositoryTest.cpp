@@ -1,0 +1,256 @@
+// The repositories as the module sees them: through the current frame, with its settings folder
+// in a temporary folder.
+#include "SettingsTestSupport.h"
+
+#include "ZRKFrame.h"
+#include "ZRKSettingRepository.h"
+#include "ZRKSysLog.h"
+#include "ZRKSysPreferenceRepository.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zrksettingstest::FileExists;
+using zrksettingstest::FolderEntries;
+using zrksettingstest::ReadFileBytes;
+using zrksettingstest::TemporaryFolder;
+using zrksettingstest::WriteFileBytes;
+
+class RepositoryTest : public testing::Test {
+ protected:
+  RepositoryTest() { ZRKSysLog::Clear(); }
+
+  static std::vector<std::string> LoggedErrors() {
+    std::vector<std::string> errors;
+    for (const ZRKLogEntry& entry : ZRKSysLog::Entries()) {
+      if (entry.kind == ZRKLogKind::Error) errors.push_back(entry.message);
+    }
+    return errors;
+  }
+
+  static int ReadOne(ZRKSettingRepository* repository, const char* key, int preset) {
+    repository->ReadSetting(key, &preset, 1);
+    return preset;
+  }
+
+  TemporaryFolder folder_;
+  std::unique_ptr<ZRKFrame> frame_ = std::make_unique<ZRKFrame>(folder_.Path());
+};
+
+// Counts the modification events of one repository and what a read of key gave inside each.
+class ModificationWatcher : public ZRKEventSubscriber {
+ public:
+  static ModificationWatcher* Watch(ZRKEventSubscriber* repository, ZRKCallbackEvent event, const char* key) {
+    auto* watcher = new ModificationWatcher(key);
+    watcher->AddCallback(repository, event, static_cast<ZRKSubscriberMethod>(&ModificationWatcher::OnModified),
+                         nullptr);
+    return watcher;
+  }
+
+  std::vector<int> seen;
+
+ private:
+  explicit ModificationWatcher(const char* key) : key_(key) {}
+
+  void OnModified(ZRKCallbackEvent event, void* publisher, ZRKNotification*, ZRKSubscriberData, ZRKCallback) {
+    int value = -1;
+    if (event == ZRKSettingRepository::Repository_Modified()) {
+      static_cast<ZRKSettingRepository*>(publisher)->ReadSetting(key_.c_str(), &value, 1);
+    } else {
+      static_cast<ZRKSysPreferenceRepository*>(publisher)->ReadPreference(key_.c_str(), &value, 1);
+    }
+    seen.push_back(value);
+  }
+
+  std::string key_;
+};
+
+struct WatcherDeleter {
+  void operator()(ModificationWatcher* watcher) const { watcher->Release(); }
+};
+using WatcherPtr = std::unique_ptr<ModificationWatcher, WatcherDeleter>;
+
+TEST_F(RepositoryTest, WithoutAFrameThereIsNoRepository) {
+  frame_.reset();
+  EXPECT_EQ(ZRKSettingRepository::GetRepository("ZRKTPSCheckHdr", 0, ZRKSettingReadWrite, nullptr), nullptr);
+  EXPECT_EQ(ZRKSysPreferenceRepository::GetPreferenceRepository("ZRKTPSCheckHdr"), nullptr);
+}
+
+TEST_F(RepositoryTest, OneObjectPerNameWithSettingsApartFromPreferences) {
+  ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository("Shared", 0, ZRKSettingReadWrite, nullptr);
+  ZRKSysPreferenceRepository* preferences = ZRKSysPreferenceRepository::GetPreferenceRepository("Shared");
+  ASSERT_NE(settings, nullptr);
+  ASSERT_NE(preferences, nullptr);
+  EXPECT_EQ(ZRKSettingRepository::GetRepository("Shared", 0, ZRKSettingReadWrite, nullptr), settings);
+  EXPECT_EQ(ZRKSysPreferenceRepository::GetPreferenceRepository("Shared"), preferences);
+  EXPECT_EQ(settings->GetName(), ZRKString("Shared"));
+  EXPECT_EQ(settings->GetFilePath(), folder_ / "settings/Shared.zrkset");
+  EXPECT_EQ(preferences->GetFilePath(), folder_ / "preferences/Shared.zrkset");
+  EXPECT_TRUE(settings->IsAKindOf("ZRKEventSubscriber"));
+
+  const int one = 1;
+  const int two[] = {2, -2};
+  ASSERT_EQ(settings->WriteSetting("key", &one, 1, 0), S_OK);
+  ASSERT_EQ(preferences->WritePreference("key", two, 2), S_OK);
+  ASSERT_EQ(settings->SaveRepository(nullptr), S_OK);
+  ASSERT_EQ(preferences->SaveRepository(nullptr), S_OK);
+
+  frame_ = std::make_unique<ZRKFrame>(folder_.Path());
+  ZRKSettingRepository* reread = ZRKSettingRepository::GetRepository("Shared", 0, ZRKSettingReadWrite, nullptr);
+  ZRKSysPreferenceRepository* rereadPreferences = ZRKSysPreferenceRepository::GetPreferenceRepository("Shared");
+  ASSERT_NE(reread, nullptr);
+  ASSERT_NE(rereadPreferences, nullptr);
+  EXPECT_EQ(reread->Entries(), (std::vector<std::pair<std::string, std::vector<int>>>{{"key", {1}}}));
+  int values[3] = {0, 0, 9};
+  EXPECT_EQ(rereadPreferences->ReadPreference("key", values, 3), 2);
+  EXPECT_EQ(std::vector<int>(values, values + 3), (std::vector<int>{2, -2, 9}));
+  EXPECT_TRUE(LoggedErrors().empty());
+}
+
+TEST_F(RepositoryTest, AReadOfAMissingKeyKeepsThePresetValue) {
+  ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository("Presets", 0, ZRKSettingReadWrite, nullptr);
+  ZRKSysPreferenceRepository* preferences = ZRKSysPreferenceRepository::GetPreferenceRepository("Presets");
+  ASSERT_NE(settings, nullptr);
+  ASSERT_NE(preferences, nullptr);
+  int value = 5;
+  EXPECT_EQ(settings->ReadSetting("missing", &value, 1), 0);
+  EXPECT_EQ(preferences->ReadPreference("missing", &value, 1), 0);
+  EXPECT_EQ(settings->ReadSetting(nullptr, &value, 1), 0);
+  EXPECT_EQ(value, 5);
+}
+
+struct InvalidName {
+  const char* label;
+  std::string name;
+  bool null;
+};
+
+class InvalidNameTest : public RepositoryTest, public testing::WithParamInterface<InvalidName> {};
+
+TEST_P(InvalidNameTest, GivesNullAndOneLoggedError) {
+  const char* name = GetParam().null ? nullptr : GetParam().name.c_str();
+  EXPECT_EQ(ZRKSettingRepository::GetRepository(name, 0, ZRKSettingReadWrite, nullptr), nullptr);
+  std::vector<std::string> errors = LoggedErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("ZRKSettingRepository: ", 0), 0u) << errors[0];
+
+  ZRKSysLog::Clear();
+  EXPECT_EQ(ZRKSysPreferenceRepository::GetPreferenceRepository(name), nullptr);
+  errors = LoggedErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("ZRKSysPreferenceRepository: ", 0), 0u) << errors[0];
+  EXPECT_TRUE(FolderEntries(folder_.Path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InvalidNameTest,
+                         testing::Values(InvalidName{"ParentFolder", "../x", false},
+                                         InvalidName{"AbsolutePath", "/abs", false},
+                                         InvalidName{"Empty", "", false},
+                                         InvalidName{"TooLong", std::string(300, 'n'), false},
+                                         InvalidName{"Hidden", ".hidden", false},
+                                         InvalidName{"Subfolder", "a/b", false},
+                                         InvalidName{"Null", "", true}),
+                         [](const testing::TestParamInfo<InvalidName>& info) { return info.param.label; });
+
+TEST_F(RepositoryTest, EveryChangeRaisesModifiedOnceWithTheNewValueAlreadyReadable) {
+  ASSERT_EQ(ZRKSettingRepository::Repository_Modified(), ZRKSettingRepository::Repository_Modified());
+  ASSERT_EQ(ZRKSysPreferenceRepository::Repository_Modified(), ZRKSysPreferenceRepository::Repository_Modified());
+  ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository("Events", 0, ZRKSettingReadWrite, nullptr);
+  ZRKSysPreferenceRepository* preferences = ZRKSysPreferenceRepository::GetPreferenceRepository("Events");
+  ASSERT_NE(settings, nullptr);
+  ASSERT_NE(preferences, nullptr);
+  const WatcherPtr settingsWatcher(
+      ModificationWatcher::Watch(settings, ZRKSettingRepository::Repository_Modified(), "key"));
+  const WatcherPtr preferencesWatcher(
+      ModificationWatcher::Watch(preferences, ZRKSysPreferenceRepository::Repository_Modified(), "key"));
+
+  const int one = 1;
+  const int two = 2;
+  settings->WriteSetting("key", &one, 1, 0);
+  settings->Commit(1);
+  settings->WriteSetting("key", &two, 1, 0);
+  settings->Rollback();
+  settings->RemoveSetting("key");
+  EXPECT_EQ(settingsWatcher->seen, (std::vector<int>{1, 2, 1, -1}));
+
+  preferences->WritePreference("key", &two, 1);
+  EXPECT_EQ(preferencesWatcher->seen, (std::vector<int>{2}));
+  EXPECT_EQ(settingsWatcher->seen.size(), 4u);
+}
+
+TEST_F(RepositoryTest, ASaveThatBringsInAnotherWritersValuesRaisesModified) {
+  ZRKSettingRepository* ours = ZRKSettingRepository::GetRepository("Merged", 0, ZRKSettingReadWrite, nullptr);
+  ASSERT_NE(ours, nullptr);
+  const WatcherPtr watcher(ModificationWatcher::Watch(ours, ZRKSettingRepository::Repository_Modified(), "theirs"));
+  {
+    ZRKFrame otherFrame(folder_.Path());
+    ZRKSettingRepository* theirs = ZRKSettingRepository::GetRepository("Merged", 0, ZRKSettingReadWrite, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    ASSERT_NE(theirs, ours);
+    const int seven = 7;
+    theirs->WriteSetting("theirs", &seven, 1, 0);
+    ASSERT_EQ(theirs->SaveRepository(nullptr), S_OK);
+  }
+  const int one = 1;
+  ours->WriteSetting("ours", &one, 1, 0);
+  ASSERT_EQ(ours->SaveRepository(nullptr), S_OK);
+  EXPECT_EQ(watcher->seen, (std::vector<int>{-1, 7}));
+  EXPECT_EQ(ReadOne(ours, "theirs", 0), 7);
+}
+
+TEST_F(RepositoryTest, WritesWithBadArgumentsChangeNothing) {
+  ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository("Arguments", 0, ZRKSettingReadWrite, nullptr);
+  ASSERT_NE(settings, nullptr);
+  const int one = 1;
+  EXPECT_EQ(settings->WriteSetting(nullptr, &one, 1, 0), E_INVALIDARG);
+  EXPECT_EQ(settings->WriteSetting("key", &one, -1, 0), E_INVALIDARG);
+  EXPECT_EQ(settings->WriteSetting("key", nullptr, 1, 0), E_INVALIDARG);
+  EXPECT_EQ(settings->RemoveSetting(nullptr), E_INVALIDARG);
+  EXPECT_TRUE(settings->Entries().empty());
+}
+
+TEST_F(RepositoryTest, AFolderThatIsAFileMakesTheStoreUnusable) {
+  WriteFileBytes(folder_ / "settings", "not a folder");
+  EXPECT_EQ(ZRKSettingRepository::GetRepository("Blocked", 0, ZRKSettingReadWrite, nullptr), nullptr);
+  ASSERT_EQ(LoggedErrors().size(), 1u);
+  EXPECT_NE(LoggedErrors()[0].find(folder_ / "settings/Blocked.zrkset"), std::string::npos) << LoggedErrors()[0];
+}
+
+TEST_F(RepositoryTest, AFailedSaveAnswersFailureAndKeepsTheChangesForALaterSave) {
+  ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository("Later", 0, ZRKSettingReadWrite, nullptr);
+  ASSERT_NE(settings, nullptr);
+  WriteFileBytes(folder_ / "settings", "in the way");
+  const int one = 1;
+  settings->WriteSetting("key", &one, 1, 0);
+  EXPECT_EQ(settings->SaveRepository(nullptr), E_FAIL);
+  EXPECT_EQ(LoggedErrors().size(), 1u);
+  EXPECT_EQ(ReadFileBytes(folder_ / "settings"), "in the way");
+  EXPECT_EQ(ReadOne(settings, "key", 0), 1);
+
+  ASSERT_EQ(std::remove((folder_ / "settings").c_str()), 0);
+  EXPECT_EQ(settings->SaveRepository(nullptr), S_OK);
+  EXPECT_TRUE(FileExists(settings->GetFilePath()));
+  frame_ = std::make_unique<ZRKFrame>(folder_.Path());
+  EXPECT_EQ(ReadOne(ZRKSettingRepository::GetRepository("Later", 0, ZRKSettingReadWrite, nullptr), "key", 0), 1);
+}
+
+TEST_F(RepositoryTest, SavingUnderAnotherNameCopiesIntoThatRepository) {
+  ZRKSettingRepository* source = ZRKSettingRepository::GetRepository("Source", 0, ZRKSettingReadWrite, nullptr);
+  ASSERT_NE(source, nullptr);
+  const int one = 1;
+  source->WriteSetting("key", &one, 1, 0);
+  EXPECT_EQ(source->SaveRepository("Copy"), S_OK);
+  EXPECT_EQ(source->SaveRepository("../Copy"), E_INVALIDARG);
+  EXPECT_EQ(LoggedErrors().size(), 1u);
+  EXPECT_FALSE(FileExists(source->GetFilePath()));
+
+  frame_ = std::make_unique<ZRKFrame>(folder_.Path());
+  EXPECT_EQ(ReadOne(ZRKSettingRepository::GetRepository("Copy", 0, ZRKSettingReadWrite, nullptr), "key", 0), 1);
+}
+
+}  // namespace
