@@ -92,6 +92,22 @@ TEST_F(ConsoleSessionTest, BasicHeadersStartTheirCommandsInZRKDfcBase) {
   }
 }
 
+TEST_F(ConsoleSessionTest, DisplayAndSetCurrentCaptureHeaderComesWithItsVariable) {
+  const char* commands = "click ZRKTPSDisplayAndSetCurrentCaptureHdr";
+  EXPECT_THAT(
+      ConsoleErrors(
+          RunZrkframe({"--settings", settings_.Path(), "-c", commands}, "", {{}, {"ZRK_VCUI_LA"}}).err),
+      Contains("zrkframe: unknown header ID 'ZRKTPSDisplayAndSetCurrentCaptureHdr'"));
+
+  const ProcessResult result =
+      RunZrkframe({"--settings", settings_.Path(), "-c", commands}, "", {{{"ZRK_VCUI_LA", ""}}, {}});
+  ASSERT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_TRUE(HasLine(result.out,
+                      "  ZRKTPSCmdDisplayAndSetCurrentCapture: displayed capture 'Front capture' and made it "
+                      "the current object"))
+      << result.out;
+}
+
 TEST_F(ConsoleSessionTest, DisplayCommandsChangeWhatTheMenuOffers) {
   const ProcessResult result = Run("mode review on; click ZRKTPSDisableDisplayHdr; menu Front capture");
   ASSERT_EQ(result.exitStatus, 0) << result.err;
