@@ -1,5 +1,4 @@
 #include "CheckTestFixture.h"
-#include "ZRKAfrCommandHeaderArgs.h"
 #include "ZRKDfuHeaderCheckPreference.h"
 #include "ZRKEventSubscriber.h"
 #include "ZRKObjectAllocator.h"
