@@ -61,11 +61,15 @@ ZRKFrame* ZRKFrame::Current() {
   return frames.empty() ? nullptr : frames.back();
 }
 
-// The frame stays current until the end, so that what a header or command does while it is
-// destroyed (reading a repository, looking up another header) still finds this frame.
+// The frame is current until the end, even when a frame made after it is still alive, so that
+// what a header or command does while it is destroyed (reading a repository, looking up another
+// header) finds this frame.
 void ZRKFrame::Shutdown() {
   if (impl_->shutDown) return;
   impl_->shutDown = true;
+  auto& frames = LiveFrames();
+  const auto self = std::find(frames.begin(), frames.end(), this);
+  std::rotate(self, self + 1, frames.end());
   impl_->commands.DestroyAll();
   while (ZRKCommandHeader* header = impl_->headers.TakeLast()) header->Release();
   impl_->toolbar.Clear();
@@ -77,7 +81,6 @@ void ZRKFrame::Shutdown() {
   for (auto module = impl_->loadedModules.rbegin(); module != impl_->loadedModules.rend(); ++module)
     ZRKModuleLoader::Unload(module->c_str());
   impl_->loadedModules.clear();
-  auto& frames = LiveFrames();
   frames.erase(std::remove(frames.begin(), frames.end(), this), frames.end());
 }
 

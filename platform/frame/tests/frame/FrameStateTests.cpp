@@ -108,6 +108,29 @@ TEST_F(FrameStateTest, TheFrameConstructedLastIsCurrentUntilItShutsDown) {
   Frame().Shutdown();
 }
 
+// Notes which frame is current when it is destroyed.
+class CurrentFrameWitness : public ZRKCommandHeader {
+ public:
+  CurrentFrameWitness(ZRKFrame*& current)
+      : ZRKCommandHeader("Witness", "", "", nullptr, 1), current_(current) {}
+
+ protected:
+  ~CurrentFrameWitness() override { current_ = ZRKFrame::Current(); }
+
+ private:
+  ZRKFrame*& current_;
+};
+
+TEST_F(FrameStateTest, AFrameShuttingDownIsCurrentWhileItsHeadersGoEvenUnderALaterFrame) {
+  ZRKFrame* currentAtDestruction = nullptr;
+  new CurrentFrameWitness(currentAtDestruction);
+  TemporaryFolder folder;
+  ZRKFrame later(folder.Path());
+  Frame().Shutdown();
+  EXPECT_EQ(currentAtDestruction, &Frame());
+  EXPECT_EQ(ZRKFrame::Current(), &later);
+}
+
 TEST(FrameSettingsFolderTest, AGivenFolderWinsThenTheEnvironmentDecides) {
   struct Case {
     const char* given;
