@@ -86,11 +86,11 @@ void PrintRepository(const char* kind, const std::string& name, Repository* repo
 
 void PrintRepository(const RepositoryName& name, std::ostream& out) {
   if (name.kind == RepositoryKind::Settings) {
-    PrintRepository("settings", name.name,
+    PrintRepository(KindName(name.kind), name.name,
                     ZRKSettingRepository::GetRepository(name.name.c_str(), 0, ZRKSettingReadWrite, nullptr),
                     out);
   } else {
-    PrintRepository("preferences", name.name,
+    PrintRepository(KindName(name.kind), name.name,
                     ZRKSysPreferenceRepository::GetPreferenceRepository(name.name.c_str()), out);
   }
 }
