@@ -32,7 +32,7 @@ class ZRKTPSBrowserHeaderServices : public ZRKBaseUnknown {
   // written only when a header is created. E_UNEXPECTED for a null out, S_OK otherwise.
   HRESULT CreateClippingPlaneHeader(ZRKCheckHeader** out);
   // In review mode, appends the annotation-set display submenu for the clicked object. E_FAIL
-  // when menu or object is null.
+  // when menu or object is null, or when a menu item cannot be allocated.
   HRESULT FillContextualMenu(ZRKCmdContainer* menu, ZRKBaseUnknown_var object);
 
  protected:
