@@ -3,9 +3,10 @@
 // One frame is current at a time (the one constructed last and not yet destroyed); the static
 // accessors of the frame's classes (GetHeaderFromList, GetRepository, GetContext,
 // GetCurrentEditor, ...) answer from it, and null when there is none. The frame owns the header
-// list, the settings and preference repositories, the commands headers started, and the frame
-// state below. Shutdown (or destruction) destroys, in this order: pending commands, headers,
-// the editor and layout, repositories; then it unloads every module it loaded.
+// list, the settings and preference repositories, the commands headers started, the toolbar it
+// built and the frame state below. Shutdown (or destruction) destroys, in this order: pending
+// commands, headers (newest first), the toolbar, the editor and layout, repositories; then it
+// unloads every module it loaded itself. The frame stays current while it shuts down.
 #pragma once
 
 #include "ZRKFrameExport.h"

@@ -7,14 +7,12 @@
 #include "ZRKFrmWindow.h"
 #include "ZRKModuleLoader.h"
 #include "frame/FrameImpl.h"
+#include "headers/CheckBehaviour.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-constexpr int kCheckedCommandState = 3;
-constexpr int kUncheckedCommandState = 0;
 
 // The frames constructed and not shut down yet; the last one is current.
 // Never destroyed, so that a frame destroyed during static destruction still finds it.
@@ -127,8 +125,9 @@ std::vector<ZRKCommandHeader*> ZRKFrame::Headers() const { return impl_->headers
 ZRKCommand* ZRKFrame::Click(ZRKCommandHeader* header) {
   if (!header) return nullptr;
   if (!header->IsAKindOf("ZRKCheckHeader") && header->GetBehavior() == ZRKAfrHeaderCheck) {
-    header->SetCmdState(header->GetCmdState() == kCheckedCommandState ? kUncheckedCommandState
-                                                                      : kCheckedCommandState);
+    header->SetCmdState(header->GetCmdState() == zrkframe::kCheckedCommandState
+                            ? zrkframe::kUncheckedCommandState
+                            : zrkframe::kCheckedCommandState);
   }
   return header->StartCommand();
 }

@@ -11,6 +11,7 @@
 #include "frame/FrameInternals.h"
 #include "frame/ToolbarStore.h"
 #include "headers/ArgumentScope.h"
+#include "headers/CheckBehaviour.h"
 #include "headers/HeaderList.h"
 #include "identity/FrameClassIdentity.h"
 
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kCheckedCommandState = 3;
 constexpr std::array<unsigned int, 4> kAvailabilityModes = {4, 8, 16, 32};
 
 // The slot of a single availability bit; -1 for any other value.
@@ -31,6 +31,39 @@ int AvailabilitySlot(unsigned int mode) {
 
 void LogStartError(const std::string& message) {
   ZRKSysLogError(("ZRKCommandHeader: " + message + "\n").c_str());
+}
+
+// The factory of the command class, loading the module through the frame when the class is not
+// in the dictionary yet. Null, with one logged error, when there is none.
+ZRKCommandFactory FindFactory(ZRKFrame& frame, const ZRKString& id, const ZRKString& commandClass,
+                              const ZRKString& module) {
+  ZRKCommandFactory factory = ZRKDictionary::FindCommandFactory(commandClass.CastToCharPtr());
+  if (factory) return factory;
+  if (module.GetLengthInChar() > 0) {
+    // A module that cannot be loaded has been reported by the loader already.
+    if (FAILED(frame.LoadModule(module.CastToCharPtr()))) return nullptr;
+    factory = ZRKDictionary::FindCommandFactory(commandClass.CastToCharPtr());
+    if (factory) return factory;
+  }
+  LogStartError("header \"" + id.str() + "\": no command class \"" + commandClass.str() +
+                "\" in the dictionary" +
+                (module.GetLengthInChar() > 0 ? " after loading module \"" + module.str() + "\"" : ""));
+  return nullptr;
+}
+
+// What the started command reads: a copy of the header's own arguments and, for a header with
+// check behaviour, its check state. Null when the allocation fails.
+ZRKAfrCommandHeaderArgs* ArgumentsForStart(const ZRKAfrCommandHeaderArgs* own, bool checkBehaviour,
+                                           bool checked) {
+  auto* arguments = new ZRKAfrCommandHeaderArgs;
+  if (!arguments) return nullptr;
+  if (own) arguments->SetAll(*own);
+  if (!checkBehaviour) return arguments;
+  if (auto* checkState = new ZRKBoxingOfint(checked ? 1 : 0)) {
+    arguments->Set("ZRKAfrCheckState", checkState, ZRKAfrArgumentReplace);
+    checkState->Release();
+  }
+  return arguments;
 }
 
 }  // namespace
@@ -107,31 +140,11 @@ ZRKCommand* ZRKCommandHeader::StartCommand() {
     return nullptr;
   }
   if (state.commandClass.GetLengthInChar() == 0) return nullptr;
-  const char* commandClass = state.commandClass.CastToCharPtr();
-  ZRKCommandFactory factory = ZRKDictionary::FindCommandFactory(commandClass);
-  if (!factory && state.module.GetLengthInChar() > 0) {
-    // A module that cannot be loaded has been reported by the loader already.
-    if (FAILED(frame->LoadModule(state.module.CastToCharPtr()))) return nullptr;
-    factory = ZRKDictionary::FindCommandFactory(commandClass);
-  }
-  if (!factory) {
-    LogStartError(
-        "header \"" + state.id.str() + "\": no command class \"" + state.commandClass.str() +
-        "\" in the dictionary" +
-        (state.module.GetLengthInChar() > 0 ? " after loading module \"" + state.module.str() + "\"" : ""));
-    return nullptr;
-  }
+  ZRKCommandFactory factory = FindFactory(*frame, state.id, state.commandClass, state.module);
+  if (!factory) return nullptr;
 
-  ZRKAfrCommandHeaderArgs* arguments = new ZRKAfrCommandHeaderArgs;
-  if (arguments) {
-    if (state.arguments) arguments->SetAll(*state.arguments);
-    if (state.behavior == ZRKAfrHeaderCheck) {
-      if (ZRKBoxingOfint* checkState = new ZRKBoxingOfint(state.cmdState == kCheckedCommandState ? 1 : 0)) {
-        arguments->Set("ZRKAfrCheckState", checkState, ZRKAfrArgumentReplace);
-        checkState->Release();
-      }
-    }
-  }
+  ZRKAfrCommandHeaderArgs* arguments = ArgumentsForStart(state.arguments, state.behavior == ZRKAfrHeaderCheck,
+                                                         state.cmdState == zrkframe::kCheckedCommandState);
   ZRKCommand* command = nullptr;
   {
     zrkframe::ArgumentScope scope(arguments);
