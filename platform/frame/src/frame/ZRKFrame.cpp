@@ -1,6 +1,5 @@
 #include "ZRKFrame.h"
 
-#include "ZRKCommand.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKEnvironment.h"
 #include "ZRKFrmEditor.h"
