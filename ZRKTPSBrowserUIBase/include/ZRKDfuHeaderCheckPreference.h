@@ -36,7 +36,7 @@ class ZRK_TOLVANE_API ZRKDfuHeaderCheckPreference : public ZRKCommandHeader {
                        int callback);
   void SetState(unsigned char checked);
   // Keeps the cookie of the new subscription to the repository's modification event.
-  void Subscribe(ZRKSettingRepository& settings);
+  ZRK_TOLVANE_LOCAL void Subscribe(ZRKSettingRepository& settings);
 
   static ZRKMetaClass* meta_object;
 

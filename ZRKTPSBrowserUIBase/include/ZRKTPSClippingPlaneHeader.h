@@ -39,7 +39,7 @@ class ZRK_TOLVANE_API ZRKTPSClippingPlaneHeader : public ZRKCheckHeader {
   HRESULT InitializeForCapture();
   // The common step of ValuateTPSSet and ValuateTPSCapture, on the member that each replaces.
   template <class Interface>
-  HRESULT ValuateMember(Interface*& member, Interface* given);
+  ZRK_TOLVANE_LOCAL HRESULT ValuateMember(Interface*& member, Interface* given);
 
   static ZRKMetaClass* meta_object;
 

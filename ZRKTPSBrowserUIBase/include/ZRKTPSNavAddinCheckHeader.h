@@ -25,7 +25,7 @@ class ZRK_TOLVANE_API ZRKTPSNavAddinCheckHeader : public ZRKCheckHeader {
   void SetUnChecked() override;
 
  private:
-  void ReleaseCommand();
+  ZRK_TOLVANE_LOCAL void ReleaseCommand();
 
   static ZRKMetaClass* meta_object;
 

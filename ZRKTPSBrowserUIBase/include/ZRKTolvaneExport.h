@@ -3,3 +3,7 @@
 #pragma once
 
 #define ZRK_TOLVANE_API __attribute__((visibility("default")))
+
+// For the helpers an exported class keeps to itself: members, but not part of the module's
+// interface.
+#define ZRK_TOLVANE_LOCAL __attribute__((visibility("hidden")))
