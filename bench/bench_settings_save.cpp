@@ -2,10 +2,9 @@
 // temporary file, fsync, rename. Both run in every iteration, one after the other, so that the
 // ratio counter compares them under the same disk conditions. The save also locks, re-reads and
 // merges the file and syncs its folder; the ratio shows what that adds.
-#include "ZRKFrame.h"
-#include "ZRKSettingRepository.h"
-
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -14,8 +13,8 @@
 #include <iterator>
 #include <string>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "ZRKFrame.h"
+#include "ZRKSettingRepository.h"
 
 namespace {
 
@@ -36,8 +35,8 @@ bool WriteSyncRename(const std::string& path, const std::string& bytes) {
   const std::string temporary = path + ".direct";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-                       ::fsync(fd) == 0;
+  const bool written =
+      ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
   return ::close(fd) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
@@ -50,7 +49,8 @@ Clock::duration Timed(Work work, bool* succeeded) {
 
 void MeasureInFolder(benchmark::State& state, const std::string& folder) {
   ZRKFrame frame(folder);
-  ZRKSettingRepository* repository = ZRKSettingRepository::GetRepository("Bench", 0, ZRKSettingReadWrite, nullptr);
+  ZRKSettingRepository* repository =
+      ZRKSettingRepository::GetRepository("Bench", 0, ZRKSettingReadWrite, nullptr);
   if (repository == nullptr) {
     state.SkipWithError("no repository");
     return;
@@ -92,7 +92,8 @@ void MeasureInFolder(benchmark::State& state, const std::string& folder) {
   }
   const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   state.counters["save_us"] = std::chrono::duration<double, std::micro>(saving).count() / iterations;
-  state.counters["write_fsync_rename_us"] = std::chrono::duration<double, std::micro>(direct).count() / iterations;
+  state.counters["write_fsync_rename_us"] =
+      std::chrono::duration<double, std::micro>(direct).count() / iterations;
   state.counters["ratio"] = direct.count() > 0 ? static_cast<double>(saving.count()) / direct.count() : 0.0;
   state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
@@ -108,7 +109,12 @@ void SaveAgainstWriteSyncRename(benchmark::State& state) {
   std::filesystem::remove_all(folder, code);
 }
 
-BENCHMARK(SaveAgainstWriteSyncRename)->Arg(20)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveAgainstWriteSyncRename)
+    ->Arg(20)
+    ->Arg(200)
+    ->Arg(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

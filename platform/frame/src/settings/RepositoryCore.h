@@ -7,15 +7,15 @@
 // .tmp.<pid>, .corrupt-<n>) ends otherwise, so no repository name can reach one of them.
 #pragma once
 
-#include "ZRKEventSubscriber.h"
-#include "ZRKString.h"
-#include "ZRKTypes.h"
-#include "settings/store/SettingsStore.h"
-
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "ZRKEventSubscriber.h"
+#include "ZRKString.h"
+#include "ZRKTypes.h"
+#include "settings/store/SettingsStore.h"
 
 namespace zrkframe {
 
@@ -27,7 +27,8 @@ void LogRepositoryError(const char* className, const std::string& message);
 
 class RepositoryCore {
  public:
-  RepositoryCore(ZRKString name, std::string folder, const char* className, std::unique_ptr<SettingsStore> store);
+  RepositoryCore(ZRKString name, std::string folder, const char* className,
+                 std::unique_ptr<SettingsStore> store);
   RepositoryCore(const RepositoryCore&) = delete;
   RepositoryCore& operator=(const RepositoryCore&) = delete;
 

@@ -1,10 +1,10 @@
 #include "settings/RepositoryRegistry.h"
 
-#include "settings/RepositoryStores.h"
-#include "settings/store/RepositoryName.h"
-
 #include <map>
 #include <new>
+
+#include "settings/RepositoryStores.h"
+#include "settings/store/RepositoryName.h"
 
 namespace zrkframe {
 
@@ -48,8 +48,9 @@ Repository* RepositoryRegistry::Obtain(OpenRepositories& open, const char* name,
   }
   if (const auto found = open.find(name); found != open.end()) return found->second;
   if (!IsValidRepositoryName(name)) {
-    LogRepositoryError(kind.className, "invalid repository name " + DescribeRepositoryName(name) +
-                                           ": 1 to 128 letters, digits, '_', '-' or '.', not starting with '.'");
+    LogRepositoryError(kind.className,
+                       "invalid repository name " + DescribeRepositoryName(name) +
+                           ": 1 to 128 letters, digits, '_', '-' or '.', not starting with '.'");
     return nullptr;
   }
   if (impl_->folder.empty()) {
@@ -62,7 +63,8 @@ Repository* RepositoryRegistry::Obtain(OpenRepositories& open, const char* name,
     LogRepositoryError(className, message);
   });
   if (!store) return nullptr;
-  auto* state = new (std::nothrow) typename Repository::Store(ZRKString(name), folder, className, std::move(store));
+  auto* state =
+      new (std::nothrow) typename Repository::Store(ZRKString(name), folder, className, std::move(store));
   Repository* repository = state ? new Repository(state) : nullptr;
   if (repository == nullptr) {
     delete state;

@@ -8,7 +8,8 @@
 ZRK_FRAME_CLASS_IDENTITY(ZRKSettingRepository, ZRKEventSubscriber)
 
 // The access type is not enforced: every repository of the frame can be written.
-ZRKSettingRepository* ZRKSettingRepository::GetRepository(const char* name, int sharing, ZRKSettingAccessType access,
+ZRKSettingRepository* ZRKSettingRepository::GetRepository(const char* name, int sharing,
+                                                          ZRKSettingAccessType access,
                                                           ZRKISysSettingController* controller) {
   zrkframe::RepositoryRegistry* registry = zrkframe::CurrentRepositories();
   return registry ? registry->Settings(name) : nullptr;

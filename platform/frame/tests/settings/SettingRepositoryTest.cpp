@@ -1,17 +1,16 @@
 // The repositories as the module sees them: through the current frame, with its settings folder
 // in a temporary folder.
-#include "SettingsTestSupport.h"
-
-#include "ZRKFrame.h"
-#include "ZRKSettingRepository.h"
-#include "ZRKSysLog.h"
-#include "ZRKSysPreferenceRepository.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "SettingsTestSupport.h"
+#include "ZRKFrame.h"
+#include "ZRKSettingRepository.h"
+#include "ZRKSysLog.h"
+#include "ZRKSysPreferenceRepository.h"
 
 namespace {
 
@@ -47,8 +46,8 @@ class ModificationWatcher : public ZRKEventSubscriber {
  public:
   static ModificationWatcher* Watch(ZRKEventSubscriber* repository, ZRKCallbackEvent event, const char* key) {
     auto* watcher = new ModificationWatcher(key);
-    watcher->AddCallback(repository, event, static_cast<ZRKSubscriberMethod>(&ModificationWatcher::OnModified),
-                         nullptr);
+    watcher->AddCallback(repository, event,
+                         static_cast<ZRKSubscriberMethod>(&ModificationWatcher::OnModified), nullptr);
     return watcher;
   }
 
@@ -82,7 +81,8 @@ TEST_F(RepositoryTest, WithoutAFrameThereIsNoRepository) {
 }
 
 TEST_F(RepositoryTest, OneObjectPerNameWithSettingsApartFromPreferences) {
-  ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository("Shared", 0, ZRKSettingReadWrite, nullptr);
+  ZRKSettingRepository* settings =
+      ZRKSettingRepository::GetRepository("Shared", 0, ZRKSettingReadWrite, nullptr);
   ZRKSysPreferenceRepository* preferences = ZRKSysPreferenceRepository::GetPreferenceRepository("Shared");
   ASSERT_NE(settings, nullptr);
   ASSERT_NE(preferences, nullptr);
@@ -101,8 +101,10 @@ TEST_F(RepositoryTest, OneObjectPerNameWithSettingsApartFromPreferences) {
   ASSERT_EQ(preferences->SaveRepository(nullptr), S_OK);
 
   frame_ = std::make_unique<ZRKFrame>(folder_.Path());
-  ZRKSettingRepository* reread = ZRKSettingRepository::GetRepository("Shared", 0, ZRKSettingReadWrite, nullptr);
-  ZRKSysPreferenceRepository* rereadPreferences = ZRKSysPreferenceRepository::GetPreferenceRepository("Shared");
+  ZRKSettingRepository* reread =
+      ZRKSettingRepository::GetRepository("Shared", 0, ZRKSettingReadWrite, nullptr);
+  ZRKSysPreferenceRepository* rereadPreferences =
+      ZRKSysPreferenceRepository::GetPreferenceRepository("Shared");
   ASSERT_NE(reread, nullptr);
   ASSERT_NE(rereadPreferences, nullptr);
   EXPECT_EQ(reread->Entries(), (std::vector<std::pair<std::string, std::vector<int>>>{{"key", {1}}}));
@@ -113,7 +115,8 @@ TEST_F(RepositoryTest, OneObjectPerNameWithSettingsApartFromPreferences) {
 }
 
 TEST_F(RepositoryTest, AReadOfAMissingKeyKeepsThePresetValue) {
-  ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository("Presets", 0, ZRKSettingReadWrite, nullptr);
+  ZRKSettingRepository* settings =
+      ZRKSettingRepository::GetRepository("Presets", 0, ZRKSettingReadWrite, nullptr);
   ZRKSysPreferenceRepository* preferences = ZRKSysPreferenceRepository::GetPreferenceRepository("Presets");
   ASSERT_NE(settings, nullptr);
   ASSERT_NE(preferences, nullptr);
@@ -147,20 +150,20 @@ TEST_P(InvalidNameTest, GivesNullAndOneLoggedError) {
   EXPECT_TRUE(FolderEntries(folder_.Path()).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InvalidNameTest,
-                         testing::Values(InvalidName{"ParentFolder", "../x", false},
-                                         InvalidName{"AbsolutePath", "/abs", false},
-                                         InvalidName{"Empty", "", false},
-                                         InvalidName{"TooLong", std::string(300, 'n'), false},
-                                         InvalidName{"Hidden", ".hidden", false},
-                                         InvalidName{"Subfolder", "a/b", false},
-                                         InvalidName{"Null", "", true}),
-                         [](const testing::TestParamInfo<InvalidName>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvalidNameTest,
+    testing::Values(InvalidName{"ParentFolder", "../x", false}, InvalidName{"AbsolutePath", "/abs", false},
+                    InvalidName{"Empty", "", false}, InvalidName{"TooLong", std::string(300, 'n'), false},
+                    InvalidName{"Hidden", ".hidden", false}, InvalidName{"Subfolder", "a/b", false},
+                    InvalidName{"Null", "", true}),
+    [](const testing::TestParamInfo<InvalidName>& info) { return info.param.label; });
 
 TEST_F(RepositoryTest, EveryChangeRaisesModifiedOnceWithTheNewValueAlreadyReadable) {
   ASSERT_EQ(ZRKSettingRepository::Repository_Modified(), ZRKSettingRepository::Repository_Modified());
-  ASSERT_EQ(ZRKSysPreferenceRepository::Repository_Modified(), ZRKSysPreferenceRepository::Repository_Modified());
-  ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository("Events", 0, ZRKSettingReadWrite, nullptr);
+  ASSERT_EQ(ZRKSysPreferenceRepository::Repository_Modified(),
+            ZRKSysPreferenceRepository::Repository_Modified());
+  ZRKSettingRepository* settings =
+      ZRKSettingRepository::GetRepository("Events", 0, ZRKSettingReadWrite, nullptr);
   ZRKSysPreferenceRepository* preferences = ZRKSysPreferenceRepository::GetPreferenceRepository("Events");
   ASSERT_NE(settings, nullptr);
   ASSERT_NE(preferences, nullptr);
@@ -186,10 +189,12 @@ TEST_F(RepositoryTest, EveryChangeRaisesModifiedOnceWithTheNewValueAlreadyReadab
 TEST_F(RepositoryTest, ASaveThatBringsInAnotherWritersValuesRaisesModified) {
   ZRKSettingRepository* ours = ZRKSettingRepository::GetRepository("Merged", 0, ZRKSettingReadWrite, nullptr);
   ASSERT_NE(ours, nullptr);
-  const WatcherPtr watcher(ModificationWatcher::Watch(ours, ZRKSettingRepository::Repository_Modified(), "theirs"));
+  const WatcherPtr watcher(
+      ModificationWatcher::Watch(ours, ZRKSettingRepository::Repository_Modified(), "theirs"));
   {
     ZRKFrame otherFrame(folder_.Path());
-    ZRKSettingRepository* theirs = ZRKSettingRepository::GetRepository("Merged", 0, ZRKSettingReadWrite, nullptr);
+    ZRKSettingRepository* theirs =
+        ZRKSettingRepository::GetRepository("Merged", 0, ZRKSettingReadWrite, nullptr);
     ASSERT_NE(theirs, nullptr);
     ASSERT_NE(theirs, ours);
     const int seven = 7;
@@ -204,7 +209,8 @@ TEST_F(RepositoryTest, ASaveThatBringsInAnotherWritersValuesRaisesModified) {
 }
 
 TEST_F(RepositoryTest, WritesWithBadArgumentsChangeNothing) {
-  ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository("Arguments", 0, ZRKSettingReadWrite, nullptr);
+  ZRKSettingRepository* settings =
+      ZRKSettingRepository::GetRepository("Arguments", 0, ZRKSettingReadWrite, nullptr);
   ASSERT_NE(settings, nullptr);
   const int one = 1;
   EXPECT_EQ(settings->WriteSetting(nullptr, &one, 1, 0), E_INVALIDARG);
@@ -218,11 +224,13 @@ TEST_F(RepositoryTest, AFolderThatIsAFileMakesTheStoreUnusable) {
   WriteFileBytes(folder_ / "settings", "not a folder");
   EXPECT_EQ(ZRKSettingRepository::GetRepository("Blocked", 0, ZRKSettingReadWrite, nullptr), nullptr);
   ASSERT_EQ(LoggedErrors().size(), 1u);
-  EXPECT_NE(LoggedErrors()[0].find(folder_ / "settings/Blocked.zrkset"), std::string::npos) << LoggedErrors()[0];
+  EXPECT_NE(LoggedErrors()[0].find(folder_ / "settings/Blocked.zrkset"), std::string::npos)
+      << LoggedErrors()[0];
 }
 
 TEST_F(RepositoryTest, AFailedSaveAnswersFailureAndKeepsTheChangesForALaterSave) {
-  ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository("Later", 0, ZRKSettingReadWrite, nullptr);
+  ZRKSettingRepository* settings =
+      ZRKSettingRepository::GetRepository("Later", 0, ZRKSettingReadWrite, nullptr);
   ASSERT_NE(settings, nullptr);
   WriteFileBytes(folder_ / "settings", "in the way");
   const int one = 1;
@@ -236,11 +244,13 @@ TEST_F(RepositoryTest, AFailedSaveAnswersFailureAndKeepsTheChangesForALaterSave)
   EXPECT_EQ(settings->SaveRepository(nullptr), S_OK);
   EXPECT_TRUE(FileExists(settings->GetFilePath()));
   frame_ = std::make_unique<ZRKFrame>(folder_.Path());
-  EXPECT_EQ(ReadOne(ZRKSettingRepository::GetRepository("Later", 0, ZRKSettingReadWrite, nullptr), "key", 0), 1);
+  EXPECT_EQ(ReadOne(ZRKSettingRepository::GetRepository("Later", 0, ZRKSettingReadWrite, nullptr), "key", 0),
+            1);
 }
 
 TEST_F(RepositoryTest, SavingUnderAnotherNameCopiesIntoThatRepository) {
-  ZRKSettingRepository* source = ZRKSettingRepository::GetRepository("Source", 0, ZRKSettingReadWrite, nullptr);
+  ZRKSettingRepository* source =
+      ZRKSettingRepository::GetRepository("Source", 0, ZRKSettingReadWrite, nullptr);
   ASSERT_NE(source, nullptr);
   const int one = 1;
   source->WriteSetting("key", &one, 1, 0);
@@ -250,7 +260,8 @@ TEST_F(RepositoryTest, SavingUnderAnotherNameCopiesIntoThatRepository) {
   EXPECT_FALSE(FileExists(source->GetFilePath()));
 
   frame_ = std::make_unique<ZRKFrame>(folder_.Path());
-  EXPECT_EQ(ReadOne(ZRKSettingRepository::GetRepository("Copy", 0, ZRKSettingReadWrite, nullptr), "key", 0), 1);
+  EXPECT_EQ(ReadOne(ZRKSettingRepository::GetRepository("Copy", 0, ZRKSettingReadWrite, nullptr), "key", 0),
+            1);
 }
 
 }  // namespace

@@ -1,15 +1,14 @@
 // Several processes on one repository file: merging, killed writers, and the lock.
-#include "StoreTestFixture.h"
-
-#include "settings/store/FileLock.h"
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <random>
 #include <thread>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "StoreTestFixture.h"
+#include "settings/store/FileLock.h"
 
 namespace zrkframe {
 namespace {
@@ -80,10 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MergeTest,
     testing::Values(MergeCase{"Untouched", [](SettingsStore&) {}, 7, 7},
                     MergeCase{"Set", [](SettingsStore& s) { SetTo(s, 5); }, 7, 5},
-                    MergeCase{"SetBackToTheValueLastRead", [](SettingsStore& s) {
+                    MergeCase{"SetBackToTheValueLastRead",
+                              [](SettingsStore& s) {
                                 SetTo(s, 5);
                                 SetTo(s, 1);
-                              }, 7, 1},
+                              },
+                              7, 1},
                     MergeCase{"SetToTheSameValue", [](SettingsStore& s) { SetTo(s, 1); }, 7, 1},
                     MergeCase{"Removed", [](SettingsStore& s) { s.Remove("k"); }, 7, std::nullopt},
                     MergeCase{"UntouchedWhileTheyRemove", [](SettingsStore&) {}, std::nullopt, std::nullopt},
@@ -196,7 +197,8 @@ TEST_P(KilledWriterTest, TheFileHoldsOldOrNewValuesAndTheNextSaveCleansUp) {
 INSTANTIATE_TEST_SUITE_P(Points, KilledWriterTest,
                          testing::Values(KillCase{SavePoint::TemporaryCreated, 1, true},
                                          KillCase{SavePoint::HalfWritten, 1, true},
-                                         KillCase{SavePoint::Synced, 1, true}, KillCase{SavePoint::Renamed, 2, false}),
+                                         KillCase{SavePoint::Synced, 1, true},
+                                         KillCase{SavePoint::Renamed, 2, false}),
                          NameOfKillCase);
 
 TEST_F(StoreTest, WritersKilledAtRandomMomentsNeverLeaveATornFile) {

@@ -1,12 +1,12 @@
-#include "StoreTestFixture.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <random>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "StoreTestFixture.h"
 
 namespace zrkframe {
 namespace {
@@ -26,8 +26,10 @@ class FileIdentity {
     if (fd_ >= 0) ::close(fd_);
   }
   bool StillTheSameFile() const {
-    struct stat held {}, now {};
-    return fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &now) == 0 && held.st_ino == now.st_ino;
+    struct stat held {
+    }, now{};
+    return fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &now) == 0 &&
+           held.st_ino == now.st_ino;
   }
 
  private:

@@ -1,6 +1,10 @@
 #include "SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,11 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace zrksettingstest {
 
@@ -24,9 +23,10 @@ namespace {
 void MakeWritable(const std::string& root) {
   std::error_code code;
   fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, code);
-  for (auto it = fs::recursive_directory_iterator(root, code); !code && it != fs::recursive_directory_iterator();
-       it.increment(code)) {
-    if (it->is_directory(code)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, code);
+  for (auto it = fs::recursive_directory_iterator(root, code);
+       !code && it != fs::recursive_directory_iterator(); it.increment(code)) {
+    if (it->is_directory(code))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, code);
   }
 }
 
@@ -45,7 +45,8 @@ void DropPermissionOverride() {
 TemporaryFolder::TemporaryFolder() {
   const char* base = std::getenv("TMPDIR");
   std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/zrksettings-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
+  if (::mkdtemp(pattern.data()) == nullptr)
+    ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
   path_ = pattern;
 }
 

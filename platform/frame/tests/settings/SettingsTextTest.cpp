@@ -1,11 +1,11 @@
-#include "settings/store/SettingsText.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <random>
 #include <string>
+
+#include "settings/store/SettingsText.h"
 
 namespace zrkframe {
 namespace {
@@ -44,7 +44,8 @@ TEST(SettingsText, AwkwardKeysAndValuesRoundTrip) {
   EXPECT_EQ(parsed.values, values);
   // One line per key whatever the keys hold, all of it printable ASCII.
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(values.size()) + 1);
-  EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c == '\n' || (c >= 0x20 && c < 0x7F); }));
+  EXPECT_TRUE(
+      std::all_of(text.begin(), text.end(), [](char c) { return c == '\n' || (c >= 0x20 && c < 0x7F); }));
   EXPECT_EQ(text.substr(0, text.find('\n')), "ZRKSettings 1");
 }
 
@@ -75,10 +76,15 @@ TEST(SettingsText, ReadsWhatAPersonMightWrite) {
       "\n"
       "   \n"
       "  \"spaced\"\t=   1\t -2  \n"
-      "\"Gr\xC3\xB6\xC3\x9F" "e\" = 3\n"
+      "\"Gr\xC3\xB6\xC3\x9F"
+      "e\" = 3\n"
       "\"hex \\x7e \\x7E\" =\n");
   ASSERT_TRUE(parsed.ok) << "line " << parsed.errorLine << ": " << parsed.error;
-  const SettingValues expected = {{"spaced", {1, -2}}, {"Gr\xC3\xB6\xC3\x9F" "e", {3}}, {"hex ~ ~", {}}};
+  const SettingValues expected = {{"spaced", {1, -2}},
+                                  {"Gr\xC3\xB6\xC3\x9F"
+                                   "e",
+                                   {3}},
+                                  {"hex ~ ~", {}}};
   EXPECT_EQ(parsed.values, expected);
 }
 
@@ -101,7 +107,10 @@ std::vector<BadText> BadTexts() {
       {"VersionLineCut", "ZRKSett", 1, "cut short"},
       {"CutMidLine", header + "\"a\" = 1\n\"b\" = 12", 3, "cut short"},
       {"CutInsideKey", header + "\"a\" = 1\n\"unfinish", 3, "cut short"},
-      {"BinaryBytes", "\x7F" "ELF\x02\x01\x01\x00\x00\xFF\n"s, 1, "no version line"},
+      {"BinaryBytes",
+       "\x7F"
+       "ELF\x02\x01\x01\x00\x00\xFF\n"s,
+       1, "no version line"},
       {"NulInLine", header + "\"a\0b\" = 1\n"s, 2, "control byte"},
       {"NulAfterValue", header + "\"a\" = 1\0\n"s, 2, "integer"},
       {"NulEscape", header + "\"a\\x00\" = 1\n", 2, "NUL"},

@@ -2,10 +2,6 @@
 // of every store the test opens.
 #pragma once
 
-#include "SettingsTestSupport.h"
-#include "settings/store/AtomicFile.h"
-#include "settings/store/SettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,15 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "SettingsTestSupport.h"
+#include "settings/store/AtomicFile.h"
+#include "settings/store/SettingsStore.h"
+
 namespace zrkframe {
 
 class StoreTest : public testing::Test {
  protected:
   std::unique_ptr<SettingsStore> OpenStore(SettingsStoreOptions options = {}) {
-    return SettingsStore::Open(path_, [this](const std::string& message) { reports_.push_back(message); }, options);
+    return SettingsStore::Open(
+        path_, [this](const std::string& message) { reports_.push_back(message); }, options);
   }
 
-  static void WriteInt(SettingsStore& store, const std::string& key, int value) { store.Write(key, &value, 1); }
+  static void WriteInt(SettingsStore& store, const std::string& key, int value) {
+    store.Write(key, &value, 1);
+  }
 
   static std::optional<int> StoredInt(const SettingValues& values, const std::string& key) {
     const auto found = values.find(key);
@@ -53,7 +56,9 @@ class StoreTest : public testing::Test {
 // Keeps a save-point hook for the life of a test body, whatever way it ends.
 class SavePointHookScope {
  public:
-  explicit SavePointHookScope(std::function<int(SavePoint)> hook) { SetSavePointHookForTesting(std::move(hook)); }
+  explicit SavePointHookScope(std::function<int(SavePoint)> hook) {
+    SetSavePointHookForTesting(std::move(hook));
+  }
   ~SavePointHookScope() { SetSavePointHookForTesting({}); }
   SavePointHookScope(const SavePointHookScope&) = delete;
   SavePointHookScope& operator=(const SavePointHookScope&) = delete;

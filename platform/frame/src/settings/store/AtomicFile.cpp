@@ -1,14 +1,14 @@
 #include "settings/store/AtomicFile.h"
 
-#include "settings/store/FileAccess.h"
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include "settings/store/FileAccess.h"
 
 namespace zrkframe {
 
@@ -67,7 +67,8 @@ bool IsTemporaryOf(std::string_view entry, std::string_view fileName) {
 
 void SetSavePointHookForTesting(std::function<int(SavePoint)> hook) { SavePointHook() = std::move(hook); }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error, HeldFile* held) {
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
+                         HeldFile* held) {
   const std::string temporary = path + std::string(kTemporaryInfix) + std::to_string(::getpid());
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {

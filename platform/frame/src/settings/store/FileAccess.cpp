@@ -1,13 +1,13 @@
 #include "settings/store/FileAccess.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace zrkframe {
 
@@ -28,7 +28,8 @@ HeldFile::HeldFile(int fd) : fd_(fd) {
   }
 }
 
-HeldFile::HeldFile(HeldFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)), identity_(other.identity_) {}
+HeldFile::HeldFile(HeldFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), identity_(other.identity_) {}
 
 HeldFile& HeldFile::operator=(HeldFile&& other) noexcept {
   if (this != &other) {
@@ -48,8 +49,9 @@ HeldFile HeldFile::Adopt(int fd) { return HeldFile(fd); }
 bool HeldFile::IsStillAt(const std::string& path) const {
   struct stat now {};
   if (fd_ < 0 || ::stat(path.c_str(), &now) != 0) return false;
-  return now.st_dev == identity_.st_dev && now.st_ino == identity_.st_ino && now.st_size == identity_.st_size &&
-         SameTime(now.st_mtim, identity_.st_mtim) && SameTime(now.st_ctim, identity_.st_ctim);
+  return now.st_dev == identity_.st_dev && now.st_ino == identity_.st_ino &&
+         now.st_size == identity_.st_size && SameTime(now.st_mtim, identity_.st_mtim) &&
+         SameTime(now.st_ctim, identity_.st_ctim);
 }
 
 ReadStatus ReadWholeFile(const std::string& path, std::string* bytes, std::string* error, HeldFile* held) {

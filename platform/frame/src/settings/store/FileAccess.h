@@ -1,9 +1,9 @@
 // The plain file operations of the settings store, with errors as text for the log.
 #pragma once
 
-#include <string>
-
 #include <sys/stat.h>
+
+#include <string>
 
 namespace zrkframe {
 
@@ -32,7 +32,8 @@ class HeldFile {
 enum class ReadStatus { Read, Missing, Failed };
 
 // Reads path from start to end. held, when given, keeps the file that was read.
-ReadStatus ReadWholeFile(const std::string& path, std::string* bytes, std::string* error, HeldFile* held = nullptr);
+ReadStatus ReadWholeFile(const std::string& path, std::string* bytes, std::string* error,
+                         HeldFile* held = nullptr);
 
 // Creates folder and its missing parents.
 bool EnsureFolder(const std::string& folder, std::string* error);

@@ -1,13 +1,13 @@
 #include "settings/store/FileLock.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <thread>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace zrkframe {
 
@@ -31,7 +31,8 @@ FileLock::~FileLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-FileLock FileLock::Acquire(const std::string& lockPath, std::chrono::milliseconds timeout, std::string* error) {
+FileLock FileLock::Acquire(const std::string& lockPath, std::chrono::milliseconds timeout,
+                           std::string* error) {
   const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
     *error = "cannot open the lock file " + lockPath + ": " + std::strerror(errno);
@@ -52,7 +53,8 @@ FileLock FileLock::Acquire(const std::string& lockPath, std::chrono::millisecond
                std::to_string(timeout.count()) + " ms";
       break;
     }
-    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kRetryInterval, deadline - now));
+    std::this_thread::sleep_for(
+        std::min<std::chrono::steady_clock::duration>(kRetryInterval, deadline - now));
   }
   ::close(fd);
   return {};

@@ -1,11 +1,11 @@
 #include "settings/store/SettingsStore.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "settings/store/AtomicFile.h"
 #include "settings/store/FileAccess.h"
 #include "settings/store/FileLock.h"
-
-#include <algorithm>
-#include <utility>
 
 namespace zrkframe {
 
@@ -42,9 +42,13 @@ SettingsStore::DiskContents SettingsStore::ReadDisk(const std::string& path, Hel
   std::string bytes;
   HeldFile read;
   switch (ReadWholeFile(path, &bytes, &contents.problem, &read)) {
-    case ReadStatus::Missing: return contents;
-    case ReadStatus::Failed: contents.state = DiskState::Unreadable; return contents;
-    case ReadStatus::Read: break;
+    case ReadStatus::Missing:
+      return contents;
+    case ReadStatus::Failed:
+      contents.state = DiskState::Unreadable;
+      return contents;
+    case ReadStatus::Read:
+      break;
   }
   SettingsParseResult parsed = ParseSettings(bytes);
   if (parsed.ok) {
@@ -134,8 +138,9 @@ void SettingsStore::Rollback() {
 }
 
 bool SettingsStore::MergeIntoFile(const std::string& path, const SettingValues& changes,
-                                  const std::set<std::string, std::less<>>& removed, const SettingValues& lastKnown,
-                                  HeldFile* held, SettingValues* merged) const {
+                                  const std::set<std::string, std::less<>>& removed,
+                                  const SettingValues& lastKnown, HeldFile* held,
+                                  SettingValues* merged) const {
   std::string error;
   if (!EnsureFolder(ParentFolder(path), &error)) {
     report_("cannot save " + path + ": " + error);

@@ -17,15 +17,15 @@
 // to the report function it is given.
 #pragma once
 
-#include "settings/store/FileAccess.h"
-#include "settings/store/SettingsText.h"
-
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "settings/store/FileAccess.h"
+#include "settings/store/SettingsText.h"
 
 namespace zrkframe {
 

@@ -11,6 +11,21 @@ constexpr std::string_view kVersionLine = "ZRKSettings 1";
 constexpr std::string_view kFormatName = "ZRKSettings";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
+struct Escape {
+  char byte;
+  char letter;
+};
+// The bytes with an escape of their own; every other one outside the plain bytes is \xHH.
+constexpr Escape kEscapes[] = {{'"', '"'}, {'\\', '\\'}, {'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}};
+
+// The byte that "\letter" stands for; '\0' when letter is not one of kEscapes.
+char UnescapedByte(char letter) {
+  for (const Escape& escape : kEscapes) {
+    if (escape.letter == letter) return escape.byte;
+  }
+  return '\0';
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool IsPlainKeyByte(char c) {
@@ -86,25 +101,20 @@ class LineReader {
   std::string ReadEscape(std::string* key) {
     if (AtEnd()) return "escape at the end of the line";
     const char c = line_[pos_++];
-    switch (c) {
-      case '"': key->push_back('"'); return {};
-      case '\\': key->push_back('\\'); return {};
-      case 'n': key->push_back('\n'); return {};
-      case 'r': key->push_back('\r'); return {};
-      case 't': key->push_back('\t'); return {};
-      case 'x': {
-        if (line_.size() - pos_ < 2) return "\\x needs two hexadecimal digits";
-        const int high = HexValue(line_[pos_]);
-        const int low = HexValue(line_[pos_ + 1]);
-        if (high < 0 || low < 0) return "\\x needs two hexadecimal digits";
-        pos_ += 2;
-        // Keys reach the repositories as C strings, which cannot hold a NUL.
-        if (high == 0 && low == 0) return "NUL byte in key";
-        key->push_back(static_cast<char>(high * 16 + low));
-        return {};
-      }
-      default: return "unknown escape in key";
+    if (const char byte = UnescapedByte(c); byte != '\0') {
+      key->push_back(byte);
+      return {};
     }
+    if (c != 'x') return "unknown escape in key";
+    if (line_.size() - pos_ < 2) return "\\x needs two hexadecimal digits";
+    const int high = HexValue(line_[pos_]);
+    const int low = HexValue(line_[pos_ + 1]);
+    if (high < 0 || low < 0) return "\\x needs two hexadecimal digits";
+    pos_ += 2;
+    // Keys reach the repositories as C strings, which cannot hold a NUL.
+    if (high == 0 && low == 0) return "NUL byte in key";
+    key->push_back(static_cast<char>(high * 16 + low));
+    return {};
   }
 
   std::string_view line_;
@@ -137,18 +147,16 @@ std::string ParseEntryLine(std::string_view line, SettingValues* values) {
 }
 
 void AppendEscaped(char c, std::string* out) {
-  switch (c) {
-    case '"': *out += "\\\""; return;
-    case '\\': *out += "\\\\"; return;
-    case '\n': *out += "\\n"; return;
-    case '\r': *out += "\\r"; return;
-    case '\t': *out += "\\t"; return;
-    default: {
-      const unsigned char byte = static_cast<unsigned char>(c);
-      const char escape[] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
-      out->append(escape, sizeof escape);
+  for (const Escape& escape : kEscapes) {
+    if (escape.byte == c) {
+      const char text[] = {'\\', escape.letter};
+      out->append(text, sizeof text);
+      return;
     }
   }
+  const unsigned char byte = static_cast<unsigned char>(c);
+  const char text[] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+  out->append(text, sizeof text);
 }
 
 // Plain runs are copied whole: most keys are nothing else.

@@ -3,8 +3,6 @@
 //
 // Run without a corpus folder, the fuzzer starts from the seeds kept beside this file; given
 // folders, it uses those as libFuzzer does.
-#include "settings/store/SettingsText.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "settings/store/SettingsText.h"
 
 namespace {
 
@@ -53,10 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const zrkframe::SettingsParseResult parsed = zrkframe::ParseSettings(text);
   if (!parsed.ok) {
-    if (parsed.errorLine == 0 || parsed.errorLine > CountLines(text) || parsed.error.empty()) __builtin_trap();
+    if (parsed.errorLine == 0 || parsed.errorLine > CountLines(text) || parsed.error.empty())
+      __builtin_trap();
     return 0;
   }
-  const zrkframe::SettingsParseResult again = zrkframe::ParseSettings(zrkframe::FormatSettings(parsed.values));
+  const zrkframe::SettingsParseResult again =
+      zrkframe::ParseSettings(zrkframe::FormatSettings(parsed.values));
   if (!again.ok || again.values != parsed.values) __builtin_trap();
   return 0;
 }
