@@ -42,13 +42,9 @@ SettingsStore::DiskContents SettingsStore::ReadDisk(const std::string& path, Hel
   std::string bytes;
   HeldFile read;
   switch (ReadWholeFile(path, &bytes, &contents.problem, &read)) {
-    case ReadStatus::Missing:
-      return contents;
-    case ReadStatus::Failed:
-      contents.state = DiskState::Unreadable;
-      return contents;
-    case ReadStatus::Read:
-      break;
+    case ReadStatus::Missing: return contents;
+    case ReadStatus::Failed: contents.state = DiskState::Unreadable; return contents;
+    case ReadStatus::Read: break;
   }
   SettingsParseResult parsed = ParseSettings(bytes);
   if (parsed.ok) {
