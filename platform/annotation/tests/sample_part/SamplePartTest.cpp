@@ -58,7 +58,8 @@ const KindCase kKinds[] = {
 TEST_F(SamplePartTest, EachObjectAnswersTheInterfacesOfItsKindAndNoOthers) {
   ZRKSampleAnnotatedPart part;
   for (const auto& [name, kind] : part.Objects()) {
-    const auto kindCase = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const KindCase& k) { return kind == k.kind; });
+    const auto kindCase = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                       [&objectKind = kind](const KindCase& k) { return objectKind == k.kind; });
     ASSERT_NE(kindCase, std::end(kKinds)) << kind;
     ZRKBaseUnknown* object = part.Find(name);
     EXPECT_STREQ(object->IsA(), kindCase->className) << name;
