@@ -1,13 +1,14 @@
 // The root of every interface: identity by interface id and reference counting.
 // The destructor is not virtual and not public: an interface is never deleted through this type,
 // only released, and an interface declared on top of it starts its own operations in slot 3.
+// It carries no export attribute: it has no code, and a module implementing an interface should
+// not export its type information as if the module defined it.
 #pragma once
 
-#include "ZRKFrameExport.h"
 #include "ZRKGuid.h"
 #include "ZRKTypes.h"
 
-class ZRK_FRAME_API IUnknown {
+class IUnknown {
  public:
   // Supported: a result of at least 0 and *out set, with one reference for the caller.
   // Unsupported: E_NOINTERFACE and *out null.

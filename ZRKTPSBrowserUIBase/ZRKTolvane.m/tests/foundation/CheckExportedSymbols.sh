@@ -3,7 +3,7 @@
 # Compares the dynamic symbols that LIBRARY defines (demangled) with EXPECTED, one symbol a line;
 # '#' starts a comment line, and a line "? symbol" names a symbol that may be missing, as vague-
 # linkage code and data are only emitted where the optimiser keeps them. Not the library's own,
-# and left out: the sanitizers' runtime support, instances of the standard library's templates
+# and left out: the sanitizers' runtime support and coverage sections, instances of the standard library's templates
 # and the typeinfo of function types that some compilers emit for their checks.
 set -eu
 library=$1
@@ -12,7 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 nm -D --defined-only "$library" | sed -E 's/^[0-9a-fA-F]+ [A-Za-z] //' \
-  | grep -Ev '^(__(asan|odr_asan|ubsan|sanitizer|lsan)|_Z(N|NK)?S[tabsiod]|_ZT[IS]F)' \
+  | grep -Ev '^(__(asan|odr_asan|ubsan|sanitizer|lsan)|__(start|stop)___sancov|_Z(N|NK)?S[tabsiod]|_ZT[IS]F)' \
   | c++filt | LC_ALL=C sort -u >"$work/actual"
 grep -Ev '^(#|\?|$)' "$expected" | LC_ALL=C sort -u >"$work/required"
 { cat "$work/required"; sed -n 's/^? //p' "$expected"; } | LC_ALL=C sort -u >"$work/allowed"

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <utility>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,13 +22,21 @@ std::vector<ZRKFrame*>& LiveFrames() {
   return *frames;
 }
 
+std::string HomeFolder() {
+  if (const char* home = ZRKGetEnv("HOME"); home && *home) return home;
+  if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir) return user->pw_dir;
+  return {};
+}
+
 std::string ChooseSettingsFolder(const std::string& given) {
   if (!given.empty()) return given;
   if (const char* folder = ZRKGetEnv("ZRK_SETTINGS_DIR"); folder && *folder) return folder;
   if (const char* config = ZRKGetEnv("XDG_CONFIG_HOME"); config && *config)
     return std::string(config) + "/zrktolvane";
-  const char* home = ZRKGetEnv("HOME");
-  return std::string(home ? home : "") + "/.config/zrktolvane";
+  const std::string home = HomeFolder();
+  // No home at all: no folder, so that repositories report the unusable store rather than
+  // writing below the root.
+  return home.empty() ? std::string() : home + "/.config/zrktolvane";
 }
 
 template <class T>
