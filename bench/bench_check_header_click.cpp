@@ -1,0 +1,169 @@
+// A click on a browser check header while N headers are bound to "ZRKTPSCheckHdr", each to a key
+// of its own. The click writes the header's key, the repository's modification event makes every
+// bound header re-read its key, and the repository is saved.
+//
+// Two figures, each against a baseline timed in the same iteration:
+// - per bound header: the time of the notification fan-out (bracketed by two event probes, one
+//   subscribed before the headers and one after) divided by N, against one hash-map lookup of a
+//   key plus one virtual call, which is the least a bound header can do with the news;
+// - the save: from the last notification to the end of the click, against writing the same bytes
+//   with write, fsync and rename directly, and against the same with the folder synced as well.
+#include "BenchSupport.h"
+#include "EventProbe.h"
+#include "ZRKFrame.h"
+#include "ZRKSettingRepository.h"
+#include "ZRKTPSBrowserCheckHeader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+using namespace zrkbench;
+
+std::string KeyOf(int index) { return "BenchKey_" + std::to_string(index); }
+
+// The baseline of a bound header's work: find the key's value, hand it to an object.
+class Receiver {
+ public:
+  virtual ~Receiver() = default;
+  virtual void Take(int value) { value_ = value; }
+  int Value() const { return value_; }
+
+ private:
+  int value_ = 0;
+};
+
+class LookupAndCall {
+ public:
+  explicit LookupAndCall(int count) {
+    for (int index = 0; index < count; ++index) {
+      keys_.push_back(KeyOf(index));
+      values_.emplace(keys_.back(), index % 2);
+      receivers_.push_back(std::make_unique<Receiver>());
+    }
+  }
+
+  void Run() {
+    for (std::size_t index = 0; index < keys_.size(); ++index) {
+      const auto found = values_.find(keys_[index]);
+      Receiver* receiver = receivers_[index].get();
+      benchmark::DoNotOptimize(receiver);
+      receiver->Take(found == values_.end() ? 0 : found->second);
+    }
+    benchmark::ClobberMemory();
+  }
+
+ private:
+  std::vector<std::string> keys_;
+  std::unordered_map<std::string, int> values_;
+  std::vector<std::unique_ptr<Receiver>> receivers_;
+};
+
+struct Totals {
+  Clock::duration click{};
+  Clock::duration fanOut{};
+  Clock::duration save{};
+  Clock::duration lookups{};
+  DirectWriteTimes direct;
+  DirectWriteTimes directAndFolder;
+};
+
+void Report(benchmark::State& state, const Totals& totals, int bound, std::size_t fileBytes) {
+  const double perHeaderNs = PerIteration(state, Nanoseconds(totals.fanOut)) / bound;
+  const double lookupNs = PerIteration(state, Nanoseconds(totals.lookups)) / bound;
+  state.counters["click_us"] = PerIteration(state, Microseconds(totals.click));
+  state.counters["per_header_ns"] = perHeaderNs;
+  state.counters["lookup_call_ns"] = lookupNs;
+  state.counters["ratio_per_header"] = Ratio(perHeaderNs, lookupNs);
+  state.counters["save_us"] = PerIteration(state, Microseconds(totals.save));
+  state.counters["direct_us"] = PerIteration(state, Microseconds(totals.direct.total));
+  state.counters["direct_fsync_us"] = PerIteration(state, Microseconds(totals.direct.fsyncs));
+  state.counters["direct_folder_us"] = PerIteration(state, Microseconds(totals.directAndFolder.total));
+  state.counters["ratio_save"] = Ratio(totals.save, totals.direct.total);
+  state.counters["ratio_save_folder"] = Ratio(totals.save, totals.directAndFolder.total);
+  state.counters["file_bytes"] = static_cast<double>(fileBytes);
+}
+
+void MeasureClicks(benchmark::State& state, const std::string& folder) {
+  ZRKFrame frame(folder);
+  ZRKSettingRepository* repository =
+      ZRKSettingRepository::GetRepository("ZRKTPSCheckHdr", 0, ZRKSettingReadWrite, nullptr);
+  if (repository == nullptr) return state.SkipWithError("no repository \"ZRKTPSCheckHdr\"");
+  const int bound = static_cast<int>(state.range(0));
+
+  // Every key is stored before any header listens, so that the file holds all N of them.
+  for (int index = 0; index < bound; ++index) {
+    const int value = index % 2;
+    repository->WriteSetting(KeyOf(index).c_str(), &value, 1, 0);
+  }
+  repository->SaveRepository(nullptr);
+
+  const ZRKCallbackEvent modified = ZRKSettingRepository::Repository_Modified();
+  Owned<EventProbe> before = EventProbe::Subscribe(repository, modified);
+  std::vector<ZRKTPSBrowserCheckHeader*> headers;
+  for (int index = 0; index < bound; ++index)
+    headers.push_back(new ZRKTPSBrowserCheckHeader(ZRKString("BenchCheckHdr_" + std::to_string(index)),
+                                                   ZRKString(KeyOf(index)), 0, 0));
+  Owned<EventProbe> after = EventProbe::Subscribe(repository, modified);
+  if (!before || !after || headers.back() == nullptr) return state.SkipWithError("setting up failed");
+
+  ZRKTPSBrowserCheckHeader* clicked = headers.front();
+  const std::string bytes = ReadWholeFile(repository->GetFilePath());
+  const std::string directPath = repository->GetFilePath() + ".baseline";
+  LookupAndCall baseline(bound);
+  Totals totals;
+  bool saveFirst = true;
+  for (auto _ : state) {
+    const long notified = after->Calls();
+    const auto click = [&] {
+      const Clock::time_point start = Clock::now();
+      frame.Click(clicked);
+      const Clock::time_point end = Clock::now();
+      totals.click += end - start;
+      totals.fanOut += after->LastSeen() - before->LastSeen();
+      totals.save += end - after->LastSeen();
+      return end - start;
+    };
+    const auto direct = [&] {
+      return WriteSyncRename(directPath, bytes, false, &totals.direct) &&
+             WriteSyncRename(directPath, bytes, true, &totals.directAndFolder);
+    };
+    bool wrote = false;
+    Clock::duration clickTime{};
+    if (saveFirst) {
+      clickTime = click();
+      wrote = direct();
+    } else {
+      wrote = direct();
+      clickTime = click();
+    }
+    saveFirst = !saveFirst;
+    totals.lookups += Timed([&] { baseline.Run(); });
+    if (!wrote) return state.SkipWithError("writing directly failed");
+    if (after->Calls() != notified + 1) return state.SkipWithError("the click raised no single modification");
+    state.SetIterationTime(std::chrono::duration<double>(clickTime).count());
+  }
+  Report(state, totals, bound, bytes.size());
+}
+
+void ClickBoundCheckHeader(benchmark::State& state) {
+  TemporaryFolder folder;
+  if (folder.Path().empty()) return state.SkipWithError("cannot make a temporary folder");
+  MeasureClicks(state, folder.Path());
+}
+
+BENCHMARK(ClickBoundCheckHeader)
+    ->ArgName("bound")
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,86 @@
+#include "BenchSupport.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zrkbench {
+
+namespace {
+
+std::string FolderBase(TemporaryFolder::Medium medium) {
+  std::error_code code;
+  if (medium == TemporaryFolder::Medium::Memory && std::filesystem::is_directory("/dev/shm", code) &&
+      ::access("/dev/shm", W_OK) == 0)
+    return "/dev/shm";
+  const char* base = std::getenv("TMPDIR");
+  return base != nullptr && *base != '\0' ? base : "/tmp";
+}
+
+bool SyncAndClose(int fd, Clock::duration* fsyncs) {
+  const Clock::time_point start = Clock::now();
+  const bool synced = ::fsync(fd) == 0;
+  *fsyncs += Clock::now() - start;
+  return ::close(fd) == 0 && synced;
+}
+
+}  // namespace
+
+double Microseconds(Clock::duration duration) {
+  return std::chrono::duration<double, std::micro>(duration).count();
+}
+
+double Nanoseconds(Clock::duration duration) {
+  return std::chrono::duration<double, std::nano>(duration).count();
+}
+
+double Ratio(Clock::duration numerator, Clock::duration denominator) {
+  return Ratio(static_cast<double>(numerator.count()), static_cast<double>(denominator.count()));
+}
+
+double Ratio(double numerator, double denominator) { return denominator > 0 ? numerator / denominator : 0.0; }
+
+double PerIteration(const benchmark::State& state, double total) {
+  return total / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
+TemporaryFolder::TemporaryFolder(Medium medium) {
+  std::string pattern = FolderBase(medium) + "/zrkbench-XXXXXX";
+  if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  if (path_.empty()) return;
+  std::error_code code;
+  std::filesystem::remove_all(path_, code);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool WriteSyncRename(const std::string& path, const std::string& bytes, bool syncFolder,
+                     DirectWriteTimes* times) {
+  const Clock::time_point start = Clock::now();
+  const std::string temporary = path + ".direct";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  bool done = SyncAndClose(fd, &times->fsyncs) && written && ::rename(temporary.c_str(), path.c_str()) == 0;
+  if (done && syncFolder) {
+    const std::string folder = path.substr(0, path.rfind('/'));
+    const int folderFd = ::open(folder.empty() ? "/" : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    done = folderFd >= 0 && SyncAndClose(folderFd, &times->fsyncs);
+  }
+  times->total += Clock::now() - start;
+  return done;
+}
+
+}  // namespace zrkbench

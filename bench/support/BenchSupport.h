@@ -1,0 +1,66 @@
+// What the benchmark programs share: timing one piece of work inside an iteration, temporary
+// settings folders, and the least an atomic file replacement costs, which saves are held
+// against.
+//
+// Every benchmark times its subject and its baseline in the same iteration, one after the other
+// and in alternating order, and reports their ratio as a counter: a machine that is busy slows
+// both alike, so the ratio, not the absolute figure, carries the verdict.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+namespace zrkbench {
+
+using Clock = std::chrono::steady_clock;
+
+template <class Work>
+Clock::duration Timed(Work&& work) {
+  const Clock::time_point start = Clock::now();
+  work();
+  return Clock::now() - start;
+}
+
+double Microseconds(Clock::duration duration);
+double Nanoseconds(Clock::duration duration);
+// numerator / denominator, 0 when the denominator is empty.
+double Ratio(Clock::duration numerator, Clock::duration denominator);
+double Ratio(double numerator, double denominator);
+// A total spread over the iterations that ran (at least one).
+double PerIteration(const benchmark::State& state, double total);
+
+// A fresh folder that is removed, with everything in it, when the object goes.
+class TemporaryFolder {
+ public:
+  enum class Medium {
+    Disk,    // TMPDIR, else /tmp: where a user's settings would live
+    Memory,  // /dev/shm where it exists, so that fsync costs nothing and CPU work shows
+  };
+
+  explicit TemporaryFolder(Medium medium = Medium::Disk);
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  // Empty when no folder could be made.
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::string ReadWholeFile(const std::string& path);
+
+// Writing bytes to path as a careful program does without any frame: a temporary file beside
+// it, write, fsync, close, rename. syncFolder adds the fsync of the folder that makes the rename
+// itself durable. Adds what it took to *times; false when a step failed.
+struct DirectWriteTimes {
+  Clock::duration total{};
+  Clock::duration fsyncs{};  // the fsync calls alone
+};
+bool WriteSyncRename(const std::string& path, const std::string& bytes, bool syncFolder,
+                     DirectWriteTimes* times);
+
+}  // namespace zrkbench
