@@ -3,7 +3,7 @@
 // clipping-plane services were called with.
 //
 // Reset() puts everything back as a new process has it: all modes off, every component and the
-// state manager available, header mode 0, the clipping plane off, no calls recorded. Only the
+// state manager available, header mode 0, the clipping plane off, no calls or queries recorded. Only the
 // count of navigation add-in commands alive is kept, as those commands still exist.
 #pragma once
 
@@ -15,6 +15,7 @@
 class ZRKIGWMCapture;
 class ZRKIGWMSet;
 class ZRKMathTransformation;
+class ZRKPathElement;
 
 // One call made on a clipping-plane services object.
 struct ZRKClippingPlaneCall {
@@ -24,6 +25,7 @@ struct ZRKClippingPlaneCall {
   ZRKIGWMCapture* capture = nullptr;   // the capture argument, where there is one
   bool hadTransformation = false;      // ActivateClippingPlane: a transformation was given
   bool hadPath = false;                // ApplyClippingPlaneToPath: a path was given
+  ZRKPathElement* path = nullptr;      // ApplyClippingPlaneToPath: the path given, as an identity
 };
 
 class ZRK_ANNOTATION_API ZRKAnnotationSession {
@@ -35,6 +37,8 @@ class ZRK_ANNOTATION_API ZRKAnnotationSession {
   static void SetRefinementDevActive(bool on);
   static bool IsNavAddinMode();
   static bool IsReviewMode();
+  // How often ZRKDfuFacetServices::IsRefinementDevActive was asked.
+  static int RefinementDevQueries();
 
   // Components 35 and 62 by number.
   static void SetComponentAvailable(int component, bool available);
@@ -54,6 +58,8 @@ class ZRK_ANNOTATION_API ZRKAnnotationSession {
   static int DisplayUpdates();
   // Makes the next SetClippingPlaneState calls fail (E_FAIL) while on.
   static void SetClippingPlaneStateFails(bool fails);
+  // Makes the next ApplyClippingPlaneToPath calls fail (E_FAIL) while on.
+  static void SetApplyClippingPlaneToPathFails(bool fails);
 
   static const std::vector<ZRKClippingPlaneCall>& ClippingPlaneCalls();
   static void ClearClippingPlaneCalls();

@@ -88,8 +88,9 @@ HRESULT ClippingPlaneServices::ActivateClippingPlane(ZRKIGWMSet* set, ZRKIGWMCap
 }
 
 HRESULT ClippingPlaneServices::ApplyClippingPlaneToPath(ZRKPathElement* path) {
-  Record({.operation = "ApplyClippingPlaneToPath", .hadPath = path != nullptr});
-  return path ? S_OK : E_INVALIDARG;
+  Record({.operation = "ApplyClippingPlaneToPath", .hadPath = path != nullptr, .path = path});
+  if (!path) return E_INVALIDARG;
+  return Clipping().applyToPathFails ? E_FAIL : S_OK;
 }
 
 }  // namespace zrkannotation

@@ -4,7 +4,9 @@
 #include "session/SessionState.h"
 
 unsigned char ZRKDfuFacetServices::IsRefinementDevActive() {
-  return zrkannotation::Session().refinementDevActive ? 1 : 0;
+  auto& session = zrkannotation::Session();
+  ++session.refinementDevQueries;
+  return session.refinementDevActive ? 1 : 0;
 }
 
 HRESULT ZRKDfuFacetServices::IsDisplayEnabled(const ZRKIGWMSet_var& set) {

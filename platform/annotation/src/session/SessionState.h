@@ -21,6 +21,7 @@ struct ClippingPlaneState {
   unsigned char captureClippingState = 0;
   int displayUpdates = 0;
   bool setStateFails = false;
+  bool applyToPathFails = false;
   std::vector<ZRKClippingPlaneCall> calls;
 };
 
@@ -28,6 +29,7 @@ struct SessionState {
   bool navAddinMode = false;
   bool reviewMode = false;
   bool refinementDevActive = false;
+  int refinementDevQueries = 0;
   std::set<int> unavailableComponents;
   bool stateManagerAvailable = true;
   unsigned int headerMode = 0;

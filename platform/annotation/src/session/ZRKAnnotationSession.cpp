@@ -25,6 +25,7 @@ void ZRKAnnotationSession::SetReviewMode(bool on) { Session().reviewMode = on; }
 void ZRKAnnotationSession::SetRefinementDevActive(bool on) { Session().refinementDevActive = on; }
 bool ZRKAnnotationSession::IsNavAddinMode() { return Session().navAddinMode; }
 bool ZRKAnnotationSession::IsReviewMode() { return Session().reviewMode; }
+int ZRKAnnotationSession::RefinementDevQueries() { return Session().refinementDevQueries; }
 
 void ZRKAnnotationSession::SetComponentAvailable(int component, bool available) {
   if (available)
@@ -51,6 +52,9 @@ const ZRKMathTransformation* ZRKAnnotationSession::ActiveTransformation() {
 unsigned char ZRKAnnotationSession::CaptureClippingState() { return Session().clipping.captureClippingState; }
 int ZRKAnnotationSession::DisplayUpdates() { return Session().clipping.displayUpdates; }
 void ZRKAnnotationSession::SetClippingPlaneStateFails(bool fails) { Session().clipping.setStateFails = fails; }
+void ZRKAnnotationSession::SetApplyClippingPlaneToPathFails(bool fails) {
+  Session().clipping.applyToPathFails = fails;
+}
 
 const std::vector<ZRKClippingPlaneCall>& ZRKAnnotationSession::ClippingPlaneCalls() {
   return Session().clipping.calls;

@@ -15,14 +15,14 @@
 
 bool operator==(const ZRKClippingPlaneCall& a, const ZRKClippingPlaneCall& b) {
   return a.operation == b.operation && a.values == b.values && a.set == b.set && a.capture == b.capture &&
-         a.hadTransformation == b.hadTransformation && a.hadPath == b.hadPath;
+         a.hadTransformation == b.hadTransformation && a.hadPath == b.hadPath && a.path == b.path;
 }
 
 void PrintTo(const ZRKClippingPlaneCall& call, std::ostream* out) {
   *out << call.operation << "(";
   for (const auto value : call.values) *out << value << " ";
   *out << "set " << call.set << " capture " << call.capture << " transformation " << call.hadTransformation
-       << " path " << call.hadPath << ")";
+       << " path " << call.hadPath << " " << call.path << ")";
 }
 
 namespace {
@@ -76,7 +76,7 @@ TEST_F(ClippingPlaneServicesTest, RecordsEveryCallWithItsArgumentsInOrder) {
       {"UpdateClippingPlaneDisplay", {6, 7}, set_.Get()},
       {"ActivateClippingPlane", {}, set_.Get(), nullptr, true},
       {"ActivateClippingPlane", {}, nullptr, capture_.Get(), false},
-      {"ApplyClippingPlaneToPath", {}, nullptr, nullptr, false, true},
+      {"ApplyClippingPlaneToPath", {}, nullptr, nullptr, false, true, path},
       {"ApplyClippingPlaneToPath", {}, nullptr, nullptr, false, false},
   };
   EXPECT_EQ(ZRKAnnotationSession::ClippingPlaneCalls(), expected);
@@ -171,10 +171,14 @@ TEST_F(ClippingPlaneServicesTest, CaptureClippingStateAndDisplayUpdatesAreKept) 
   EXPECT_EQ(ZRKAnnotationSession::DisplayUpdates(), 2);
 }
 
-TEST_F(ClippingPlaneServicesTest, ApplyingToAPathNeedsAPath) {
+TEST_F(ClippingPlaneServicesTest, ApplyingToAPathNeedsAPathAndFailsWhileMadeTo) {
   ZRKPathElement* path = part_.PathTo("Section capture");
   EXPECT_EQ(services_->ApplyClippingPlaneToPath(path), S_OK);
   EXPECT_EQ(services_->ApplyClippingPlaneToPath(nullptr), E_INVALIDARG);
+  ZRKAnnotationSession::SetApplyClippingPlaneToPathFails(true);
+  EXPECT_EQ(services_->ApplyClippingPlaneToPath(path), E_FAIL);
+  ZRKAnnotationSession::Reset();
+  EXPECT_EQ(services_->ApplyClippingPlaneToPath(path), S_OK);
   path->Release();
 }
 

@@ -137,12 +137,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, AnnotationModeTest,
 
 using SessionQueryTest = AnnotationTest;
 
-TEST_F(SessionQueryTest, RefinementDevelopmentAnswersAsSet) {
+TEST_F(SessionQueryTest, RefinementDevelopmentAnswersAsSetAndCountsTheQueries) {
   EXPECT_EQ(ZRKDfuFacetServices::IsRefinementDevActive(), 0);
   ZRKAnnotationSession::SetRefinementDevActive(true);
   EXPECT_NE(ZRKDfuFacetServices::IsRefinementDevActive(), 0);
   ZRKAnnotationSession::SetRefinementDevActive(false);
   EXPECT_EQ(ZRKDfuFacetServices::IsRefinementDevActive(), 0);
+  EXPECT_EQ(ZRKAnnotationSession::RefinementDevQueries(), 3);
 }
 
 TEST_F(SessionQueryTest, StateManagerIsTheSingletonOrNullWhileUnavailable) {
@@ -178,6 +179,8 @@ TEST_F(SessionQueryTest, ResetPutsEveryQueryBackToItsStart) {
   EXPECT_FALSE(ZRKAnnotationSession::IsNavAddinMode());
   EXPECT_FALSE(ZRKAnnotationSession::IsReviewMode());
   EXPECT_EQ(ZRKDfuFacetServices::IsRefinementDevActive(), 0);
+  ZRKAnnotationSession::Reset();
+  EXPECT_EQ(ZRKAnnotationSession::RefinementDevQueries(), 0);
   auto* manager = ZRKGWMSetVisuStateMngtSingl::GetSetCacheMngt();
   ASSERT_NE(manager, nullptr);
   unsigned int mode = 99;

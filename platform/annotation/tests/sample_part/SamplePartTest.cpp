@@ -55,6 +55,17 @@ const KindCase kKinds[] = {
     {"annotation", "Annotation", {&IID_ZRKITPS}},
 };
 
+TEST(AnnotationInterfaceTest, IdentifiersAreTheAnnotationServicesOwn) {
+  const std::pair<const IID*, const char*> identifiers[] = {
+      {&IID_ZRKIGWMSet, "{4AAD053D-6478-4A49-B58C-D1CA77769EDB}"},
+      {&IID_ZRKIGWMCapture, "{FDD59F65-8985-4FFB-9123-8FED03F4EE4F}"},
+      {&IID_ZRKIGWMCaptureDisplay, "{C0074552-099B-11D6-BE99-0003479EC69D}"},
+      {&IID_ZRKITPSView, "{83AC740F-1500-11D4-949B-0004AC96129F}"},
+      {&IID_ZRKITPS, "{F4A2D390-3DDC-11D3-A929-006094B99C4B}"},
+  };
+  for (const auto& [iid, text] : identifiers) EXPECT_EQ(ZRKGuidToString(*iid), text);
+}
+
 TEST_F(SamplePartTest, EachObjectAnswersTheInterfacesOfItsKindAndNoOthers) {
   ZRKSampleAnnotatedPart part;
   for (const auto& [name, kind] : part.Objects()) {
