@@ -7,6 +7,7 @@
 #include "ZRKAnnotationSession.h"
 #include "ZRKCmdRep.h"
 #include "ZRKDfuPathElementToolbox.h"
+#include "ZRKFrmEditor.h"
 #include "ZRKITPSClippingPlaneServices.h"
 #include "ZRKMathTransformation.h"
 #include "ZRKPathElement.h"
@@ -117,6 +118,7 @@ struct ValuationCase {
   bool refinementDev = false;
   HRESULT result = S_OK;
   const char* held = kFrontHeld;  // what the next switch-on hands to the services
+  int refinementQueries = 0;      // asked only for a null value outside navigation add-in mode
 };
 
 class ClippingValuationTest : public ClippingPlaneTest,
@@ -129,6 +131,7 @@ TEST_P(ClippingValuationTest, ReplacesWhatItHoldsAndDropsTheTransformation) {
   ASSERT_EQ(ApplyPathTo(header, "Front capture"), S_OK);
   ZRKAnnotationSession::SetRefinementDevActive(row.refinementDev);
 
+  const int queriesBefore = ZRKAnnotationSession::RefinementDevQueries();
   HRESULT result = S_OK;
   if (row.capture) {
     result = header->ValuateTPSCapture(row.given ? Capture(row.given).Get() : nullptr);
@@ -137,16 +140,19 @@ TEST_P(ClippingValuationTest, ReplacesWhatItHoldsAndDropsTheTransformation) {
   }
 
   EXPECT_EQ(result, row.result);
+  EXPECT_EQ(ZRKAnnotationSession::RefinementDevQueries() - queriesBefore, row.refinementQueries);
   EXPECT_EQ(HeldForActivation(header), row.held);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Toggles, ClippingValuationTest,
     ::testing::Values(
-        ValuationCase{
-            .name = "NullSet", .result = E_FAIL, .held = "ActivateClippingPlane() capture=Front capture"},
+        ValuationCase{.name = "NullSet",
+                      .result = E_FAIL,
+                      .held = "ActivateClippingPlane() capture=Front capture",
+                      .refinementQueries = 1},
         ValuationCase{.name = "NullSetInNavAddinMode", .navAddinMode = true},
-        ValuationCase{.name = "NullSetInRefinementDevelopment", .refinementDev = true},
+        ValuationCase{.name = "NullSetInRefinementDevelopment", .refinementDev = true, .refinementQueries = 1},
         ValuationCase{.name = "OtherSet",
                       .given = "Rear annotations",
                       .held = "ActivateClippingPlane() set=Rear annotations capture=Front capture"},
@@ -157,9 +163,13 @@ INSTANTIATE_TEST_SUITE_P(
         ValuationCase{.name = "NullCapture",
                       .capture = true,
                       .result = E_FAIL,
-                      .held = "ActivateClippingPlane() set=Front annotations"},
+                      .held = "ActivateClippingPlane() set=Front annotations",
+                      .refinementQueries = 1},
         ValuationCase{.name = "NullCaptureInNavAddinMode", .capture = true, .navAddinMode = true},
-        ValuationCase{.name = "NullCaptureInRefinementDevelopment", .capture = true, .refinementDev = true},
+        ValuationCase{.name = "NullCaptureInRefinementDevelopment",
+                      .capture = true,
+                      .refinementDev = true,
+                      .refinementQueries = 1},
         ValuationCase{.name = "OtherCapture",
                       .capture = true,
                       .given = "Rear capture",
@@ -176,6 +186,7 @@ struct ApplyCase {
   int assertions;
   bool appliedToServices;
   const char* held;
+  bool servicesRefuse = false;  // the services' ApplyClippingPlaneToPath fails
 };
 
 class ClippingApplyTest : public ClippingPlaneTest, public ::testing::WithParamInterface<ApplyCase> {};
@@ -185,6 +196,7 @@ TEST_P(ClippingApplyTest, TakesSetCaptureAndTransformationFromThePath) {
   ZRKTPSClippingPlaneHeader* header = NewHeader();
   ASSERT_EQ(ApplyPathTo(header, "Rear capture"), S_OK);
   ZRKAnnotationSession::ClearClippingPlaneCalls();
+  ZRKAnnotationSession::SetApplyClippingPlaneToPathFails(row.servicesRefuse);
 
   EXPECT_EQ(ApplyPathTo(header, row.path), row.result);
 
@@ -199,6 +211,8 @@ TEST_P(ClippingApplyTest, TakesSetCaptureAndTransformationFromThePath) {
 INSTANTIATE_TEST_SUITE_P(
     Toggles, ClippingApplyTest,
     ::testing::Values(ApplyCase{"SetAndCapture", "Front capture", S_OK, 0, true, kFrontHeld},
+                      // What the services answer is the answer, with everything already taken.
+                      ApplyCase{"ServicesRefuseThePath", "Front capture", E_FAIL, 0, true, kFrontHeld, true},
                       // The set is replaced, and the transformation dropped, before the capture is
                       // found missing.
                       ApplyCase{"SetOnly", "Front annotations", E_UNEXPECTED, 1, false,
@@ -228,6 +242,20 @@ TEST_F(ClippingPlaneTest, KeepsItsOwnCopyOfThePartPlacement) {
 
 enum class ViewerKind { None, Plain, ThreeD };
 
+// A 3D viewer that notes, at each redraw, how often its clipping plane had been removed.
+class RemovalBeforeDrawViewer final : public ZRK3DViewer {
+ public:
+  void Draw() override {
+    removalsAtLastDraw_ = GetRemoveClippingPlaneCount();
+    ZRK3DViewer::Draw();
+  }
+  int RemovalsAtLastDraw() const { return removalsAtLastDraw_; }
+
+ private:
+  ~RemovalBeforeDrawViewer() override = default;
+  int removalsAtLastDraw_ = 0;
+};
+
 struct ToolbarCase {
   const char* name;
   friend void PrintTo(const ToolbarCase& row, std::ostream* out) { *out << row.name; }
@@ -249,7 +277,7 @@ TEST_P(ClippingToolbarTest, BringsTheButtonInLineWithTheCapture) {
   if (row.editorAt) OpenEditorAt(row.editorAt);
   ZRKViewer* viewer = nullptr;
   if (row.viewer == ViewerKind::Plain) viewer = new ZRKViewer;
-  if (row.viewer == ViewerKind::ThreeD) viewer = new ZRK3DViewer;
+  if (row.viewer == ViewerKind::ThreeD) viewer = new RemovalBeforeDrawViewer;
   if (viewer) viewer->AddRef();  // kept for counting until the end of the test
   ShowInWindow(viewer);
   ZRKTPSClippingPlaneHeader* header = NewHeader();
@@ -273,7 +301,9 @@ TEST_P(ClippingToolbarTest, BringsTheButtonInLineWithTheCapture) {
   if (viewer) {
     EXPECT_EQ(viewer->GetDrawCount() - drawsBefore, row.planeRemoved ? 1 : 0);
     if (row.viewer == ViewerKind::ThreeD) {
-      EXPECT_EQ(static_cast<ZRK3DViewer*>(viewer)->GetRemoveClippingPlaneCount(), row.planeRemoved ? 1 : 0);
+      const auto* threeD = static_cast<RemovalBeforeDrawViewer*>(viewer);
+      EXPECT_EQ(threeD->GetRemoveClippingPlaneCount(), row.planeRemoved ? 1 : 0);
+      EXPECT_EQ(threeD->RemovalsAtLastDraw(), row.planeRemoved ? 1 : 0) << "removed before the redraw";
     }
     viewer->Release();
   }
@@ -307,6 +337,32 @@ INSTANTIATE_TEST_SUITE_P(
                     .calls = {"GetClippingPlaneState()"}},
         ToolbarCase{.name = "WithoutServices", .servicesComponent = false, .calls = {}, .checked = 1}),
     RowName<ToolbarCase>);
+
+TEST_F(ClippingPlaneTest, TheCaptureInTheEditorIsThePathsLeafOnly) {
+  // A view below a capture: the capture is in the editor's path, but not at its leaf.
+  std::vector<ZRKBaseUnknown*> elements;
+  for (const char* name : {"Bracket", "Front annotations", "Section capture", "Front view"})
+    elements.push_back(Part().Find(name));
+  auto* editor = new ZRKFrmEditor("Bracket");
+  editor->SetCurrentPath(ZRKPathElement(elements));
+  Frame().SetCurrentEditor(editor);
+  editor->Release();
+  ZRKTPSClippingPlaneHeader* header = NewHeader();
+  ASSERT_EQ(ApplyPathTo(header, "Front capture"), S_OK);
+  ZRKAnnotationSession::ClearClippingPlaneCalls();
+
+  Frame().BuildToolbar();
+  EXPECT_EQ(ClippingCalls(), std::vector<std::string>{"GetClippingPlaneState()"});
+
+  ZRKAnnotationSession::ClearClippingPlaneCalls();
+  header->SetCheck(1, 1);
+  const std::vector<std::string> switchOn = {
+      "ActivateClippingPlane() set=Front annotations capture=Front capture transformation",
+      "SetClippingPlaneState(1,0,0) set=Front annotations capture=Front capture",
+      "UpdateClippingPlaneDisplay(0,0) set=Front annotations"};
+  EXPECT_EQ(ClippingCalls(), switchOn);
+  EXPECT_EQ(CaptureClipping("Section capture"), 0);
+}
 
 }  // namespace
 }  // namespace toggles

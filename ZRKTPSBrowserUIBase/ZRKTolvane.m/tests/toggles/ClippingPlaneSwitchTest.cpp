@@ -2,6 +2,7 @@
 // the current editor and the saved active-view header.
 #include "ToggleFixture.h"
 
+#include "ZRKAnnotationComponents.h"
 #include "ZRKAnnotationSession.h"
 #include "ZRKCheckHeader.h"
 #include "ZRKTPSActiveViewHeader.h"
@@ -27,7 +28,8 @@ struct SwitchCase {
   const char* name;
   friend void PrintTo(const SwitchCase& row, std::ostream* out) { *out << row.name; }
   bool navAddinMode = false;
-  bool reviewMode = false;
+  bool reviewMode = false;                // switched on after the header is made
+  bool modeComponent = true;              // the annotation mode component, after the header is made
   bool stateFails = false;                // SetClippingPlaneState fails
   const char* applied = "Front capture";  // the path applied before switching, or none
   const char* editorAt = "Section capture";
@@ -36,7 +38,7 @@ struct SwitchCase {
   std::vector<std::string> calls;
   int checked = 1;
   bool unavailable = false;
-  int sectionCaptureClipping = 0;  // the flag of "Section capture" afterwards
+  int editorCaptureClipping = 0;  // the flag of the capture the editor is at, where it is one
 };
 
 class ClippingSwitchTest : public ClippingPlaneTest, public ::testing::WithParamInterface<SwitchCase> {};
@@ -44,9 +46,11 @@ class ClippingSwitchTest : public ClippingPlaneTest, public ::testing::WithParam
 TEST_P(ClippingSwitchTest, DrivesTheServicesAndTheCaptureInTheEditor) {
   const SwitchCase& row = GetParam();
   ZRKAnnotationSession::SetNavAddinMode(row.navAddinMode);
-  ZRKAnnotationSession::SetReviewMode(row.reviewMode);
   OpenEditorAt(row.editorAt);
   ZRKTPSClippingPlaneHeader* header = NewHeader();
+  // The review mode is asked at the switch itself, not at construction.
+  ZRKAnnotationSession::SetReviewMode(row.reviewMode);
+  ZRKAnnotationSession::SetComponentAvailable(ZRKGWMAnnotationModeComponent, row.modeComponent);
   if (row.applied) {
     ASSERT_EQ(ApplyPathTo(header, row.applied), S_OK);
   }
@@ -58,7 +62,9 @@ TEST_P(ClippingSwitchTest, DrivesTheServicesAndTheCaptureInTheEditor) {
   EXPECT_EQ(ClippingCalls(), row.calls);
   EXPECT_EQ(header->IsChecked(), row.checked);
   EXPECT_EQ(header->IsUnavailable(), row.unavailable);
-  EXPECT_EQ(CaptureClipping("Section capture"), row.sectionCaptureClipping);
+  if (Capture(row.editorAt)) {
+    EXPECT_EQ(CaptureClipping(row.editorAt), row.editorCaptureClipping);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{.name = "WithoutNotificationOnlyRecords", .notify = 0, .calls = {}},
         SwitchCase{.name = "OnWithOne",
                    .calls = {kActivateFront, kStateOnFront, "SetCaptureClippingState(1,0)", kUpdateFront},
-                   .sectionCaptureClipping = 1},
+                   .editorCaptureClipping = 1},
         SwitchCase{.name = "OnWithTwo",
                    .value = 2,
                    .calls = {kActivateFront, kStateOnFront, "SetCaptureClippingState(0,0)", kUpdateFront},
@@ -76,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .applied = nullptr,
                    .calls = {"ActivateClippingPlane()", "SetClippingPlaneState(1,0,0)",
                              "SetCaptureClippingState(1,0)", "UpdateClippingPlaneDisplay(0,0)"},
-                   .sectionCaptureClipping = 1},
+                   .editorCaptureClipping = 1},
         SwitchCase{.name = "OnOutsideACapture",
                    .editorAt = "Front view",
                    .calls = {kActivateFront, kStateOnFront, kUpdateFront}},
@@ -84,6 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                    .stateFails = true,
                    .calls = {kActivateFront, kStateOnFront, kUpdateFront}},
         SwitchCase{.name = "OffHoldingACapture", .value = 0, .calls = kSwitchOff, .checked = 0},
+        // Switching off leaves the capture's own flag as it is.
+        SwitchCase{.name = "OffInAClippedCapture",
+                   .editorAt = "Front capture",
+                   .value = 0,
+                   .calls = kSwitchOff,
+                   .checked = 0,
+                   .editorCaptureClipping = 1},
         SwitchCase{.name = "OffHoldingACaptureInNavAddinMode",
                    .navAddinMode = true,
                    .value = 0,
@@ -96,6 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
                    .calls = kSwitchOff,
                    .checked = 0,
                    .unavailable = true},
+        SwitchCase{.name = "OffHoldingACaptureInReviewModeWithoutModeComponent",
+                   .reviewMode = true,
+                   .modeComponent = false,
+                   .value = 0,
+                   .calls = kSwitchOff,
+                   .checked = 0},
+        SwitchCase{.name = "OffHoldingNothing", .applied = nullptr, .value = 0, .calls = kSwitchOff, .checked = 0},
         SwitchCase{.name = "OffHoldingNothingInNavAddinMode",
                    .navAddinMode = true,
                    .applied = nullptr,
@@ -135,6 +155,17 @@ TEST_F(ClippingPlaneTest, ClicksSwitchThePlaneOnAndOff) {
 
 enum class SavedHeaderKind { ActiveView, OtherClass };
 
+// The saved active-view header, counting the notifications its check state brings.
+class NotedActiveViewHeader final : public ZRKTPSActiveViewHeader {
+ public:
+  using ZRKTPSActiveViewHeader::ZRKTPSActiveViewHeader;
+  void SetChecked() override {
+    ++notifications;
+    ZRKTPSActiveViewHeader::SetChecked();
+  }
+  int notifications = 0;
+};
+
 struct SavedViewCase {
   const char* name;
   friend void PrintTo(const SavedViewCase& row, std::ostream* out) { *out << row.name; }
@@ -149,15 +180,19 @@ class ClippingSavedViewTest : public ClippingPlaneTest,
 TEST_P(ClippingSavedViewTest, ChecksTheSavedActiveViewHeaderOnlyWhenItIsOne) {
   const SavedViewCase& row = GetParam();
   OpenEditorAt("Section capture");
-  ZRKCheckHeader* saved = row.kind == SavedHeaderKind::ActiveView
-                              ? new ZRKTPSActiveViewHeader("ZRKTPSSavedActiveViewHdr")
-                              : new ZRKCheckHeader("ZRKTPSSavedActiveViewHdr", "");
+  NotedActiveViewHeader* activeView = row.kind == SavedHeaderKind::ActiveView
+                                          ? new NotedActiveViewHeader("ZRKTPSSavedActiveViewHdr")
+                                          : nullptr;
+  ZRKCheckHeader* saved = activeView ? activeView : new ZRKCheckHeader("ZRKTPSSavedActiveViewHdr", "");
   ZRKTPSClippingPlaneHeader* header = NewHeader();
   ASSERT_EQ(ApplyPathTo(header, "Front capture"), S_OK);
 
   header->SetCheck(row.value, 1);
 
   EXPECT_EQ(saved->IsChecked(), row.savedChecked);
+  if (activeView) {
+    EXPECT_EQ(activeView->notifications, 0) << "checked without notification";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,8 @@
 #include "ToggleFixture.h"
 
 #include "ZRKAnnotationSession.h"
+#include "ZRKEventSubscriber.h"
+#include "ZRKGWMSetVisuStateMngtSingl.h"
 #include "ZRKObjectAllocator.h"
 #include "ZRKSysLog.h"
 #include "ZRKSysPreferenceRepository.h"
@@ -36,6 +38,30 @@ class NavAddinTest : public ToggleTest {
     Preferences().ReadPreference("ShowHide", &value, 1);
     return value;
   }
+};
+
+// Notes, at each change of the show/hide preference, the value written and how far the add-in
+// command had come.
+class ShowHideWatcher final : public ZRKEventSubscriber {
+ public:
+  explicit ShowHideWatcher(ZRKSysPreferenceRepository* repository) : repository_(repository) {
+    AddCallback(repository, ZRKSysPreferenceRepository::Repository_Modified(),
+                static_cast<ZRKSubscriberMethod>(&ShowHideWatcher::OnModified), nullptr);
+  }
+  const std::vector<std::string>& Seen() const { return seen_; }
+
+ private:
+  ~ShowHideWatcher() override = default;
+  void OnModified(ZRKCallbackEvent, void*, ZRKNotification*, ZRKSubscriberData, ZRKCallback) {
+    int value = -1;
+    repository_->ReadPreference("ShowHide", &value, 1);
+    seen_.push_back(std::to_string(value) + ": live " + std::to_string(ZRKAnnotationSession::LiveNavAddinCommands()) +
+                    ", available " + std::to_string(ZRKAnnotationSession::PutHeadersAvailableCalls()) +
+                    ", unavailable " + std::to_string(ZRKAnnotationSession::PutHeadersUnavailableCalls()));
+  }
+
+  ZRKSysPreferenceRepository* repository_;
+  std::vector<std::string> seen_;
 };
 
 enum class Action { Check, Uncheck };
@@ -105,6 +131,22 @@ INSTANTIATE_TEST_SUITE_P(
                       {Action::Uncheck, 0, 1, 1, kUnwritten}}}),
     RowName<SequenceCase>);
 
+TEST_F(NavAddinTest, WritesThePreferenceBeforeItTouchesTheCommand) {
+  ZRKAnnotationSession::SetHeaderMode(0);
+  ZRKTPSNavAddinCheckHeader* header = NewHeader();
+  auto* watcher = new ShowHideWatcher(&Preferences());
+
+  header->SetChecked();
+  header->SetChecked();  // header mode 0: the held command goes after the write
+  header->SetUnChecked();
+
+  const std::vector<std::string> expected = {"1: live 0, available 0, unavailable 0",
+                                             "1: live 1, available 1, unavailable 0",
+                                             "0: live 1, available 2, unavailable 0"};
+  EXPECT_EQ(watcher->Seen(), expected);
+  watcher->Release();
+}
+
 TEST_F(NavAddinTest, ConstructorPassesItsStringAndAppliesTheModeFlags) {
   auto* header = new ZRKTPSNavAddinCheckHeader("NavAddinHdr", "ZRKTPSNavAddinCmd", 0x181);
 
@@ -151,6 +193,28 @@ TEST_F(NavAddinTest, ACommandThatCannotBeAllocatedLeavesTheHeaderCheckedAndIsLog
   header->SetChecked();
   EXPECT_EQ(ZRKAnnotationSession::LiveNavAddinCommands(), 1);
   EXPECT_EQ(ZRKAnnotationSession::PutHeadersAvailableCalls(), 1);
+}
+
+TEST_F(NavAddinTest, UnderHeaderModeZeroAReplacementThatCannotBeAllocatedLeavesNoCommand) {
+  ZRKAnnotationSession::SetHeaderMode(0);
+  ZRKTPSNavAddinCheckHeader* header = NewHeader();
+  header->SetChecked();
+  ASSERT_EQ(ZRKAnnotationSession::LiveNavAddinCommands(), 1);
+  // Fail the allocation of the command, whatever writing the preference allocates before it.
+  const long beforeWrite = ZRKObjectAllocator::TotalAllocations();
+  ZRKGWMSetVisuStateMngtSingl::GetSetCacheMngt()->WriteShowHidePreference(1);
+  const int writeAllocations = static_cast<int>(ZRKObjectAllocator::TotalAllocations() - beforeWrite);
+  ZRKSysLog::Clear();
+
+  ZRKObjectAllocator::FailNextAllocations(1, writeAllocations);
+  header->SetChecked();
+
+  EXPECT_EQ(header->IsChecked(), 1);
+  EXPECT_EQ(ZRKAnnotationSession::LiveNavAddinCommands(), 0);
+  EXPECT_EQ(ZRKAnnotationSession::PutHeadersAvailableCalls(), 1);
+  EXPECT_EQ(zrktest::LogMessages(ZRKLogKind::Error).size(), 1u);
+  header->SetUnChecked();
+  EXPECT_EQ(ZRKAnnotationSession::PutHeadersUnavailableCalls(), 0);
 }
 
 }  // namespace

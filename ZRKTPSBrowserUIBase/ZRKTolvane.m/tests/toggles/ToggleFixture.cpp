@@ -73,7 +73,14 @@ HRESULT ClippingPlaneTest::ApplyPathTo(ZRKTPSClippingPlaneHeader* header, const 
   if (!name) return header->ApplyClippingPlaneToCapture(nullptr);
   ZRKPathElement* path = Part().PathTo(name);
   EXPECT_NE(path, nullptr) << name;
+  const std::size_t callsBefore = ZRKAnnotationSession::ClippingPlaneCalls().size();
   const HRESULT result = header->ApplyClippingPlaneToCapture(path);
+  const std::vector<ZRKClippingPlaneCall>& calls = ZRKAnnotationSession::ClippingPlaneCalls();
+  for (std::size_t i = callsBefore; i < calls.size(); ++i) {
+    if (calls[i].operation == "ApplyClippingPlaneToPath") {
+      EXPECT_EQ(calls[i].path, path) << "the path given";
+    }
+  }
   if (path) path->Release();
   return result;
 }

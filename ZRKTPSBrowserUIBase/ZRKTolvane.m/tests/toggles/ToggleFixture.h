@@ -52,7 +52,8 @@ class ClippingPlaneTest : public ToggleTest {
  protected:
   // Under the ID the header services use outside every special mode.
   static ZRKTPSClippingPlaneHeader* NewHeader();
-  // Applies the path to the named object; a null name applies a null path.
+  // Applies the path to the named object; a null name applies a null path. Checks that the
+  // services, if asked, are asked for that very path.
   HRESULT ApplyPathTo(ZRKTPSClippingPlaneHeader* header, const char* name);
   // What the header holds, as a switch-on hands it to the services: its ActivateClippingPlane
   // call. The calls recorded before are dropped.
