@@ -36,8 +36,12 @@ constexpr const char* kCommandClass = "ZRKDfuCheckPreferenceCmd";
 // The browsers' repository keeps one value per workbench under the same key.
 constexpr const char* kPerWorkbenchRepository = "ZRKDbrBrowsers";
 
-ZRKSettingRepository* FindSettings(const ZRKString& repositoryName) {
-  return ZRKSettingRepository::GetRepository(repositoryName.CastToCharPtr(), 0, ZRKSettingReadWrite, nullptr);
+// Null, reported from line, when the frame has no such settings repository.
+ZRKSettingRepository* FindSettingsOrReport(const ZRKString& repositoryName, int line) {
+  ZRKSettingRepository* settings =
+      ZRKSettingRepository::GetRepository(repositoryName.CastToCharPtr(), 0, ZRKSettingReadWrite, nullptr);
+  if (!settings) ReportPointerAssertion(kSourceFile, line);
+  return settings;
 }
 
 // The key under which a settings repository holds the value: key_WORKBENCH in the browsers'
@@ -93,11 +97,8 @@ ZRKDfuHeaderCheckPreference::ZRKDfuHeaderCheckPreference(const ZRKString& id, co
     if (repositoryName_ == kPerWorkbenchRepository && RecordIsCapturingOrReplaying()) value = 0;
     ZRKString effectiveKey;
     if (!FormEffectiveKey(repositoryName_, key_, effectiveKey)) return;
-    ZRKSettingRepository* settings = FindSettings(repositoryName_);
-    if (!settings) {
-      ReportPointerAssertion(kSourceFile, __LINE__);
-      return;
-    }
+    ZRKSettingRepository* settings = FindSettingsOrReport(repositoryName_, __LINE__);
+    if (!settings) return;
     settings->ReadSetting(effectiveKey.CastToCharPtr(), &value, 1);
     Subscribe(*settings);
   }
@@ -120,22 +121,14 @@ ZRKDfuHeaderCheckPreference::ZRKDfuHeaderCheckPreference(ZRKCommandHeader* sourc
   repositoryName_ = preferenceSource->repositoryName_;
   key_ = preferenceSource->key_;
   if (!preferenceSource->subscription_) return;
-  ZRKSettingRepository* settings = FindSettings(repositoryName_);
-  if (!settings) {
-    ReportPointerAssertion(kSourceFile, __LINE__);
-    return;
-  }
-  Subscribe(*settings);
+  if (ZRKSettingRepository* settings = FindSettingsOrReport(repositoryName_, __LINE__)) Subscribe(*settings);
 }
 
 ZRKDfuHeaderCheckPreference::~ZRKDfuHeaderCheckPreference() {
   if (!subscription_) return;
-  ZRKSettingRepository* settings = FindSettings(repositoryName_);
-  if (!settings) {
-    ReportPointerAssertion(kSourceFile, __LINE__);
-    return;
+  if (ZRKSettingRepository* settings = FindSettingsOrReport(repositoryName_, __LINE__)) {
+    RemoveCallback(settings, subscription_);
   }
-  RemoveCallback(settings, subscription_);
 }
 
 ZRKCommandHeader* ZRKDfuHeaderCheckPreference::Clone() { return new ZRKDfuHeaderCheckPreference(this); }
@@ -144,20 +137,14 @@ ZRKCommandHeader* ZRKDfuHeaderCheckPreference::Clone() { return new ZRKDfuHeader
 // subscription is lifted around the start and taken anew afterwards.
 ZRKCommand* ZRKDfuHeaderCheckPreference::StartCommand() {
   if (subscription_) {
-    ZRKSettingRepository* settings = FindSettings(repositoryName_);
-    if (!settings) {
-      ReportPointerAssertion(kSourceFile, __LINE__);
-      return nullptr;
-    }
+    ZRKSettingRepository* settings = FindSettingsOrReport(repositoryName_, __LINE__);
+    if (!settings) return nullptr;
     RemoveCallback(settings, subscription_);
   }
   ZRKCommand* command = ZRKCommandHeader::StartCommand();
   if (subscription_) {
-    if (ZRKSettingRepository* settings = FindSettings(repositoryName_)) {
-      Subscribe(*settings);
-    } else {
-      ReportPointerAssertion(kSourceFile, __LINE__);
-    }
+    ZRKSettingRepository* settings = FindSettingsOrReport(repositoryName_, __LINE__);
+    if (settings) Subscribe(*settings);
   }
   return command;
 }
@@ -175,11 +162,8 @@ void ZRKDfuHeaderCheckPreference::OnOptionChanged(const char*, void*, ZRKNotific
   }
   ZRKString effectiveKey;
   if (!FormEffectiveKey(repositoryName_, key_, effectiveKey)) return;
-  ZRKSettingRepository* settings = FindSettings(repositoryName_);
-  if (!settings) {
-    ReportPointerAssertion(kSourceFile, __LINE__);
-    return;
-  }
+  ZRKSettingRepository* settings = FindSettingsOrReport(repositoryName_, __LINE__);
+  if (!settings) return;
   int value = 0;
   settings->ReadSetting(effectiveKey.CastToCharPtr(), &value, 1);
   SetState(value ? 1 : 0);
@@ -254,11 +238,8 @@ void WritePreference(const CheckPreferenceRequest& request) {
 void WriteSetting(const CheckPreferenceRequest& request) {
   ZRKString effectiveKey;
   if (!FormEffectiveKey(request.repositoryName, request.key, effectiveKey)) return;
-  ZRKSettingRepository* settings = FindSettings(request.repositoryName);
-  if (!settings) {
-    ReportPointerAssertion(kSourceFile, __LINE__);
-    return;
-  }
+  ZRKSettingRepository* settings = FindSettingsOrReport(request.repositoryName, __LINE__);
+  if (!settings) return;
   settings->WriteSetting(effectiveKey.CastToCharPtr(), &request.checkState, 1, 0);
   settings->SaveRepository(nullptr);
 }
