@@ -148,6 +148,56 @@ TEST_P(BrowserCheckHeaderTest, CloneIsNullWhenItCannotBeAllocated) {
 INSTANTIATE_TEST_SUITE_P(BothClasses, BrowserCheckHeaderTest, ::testing::ValuesIn(kHeaderClasses),
                          [](const ::testing::TestParamInfo<HeaderClass>& info) { return info.param.name; });
 
+// Counts the callbacks of its own class that the repository and the frame's check behaviour run.
+class ObservedBrowserCheckHeader : public ZRKTPSBrowserCheckHeader {
+ public:
+  explicit ObservedBrowserCheckHeader(const char* key) : ZRKTPSBrowserCheckHeader(key, key, 0, 0) {}
+
+  int changes = 0;
+  int checkActions = 0;
+
+ protected:
+  void OnChanged(const char* event, void* publisher, ZRKNotification* notification, void* clientData,
+                 int callback) override {
+    ++changes;
+    ZRKTPSBrowserCheckHeader::OnChanged(event, publisher, notification, clientData, callback);
+  }
+  void SetChecked() override {
+    ++checkActions;
+    ZRKTPSBrowserCheckHeader::SetChecked();
+  }
+  void SetUnChecked() override {
+    ++checkActions;
+    ZRKTPSBrowserCheckHeader::SetUnChecked();
+  }
+};
+
+using BoundBrowserCheckHeaderTest = CheckHeaderTest;
+
+TEST_F(BoundBrowserCheckHeaderTest, NotificationReachesTheActualClassAndRunsNoCheckAction) {
+  auto* header = new ObservedBrowserCheckHeader("Key");
+  StoreSetting(kRepository, "Key", 1);
+  EXPECT_EQ(header->changes, 1);
+  EXPECT_EQ(header->IsChecked(), 1);
+  EXPECT_EQ(header->checkActions, 0);
+
+  Frame().Click(header);
+  EXPECT_EQ(header->checkActions, 1) << "only the click's own";
+  EXPECT_EQ(header->changes, 2) << "the header stays subscribed while it writes";
+  EXPECT_EQ(header->IsChecked(), 0);
+}
+
+TEST_F(BoundBrowserCheckHeaderTest, ConstructionCommitsTheRepository) {
+  StoreSetting(kRepository, "Key", 1);
+  auto* header = new ZRKTPSBrowserCheckHeader("Hdr", "Key", 0, 0);
+  StoreSetting(kRepository, "Key", 0);
+  ASSERT_EQ(header->IsChecked(), 0);
+
+  Settings(kRepository).Rollback();
+  EXPECT_EQ(StoredSetting(kRepository, "Key"), 1) << "back to the values the header committed";
+  EXPECT_EQ(header->IsChecked(), 1);
+}
+
 using UnboundBrowserCheckHeaderTest = CheckHeaderTest;
 
 TEST_F(UnboundBrowserCheckHeaderTest, CloneOfAnotherKindTogglesButTouchesNoRepository) {

@@ -214,6 +214,13 @@ TEST_F(PreferenceCheckHeaderTest, ConstructionThatEndsEarlyLeavesAHeaderThatWrit
   EXPECT_EQ(Frame().RunDeferredWork(), 3);
 }
 
+TEST_F(PreferenceCheckHeaderTest, NotificationShowsUncheckedForAKeyThatHoldsNothing) {
+  ZRKDfuHeaderCheckPreference* header = Make(kRepository, "Unset", 0, 1);
+  ASSERT_EQ(header->GetCmdState(), kChecked);
+  StoreSetting(kRepository, "Other", 1);
+  EXPECT_EQ(header->GetCmdState(), kUnchecked) << "the constructor's default holds only for the constructor";
+}
+
 TEST_F(PreferenceCheckHeaderTest, NotificationLeavesAnUnexpectedCommandStateAlone) {
   ZRKDfuHeaderCheckPreference* header = Make(kRepository, "Key", 0);
   header->SetCmdState(5);
@@ -274,6 +281,23 @@ TEST_F(PreferenceCheckHeaderTest, CloneOutlivingItsFrameCannotUnsubscribe) {
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{});
   clone.reset();
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"});
+  StartFrame();
+}
+
+TEST_F(PreferenceCheckHeaderTest, SubscribedCloneWithoutRepositoryStartsNothingAndCannotSubscribe) {
+  Owned<ZRKCommandHeader> clone(Make(kRepository, "Key", 0)->Clone());
+  ShutDownFrame();
+
+  EXPECT_EQ(clone->StartCommand(), nullptr);
+  EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"}) << "no command ran";
+  Owned<ZRKCommandHeader> cloneOfClone(clone->Clone());
+  EXPECT_EQ(Assertions(kPreferenceSource), (Strings{"pointer", "pointer"}));
+  cloneOfClone.reset();
+  EXPECT_EQ(Assertions(kPreferenceSource), (Strings{"pointer", "pointer"}))
+      << "a clone that could not subscribe has nothing to remove";
+  clone.reset();
+  EXPECT_EQ(Assertions(kPreferenceSource), (Strings{"pointer", "pointer", "pointer"}))
+      << "the start that stopped left the subscription in place";
   StartFrame();
 }
 
