@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                       .held = "ActivateClippingPlane() capture=Front capture",
                       .refinementQueries = 1},
         ValuationCase{.name = "NullSetInNavAddinMode", .navAddinMode = true},
-        ValuationCase{.name = "NullSetInRefinementDevelopment", .refinementDev = true, .refinementQueries = 1},
+        ValuationCase{
+            .name = "NullSetInRefinementDevelopment", .refinementDev = true, .refinementQueries = 1},
         ValuationCase{.name = "OtherSet",
                       .given = "Rear annotations",
                       .held = "ActivateClippingPlane() set=Rear annotations capture=Front capture"},

@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                    .value = 0,
                    .calls = kSwitchOff,
                    .checked = 0},
-        SwitchCase{.name = "OffHoldingNothing", .applied = nullptr, .value = 0, .calls = kSwitchOff, .checked = 0},
+        SwitchCase{
+            .name = "OffHoldingNothing", .applied = nullptr, .value = 0, .calls = kSwitchOff, .checked = 0},
         SwitchCase{.name = "OffHoldingNothingInNavAddinMode",
                    .navAddinMode = true,
                    .applied = nullptr,

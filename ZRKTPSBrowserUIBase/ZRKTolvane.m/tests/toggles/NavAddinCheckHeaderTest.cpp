@@ -55,9 +55,10 @@ class ShowHideWatcher final : public ZRKEventSubscriber {
   void OnModified(ZRKCallbackEvent, void*, ZRKNotification*, ZRKSubscriberData, ZRKCallback) {
     int value = -1;
     repository_->ReadPreference("ShowHide", &value, 1);
-    seen_.push_back(std::to_string(value) + ": live " + std::to_string(ZRKAnnotationSession::LiveNavAddinCommands()) +
-                    ", available " + std::to_string(ZRKAnnotationSession::PutHeadersAvailableCalls()) +
-                    ", unavailable " + std::to_string(ZRKAnnotationSession::PutHeadersUnavailableCalls()));
+    seen_.push_back(std::to_string(value) + ": live " +
+                    std::to_string(ZRKAnnotationSession::LiveNavAddinCommands()) + ", available " +
+                    std::to_string(ZRKAnnotationSession::PutHeadersAvailableCalls()) + ", unavailable " +
+                    std::to_string(ZRKAnnotationSession::PutHeadersUnavailableCalls()));
   }
 
   ZRKSysPreferenceRepository* repository_;

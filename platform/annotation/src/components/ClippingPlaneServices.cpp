@@ -30,9 +30,13 @@ ZRKMetaClass* ClippingPlaneServices::MetaObject() {
   return AnnotationMetaClass("ClippingPlaneServices", ZRKBaseUnknown::MetaObject());
 }
 
-HRESULT ClippingPlaneServices::SetClippingPlaneState(unsigned char on, unsigned char fromCapture, ZRKIGWMSet* set,
-                                                     ZRKIGWMCapture* capture, unsigned char option) {
-  Record({.operation = "SetClippingPlaneState", .values = {on, fromCapture, option}, .set = set, .capture = capture});
+HRESULT ClippingPlaneServices::SetClippingPlaneState(unsigned char on, unsigned char fromCapture,
+                                                     ZRKIGWMSet* set, ZRKIGWMCapture* capture,
+                                                     unsigned char option) {
+  Record({.operation = "SetClippingPlaneState",
+          .values = {on, fromCapture, option},
+          .set = set,
+          .capture = capture});
   auto& clipping = Clipping();
   if (clipping.setStateFails) return E_FAIL;
   if (!on) {
@@ -63,7 +67,8 @@ HRESULT ClippingPlaneServices::SetCaptureClippingState(unsigned char state, int 
   return S_OK;
 }
 
-HRESULT ClippingPlaneServices::UpdateClippingPlaneDisplay(unsigned char fromCapture, ZRKIGWMSet* set, int option) {
+HRESULT ClippingPlaneServices::UpdateClippingPlaneDisplay(unsigned char fromCapture, ZRKIGWMSet* set,
+                                                          int option) {
   Record({.operation = "UpdateClippingPlaneDisplay", .values = {fromCapture, option}, .set = set});
   ++Clipping().displayUpdates;
   return S_OK;

@@ -5,7 +5,8 @@
 namespace zrkannotation {
 
 ZRKMetaClass* AnnotationMetaClass(const char* className, ZRKMetaClass* parent) {
-  return fct_RetrieveMetaObject(className, ZRKTypeOfClassImplementation, parent, "ZRKnull", kAnnotationFramework);
+  return fct_RetrieveMetaObject(className, ZRKTypeOfClassImplementation, parent, "ZRKnull",
+                                kAnnotationFramework);
 }
 
 }  // namespace zrkannotation

@@ -30,7 +30,11 @@ struct SampleSet {
 };
 
 const SampleSet kSampleSets[] = {
-    {"Front annotations", true, {{"Front capture", true}, {"Section capture", false}}, "Front view", "Flatness 0.05"},
+    {"Front annotations",
+     true,
+     {{"Front capture", true}, {"Section capture", false}},
+     "Front view",
+     "Flatness 0.05"},
     {"Rear annotations", false, {{"Rear capture", false}}, "Rear view", "Hole 12H7"},
 };
 
@@ -55,7 +59,8 @@ struct ZRKSampleAnnotatedPart::Objects_ {
   }
 
   const Entry* Find(const std::string& name) const {
-    const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
     return found == entries.end() ? nullptr : &*found;
   }
 
@@ -69,15 +74,16 @@ ZRKSampleAnnotatedPart::ZRKSampleAnnotatedPart() : objects_(new Objects_) {
     if (!set) continue;
     objects_->Add(sample.name, "set", set, nullptr);
     for (const auto& capture : sample.captures)
-      objects_->Add(capture.name, "capture", new zrkannotation::AnnotationCapture(set, capture.name, capture.clippingActive),
-                    set);
+      objects_->Add(capture.name, "capture",
+                    new zrkannotation::AnnotationCapture(set, capture.name, capture.clippingActive), set);
     objects_->Add(sample.view, "view", new zrkannotation::AnnotationView(set), set);
     objects_->Add(sample.annotation, "annotation", new zrkannotation::Annotation(set), set);
   }
 }
 
 ZRKSampleAnnotatedPart::~ZRKSampleAnnotatedPart() {
-  for (auto entry = objects_->entries.rbegin(); entry != objects_->entries.rend(); ++entry) entry->object->Release();
+  for (auto entry = objects_->entries.rbegin(); entry != objects_->entries.rend(); ++entry)
+    entry->object->Release();
   delete objects_;
 }
 
@@ -112,5 +118,6 @@ ZRKFrmEditor* ZRKSampleAnnotatedPart::OpenEditor(const std::string& name) const 
 }
 
 void ZRKSampleAnnotatedPart::SetDisplayEnabled(ZRKBaseUnknown* set, bool enabled) {
-  if (auto* annotationSet = ZRKSysDynamicCast<zrkannotation::AnnotationSet>(set)) annotationSet->SetDisplayEnabled(enabled);
+  if (auto* annotationSet = ZRKSysDynamicCast<zrkannotation::AnnotationSet>(set))
+    annotationSet->SetDisplayEnabled(enabled);
 }

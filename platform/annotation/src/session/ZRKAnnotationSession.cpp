@@ -51,7 +51,9 @@ const ZRKMathTransformation* ZRKAnnotationSession::ActiveTransformation() {
 
 unsigned char ZRKAnnotationSession::CaptureClippingState() { return Session().clipping.captureClippingState; }
 int ZRKAnnotationSession::DisplayUpdates() { return Session().clipping.displayUpdates; }
-void ZRKAnnotationSession::SetClippingPlaneStateFails(bool fails) { Session().clipping.setStateFails = fails; }
+void ZRKAnnotationSession::SetClippingPlaneStateFails(bool fails) {
+  Session().clipping.setStateFails = fails;
+}
 void ZRKAnnotationSession::SetApplyClippingPlaneToPathFails(bool fails) {
   Session().clipping.applyToPathFails = fails;
 }

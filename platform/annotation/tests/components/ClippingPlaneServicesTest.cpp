@@ -43,7 +43,9 @@ using ServicesHandle = std::unique_ptr<ZRKITPSClippingPlaneServices, ServicesRel
 class ClippingPlaneServicesTest : public AnnotationTest {
  protected:
   ClippingPlaneServicesTest()
-      : set_(part_.Find("Front annotations")), capture_(part_.Find("Front capture")), services_(NewServices()) {}
+      : set_(part_.Find("Front annotations")),
+        capture_(part_.Find("Front capture")),
+        services_(NewServices()) {}
 
   ZRKSampleAnnotatedPart part_;
   ZRKIGWMSet_var set_;

@@ -128,8 +128,8 @@ TEST_P(AnnotationModeTest, OneComponentFollowsTheModesAsTheyChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AnnotationModeTest,
-                         ::testing::Values(ModeCase{false, false}, ModeCase{true, false}, ModeCase{false, true},
-                                           ModeCase{true, true}),
+                         ::testing::Values(ModeCase{false, false}, ModeCase{true, false},
+                                           ModeCase{false, true}, ModeCase{true, true}),
                          [](const auto& info) {
                            return std::string(info.param.navAddin ? "NavAddin" : "NoNavAddin") +
                                   (info.param.review ? "Review" : "NoReview");

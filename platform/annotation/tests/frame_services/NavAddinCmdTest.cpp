@@ -18,8 +18,10 @@ class NavAddinCmdTest : public FrameTest {
  protected:
   // Headers are the frame's once constructed.
   ZRKCommandHeader* navigate_ = new ZRKCheckHeader("ZRKTPSNavAddinNavigateHdr", "");
-  ZRKCommandHeader* fly_ = new ZRKCommandHeader("ZRKTPSNavAddinFlyHdr", "ZRKDfcBase", "ZRKTPSCmdFly", nullptr, 1);
-  ZRKCommandHeader* other_ = new ZRKCommandHeader("ZRKTPSCmdShowHdr", "ZRKDfcBase", "ZRKTPSCmdShow", nullptr, 1);
+  ZRKCommandHeader* fly_ =
+      new ZRKCommandHeader("ZRKTPSNavAddinFlyHdr", "ZRKDfcBase", "ZRKTPSCmdFly", nullptr, 1);
+  ZRKCommandHeader* other_ =
+      new ZRKCommandHeader("ZRKTPSCmdShowHdr", "ZRKDfcBase", "ZRKTPSCmdShow", nullptr, 1);
 };
 
 void ExpectAvailability(ZRKCommandHeader* header, ZRKFrmState state) {

@@ -29,7 +29,8 @@ TEST_F(ShowHidePreferenceTest, IsWrittenAndSavedForTheNextFrame) {
     EXPECT_EQ(manager->WriteShowHidePreference(value), S_OK);
     EXPECT_EQ(ReadShowHide(), static_cast<int>(value));
   }
-  const std::string file = ZRKSysPreferenceRepository::GetPreferenceRepository("ZRKGWMSetVisu")->GetFilePath();
+  const std::string file =
+      ZRKSysPreferenceRepository::GetPreferenceRepository("ZRKGWMSetVisu")->GetFilePath();
   EXPECT_TRUE(std::filesystem::exists(file)) << file;
 
   frame_.reset();

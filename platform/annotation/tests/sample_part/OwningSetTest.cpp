@@ -121,7 +121,8 @@ TEST_F(DisplayEnabledTest, FollowsTheStateSetOnTheSet) {
   ZRKSampleAnnotatedPart::SetDisplayEnabled(front, true);
   EXPECT_EQ(ZRKDfuFacetServices::IsDisplayEnabled(ZRKIGWMSet_var(front)), S_OK);
   // Each part has sets of its own.
-  EXPECT_EQ(ZRKDfuFacetServices::IsDisplayEnabled(ZRKIGWMSet_var(ZRKSampleAnnotatedPart().Find("Front annotations"))),
+  EXPECT_EQ(ZRKDfuFacetServices::IsDisplayEnabled(
+                ZRKIGWMSet_var(ZRKSampleAnnotatedPart().Find("Front annotations"))),
             S_OK);
 }
 
@@ -135,7 +136,8 @@ TEST_F(DisplayEnabledTest, SettingTheStateOfWhatIsNoSetChangesNothing) {
 TEST_F(DisplayEnabledTest, FailsForANullOrForeignSet) {
   EXPECT_EQ(ZRKDfuFacetServices::IsDisplayEnabled(ZRKIGWMSet_var()), E_INVALIDARG);
   auto* foreign = new ForeignSet;
-  EXPECT_EQ(ZRKDfuFacetServices::IsDisplayEnabled(ZRKIGWMSet_var(static_cast<ZRKBaseUnknown*>(foreign))), E_FAIL);
+  EXPECT_EQ(ZRKDfuFacetServices::IsDisplayEnabled(ZRKIGWMSet_var(static_cast<ZRKBaseUnknown*>(foreign))),
+            E_FAIL);
   foreign->Release();
 }
 

@@ -44,8 +44,8 @@ struct KindCase {
   std::vector<const IID*> answered;
 };
 
-const std::vector<const IID*> kAnnotationInterfaces = {&IID_ZRKIGWMSet, &IID_ZRKIGWMCapture,
-                                                       &IID_ZRKIGWMCaptureDisplay, &IID_ZRKITPSView, &IID_ZRKITPS};
+const std::vector<const IID*> kAnnotationInterfaces = {
+    &IID_ZRKIGWMSet, &IID_ZRKIGWMCapture, &IID_ZRKIGWMCaptureDisplay, &IID_ZRKITPSView, &IID_ZRKITPS};
 
 const KindCase kKinds[] = {
     {"part", "AnnotatedPart", {}},
@@ -69,15 +69,17 @@ TEST(AnnotationInterfaceTest, IdentifiersAreTheAnnotationServicesOwn) {
 TEST_F(SamplePartTest, EachObjectAnswersTheInterfacesOfItsKindAndNoOthers) {
   ZRKSampleAnnotatedPart part;
   for (const auto& [name, kind] : part.Objects()) {
-    const auto kindCase = std::find_if(std::begin(kKinds), std::end(kKinds),
-                                       [&objectKind = kind](const KindCase& k) { return objectKind == k.kind; });
+    const auto kindCase =
+        std::find_if(std::begin(kKinds), std::end(kKinds),
+                     [&objectKind = kind](const KindCase& k) { return objectKind == k.kind; });
     ASSERT_NE(kindCase, std::end(kKinds)) << kind;
     ZRKBaseUnknown* object = part.Find(name);
     EXPECT_STREQ(object->IsA(), kindCase->className) << name;
     EXPECT_TRUE(object->IsAKindOf("ZRKBaseUnknown")) << name;
 
     for (const IID* iid : kAnnotationInterfaces) {
-      const bool expected = std::find(kindCase->answered.begin(), kindCase->answered.end(), iid) != kindCase->answered.end();
+      const bool expected =
+          std::find(kindCase->answered.begin(), kindCase->answered.end(), iid) != kindCase->answered.end();
       void* out = nullptr;
       const HRESULT result = object->QueryInterface(*iid, &out);
       EXPECT_EQ(SUCCEEDED(result), expected) << name << " " << ZRKGuidToString(*iid);

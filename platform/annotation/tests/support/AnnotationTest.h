@@ -39,7 +39,8 @@ inline void MakeEveryKindOnce() {
   for (const auto& [name, kind] : part.Objects()) {
     ZRKBaseUnknown* object = part.Find(name);
     object->IsAKindOf("ZRKBaseUnknown");
-    for (const IID& iid : {IID_ZRKIGWMSet, IID_ZRKIGWMCapture, IID_ZRKIGWMCaptureDisplay, IID_ZRKITPSView, IID_ZRKITPS}) {
+    for (const IID& iid :
+         {IID_ZRKIGWMSet, IID_ZRKIGWMCapture, IID_ZRKIGWMCaptureDisplay, IID_ZRKITPSView, IID_ZRKITPS}) {
       void* out = nullptr;
       object->QueryInterface(iid, &out);
       ReleaseUnknown(out);

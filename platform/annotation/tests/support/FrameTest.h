@@ -43,7 +43,8 @@ class SettingsFolder {
 inline void RunFrameOnce(const std::string& folder) {
   ZRKFrame frame(folder);
   (new ZRKTPSActiveViewHeader("ZRKTPSNavAddinOnceHdr"))->IsAKindOf("ZRKBaseUnknown");
-  (new ZRKCommandHeader("ZRKTPSOnceHdr", "ZRKDfcBase", "ZRKTPSCmdOnce", nullptr, 1))->IsAKindOf("ZRKBaseUnknown");
+  (new ZRKCommandHeader("ZRKTPSOnceHdr", "ZRKDfcBase", "ZRKTPSCmdOnce", nullptr, 1))
+      ->IsAKindOf("ZRKBaseUnknown");
   auto* command = new ZRKTPSNavAddinCmd;
   command->IsAKindOf("ZRKBaseUnknown");
   command->PutHeadersAvailable();
