@@ -91,6 +91,35 @@ INSTANTIATE_TEST_SUITE_P(
                     MergeCase{"SetWhileTheyRemove", [](SettingsStore& s) { SetTo(s, 5); }, std::nullopt, 5}),
     [](const testing::TestParamInfo<MergeCase>& info) { return info.param.name; });
 
+TEST_F(StoreTest, ARollbackAfterAMergeKeepsWhatTheOtherProcessSaved) {
+  {
+    auto initial = OpenStore();
+    ASSERT_NE(initial, nullptr);
+    WriteInt(*initial, "k", 1);
+    WriteInt(*initial, "changed by them", 1);
+    ASSERT_TRUE(initial->Save().saved);
+  }
+  auto ours = OpenStore();
+  ASSERT_NE(ours, nullptr);
+  const int status = RunInChild([this] {
+    auto theirs = OpenStore();
+    ASSERT_NE(theirs, nullptr);
+    WriteInt(*theirs, "changed by them", 2);
+    WriteInt(*theirs, "added by them", 20);
+    ASSERT_TRUE(theirs->Save().saved);
+  });
+  ASSERT_TRUE(ExitedCleanly(status));
+  WriteInt(*ours, "k", 5);
+  ASSERT_TRUE(ours->Save().saved);
+  WriteInt(*ours, "mine", 30);
+
+  ours->Rollback();
+  ASSERT_TRUE(ours->Save().saved);
+  const SettingValues expected = {{"k", {1}}, {"changed by them", {2}}, {"added by them", {20}}};
+  EXPECT_EQ(ours->Values(), expected);
+  EXPECT_EQ(FileValues(), expected);
+}
+
 TEST_F(StoreTest, FourProcessesSavingDistinctKeysLoseNone) {
   constexpr int kWriters = 4;
   constexpr int kKeysEach = 250;

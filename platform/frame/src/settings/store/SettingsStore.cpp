@@ -5,7 +5,6 @@
 
 #include "settings/store/AtomicFile.h"
 #include "settings/store/FileAccess.h"
-#include "settings/store/FileLock.h"
 
 namespace zrkframe {
 
@@ -23,6 +22,28 @@ bool LeavesUnchanged(const SettingValues& values, const SettingValues& changes,
     if (values.contains(key)) return false;
   }
   return true;
+}
+
+// Makes key in values what it is in source: the same array, or absent.
+void CopyKey(const std::string& key, const SettingValues& source, SettingValues* values) {
+  const auto found = source.find(key);
+  if (found == source.end()) {
+    values->erase(key);
+  } else {
+    (*values)[key] = found->second;
+  }
+}
+
+// Calls visit with every key that a and b hold differently: in one only, or with other values.
+template <class Visit>
+void ForEachDifference(const SettingValues& a, const SettingValues& b, Visit visit) {
+  for (const auto& [key, values] : a) {
+    const auto found = b.find(key);
+    if (found == b.end() || found->second != values) visit(key);
+  }
+  for (const auto& [key, values] : b) {
+    if (!a.contains(key)) visit(key);
+  }
 }
 
 }  // namespace
@@ -133,43 +154,57 @@ void SettingsStore::Rollback() {
   current_ = committed_;
 }
 
-bool SettingsStore::MergeIntoFile(const std::string& path, const SettingValues& changes,
+FileLock SettingsStore::LockForSaving(const std::string& path) const {
+  std::string error;
+  FileLock lock;
+  if (EnsureFolder(ParentFolder(path), &error)) {
+    lock = FileLock::Acquire(LockPathOf(path), options_.lockTimeout, &error);
+  }
+  if (!lock.IsHeld()) {
+    report_("cannot save " + path + ": " + error);
+    return lock;
+  }
+  RemoveStaleTemporaries(path);
+  return lock;
+}
+
+bool SettingsStore::Rewrite(const std::string& path, const SettingValues& values, HeldFile* held) const {
+  std::string error;
+  if (WriteFileAtomically(path, FormatSettings(values), &error, held)) return true;
+  report_("cannot save " + path + ": " + error);
+  return false;
+}
+
+bool SettingsStore::MergeWithFile(const std::string& path, const SettingValues& changes,
                                   const std::set<std::string, std::less<>>& removed,
                                   const SettingValues& lastKnown, HeldFile* held,
                                   SettingValues* merged) const {
-  std::string error;
-  if (!EnsureFolder(ParentFolder(path), &error)) {
-    report_("cannot save " + path + ": " + error);
-    return false;
-  }
-  const FileLock lock = FileLock::Acquire(LockPathOf(path), options_.lockTimeout, &error);
-  if (!lock.IsHeld()) {
-    report_("cannot save " + path + ": " + error);
-    return false;
-  }
-  RemoveStaleTemporaries(path);
-  // While the file is still the one this store last read or wrote, lastKnown is its contents.
-  DiskContents contents;
-  const bool known = held != nullptr && held->IsStillAt(path);
-  if (!known) contents = ReadDisk(path, held);
+  DiskContents contents = ReadDisk(path, held);
   if (contents.state == DiskState::Unreadable) {
     report_("cannot save " + path + ": " + contents.problem);
     return false;
   }
   if (contents.state == DiskState::Corrupt && !KeepAside(path, contents.problem)) return false;
-  const bool fileIsSound = known || contents.state == DiskState::Parsed;
-  *merged = (known || contents.state == DiskState::Corrupt) ? lastKnown : contents.values;
-  if (fileIsSound && LeavesUnchanged(*merged, changes, removed)) return true;
+  *merged = contents.state == DiskState::Corrupt ? lastKnown : std::move(contents.values);
+  if (contents.state == DiskState::Parsed && LeavesUnchanged(*merged, changes, removed)) return true;
   for (const auto& [key, values] : changes) (*merged)[key] = values;
-  for (const auto& key : removed) {
-    const auto found = merged->find(key);
-    if (found != merged->end()) merged->erase(found);
-  }
-  if (!WriteFileAtomically(path, FormatSettings(*merged), &error, held)) {
-    report_("cannot save " + path + ": " + error);
-    return false;
-  }
-  return true;
+  for (const auto& key : removed) merged->erase(key);
+  return Rewrite(path, *merged, held);
+}
+
+bool SettingsStore::TakeMerged(SettingValues merged) {
+  // current_ equals base_ outside written_, and merged equals current_ inside it: what differs
+  // from base_ outside written_ is what other processes saved.
+  bool othersSaved = false;
+  ForEachDifference(base_, merged, [&](const std::string& key) {
+    if (written_.contains(key)) return;
+    othersSaved = true;
+    // A rollback undoes this process's changes, not another process's save.
+    CopyKey(key, merged, &committed_);
+  });
+  if (othersSaved) current_ = merged;
+  base_ = std::move(merged);
+  return othersSaved;
 }
 
 SettingsStore::SaveResult SettingsStore::Save() {
@@ -188,19 +223,27 @@ SettingsStore::SaveResult SettingsStore::Save() {
       removed.insert(key);
     }
   }
-  SettingValues merged;
-  if (!MergeIntoFile(path_, changes, removed, base_, &held_, &merged)) return result;
-  result.saved = true;
-  result.valuesChanged = merged != current_;
-  if (result.valuesChanged) current_ = merged;
-  base_ = std::move(merged);
+  const FileLock lock = LockForSaving(path_);
+  if (!lock.IsHeld()) return result;
+  if (held_.IsStillAt(path_)) {
+    // Nobody has replaced the file since this store read or wrote it: it holds base_, and the
+    // merge gives current_, which is written as it stands.
+    if (!LeavesUnchanged(base_, changes, removed) && !Rewrite(path_, current_, &held_)) return result;
+    for (const auto& key : written_) CopyKey(key, current_, &base_);
+  } else {
+    SettingValues merged;
+    if (!MergeWithFile(path_, changes, removed, base_, &held_, &merged)) return result;
+    result.valuesChanged = TakeMerged(std::move(merged));
+  }
   written_.clear();
+  result.saved = true;
   return result;
 }
 
 bool SettingsStore::SaveCopy(const std::string& path) const {
+  const FileLock lock = LockForSaving(path);
   SettingValues merged;
-  return MergeIntoFile(path, current_, {}, {}, nullptr, &merged);
+  return lock.IsHeld() && MergeWithFile(path, current_, {}, {}, nullptr, &merged);
 }
 
 }  // namespace zrkframe

@@ -25,6 +25,7 @@
 #include <string_view>
 
 #include "settings/store/FileAccess.h"
+#include "settings/store/FileLock.h"
 #include "settings/store/SettingsText.h"
 
 namespace zrkframe {
@@ -50,7 +51,8 @@ class SettingsStore {
 
   void Commit();
   // Back to the values of the last Commit (or of loading); every key this changes counts as
-  // written.
+  // written. What a save brought in from other processes since stays: it was not this process's
+  // change to undo.
   void Rollback();
 
   struct SaveResult {
@@ -83,19 +85,27 @@ class SettingsStore {
   // Moves a corrupt file aside (the lock held) and reports it; false when it stays in place.
   bool KeepAside(const std::string& path, const std::string& problem) const;
   bool Load();
-  // Under the lock of path: *merged = what the file holds with changes applied; rewrites the file
-  // unless that leaves it as it was. lastKnown stands in for a corrupt file; when held still is
-  // the file, it is taken as the file's contents without reading them, and held follows the file
-  // that the merge leaves.
-  bool MergeIntoFile(const std::string& path, const SettingValues& changes,
+  // The folder made, the lock of path taken and the temporary files of dead writers removed;
+  // not held, and reported, when that fails.
+  FileLock LockForSaving(const std::string& path) const;
+  // Replaces the file at path with values; held, when given, follows the new file.
+  bool Rewrite(const std::string& path, const SettingValues& values, HeldFile* held) const;
+  // With the lock of path held: *merged = what the file holds with the changes applied, lastKnown
+  // standing in for a corrupt file; rewrites the file unless that leaves it as it was. held, when
+  // given, follows the file that the merge leaves.
+  bool MergeWithFile(const std::string& path, const SettingValues& changes,
                      const std::set<std::string, std::less<>>& removed, const SettingValues& lastKnown,
                      HeldFile* held, SettingValues* merged) const;
+  // Takes merged, what the file holds after a save, as base_; answers whether it brings in values
+  // that other processes saved.
+  bool TakeMerged(SettingValues merged);
 
   std::string path_;
   SettingsReport report_;
   SettingsStoreOptions options_;
   SettingValues current_;
-  // What the file held when this process last loaded or saved it.
+  // What the file held when this process last loaded or saved it. current_ differs from it only
+  // in keys of written_.
   SettingValues base_;
   SettingValues committed_;
   // The file base_ was read from or written to, which spares a save reading it again while no
