@@ -63,10 +63,7 @@ HeaderServicesHandle HostSession::CreateServices() const {
 void HostSession::RunDeferredWork() { frame_->RunDeferredWork(); }
 
 void HostSession::LoadModule(const char* name) {
-  std::string error;
-  if (FAILED(frame_->LoadModule(name, &error))) {
-    throw ConsoleError(std::string("cannot load module '") + name + "': " + error);
-  }
+  if (FAILED(frame_->LoadModule(name))) throw ConsoleError(std::string("cannot load module '") + name + "'");
 }
 
 void HostSession::AttachDocumentToCommands() {

@@ -43,12 +43,15 @@ class HostSession {
   // What the frame's event loop does between two user actions.
   void RunDeferredWork();
 
+  // Loads a module by name with the frame's loader. Throws ConsoleError naming the module when
+  // it fails; the loader has then logged why.
+  void LoadModule(const char* name);
+
   void RequestQuit() { quit_ = true; }
   bool QuitRequested() const { return quit_; }
 
  private:
   void Close();
-  void LoadModule(const char* name);
   void AttachDocumentToCommands();
   void OpenPartInWindow();
   void ListApplicationHeaders();

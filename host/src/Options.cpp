@@ -40,7 +40,9 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   while (!reader.Done()) {
     const std::string argument = reader.Take();
     const std::string option = argument.substr(0, argument.find('='));
-    if (argument == "--help" || argument == "-h") {
+    if (argument != option && (option == "--help" || option == "--version")) {
+      throw ConsoleError("option '" + option + "' takes no value");
+    } else if (argument == "--help" || argument == "-h") {
       options.help = true;
     } else if (argument == "--version") {
       options.version = true;
@@ -50,6 +52,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     } else if (option == "--script") {
       SetInput(options, InputKind::Script, argument);
       options.script = reader.TakeValue(option, argument);
+      if (options.script.empty()) throw ConsoleError("option '--script' needs a file");
     } else if (argument == "-c") {
       SetInput(options, InputKind::Commands, argument);
       options.commands = reader.TakeValue(argument, argument);

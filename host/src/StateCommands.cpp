@@ -122,10 +122,7 @@ void Log(CommandContext& context, const std::vector<std::string>&) {
 void Load(CommandContext& context, const std::vector<std::string>& words) {
   const std::string& name = words[0];
   const bool loaded = ZRKModuleLoader::IsLoaded(name.c_str());
-  std::string error;
-  if (FAILED(context.session.Frame().LoadModule(name.c_str(), &error))) {
-    throw ConsoleError("cannot load module '" + name + "': " + error);
-  }
+  context.session.LoadModule(name.c_str());
   context.out << (loaded ? "already loaded: " : "loaded: ") << name << " ("
               << ZRKModuleLoader::PathOf(name.c_str()) << ")\n";
 }

@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -35,6 +37,10 @@ int RunInput(const Options& options, HostSession& session) {
       }
       break;
     case InputKind::Script: {
+      std::error_code ignored;
+      // A folder opens as a stream that reads as empty: it would run nothing and say nothing.
+      if (std::filesystem::is_directory(options.script, ignored))
+        throw ConsoleError("cannot read the script '" + options.script + "': it is a folder");
       std::ifstream script(options.script);
       if (!script) throw ConsoleError("cannot read the script '" + options.script + "'");
       console.Run(script);
@@ -57,6 +63,10 @@ int RunInput(const Options& options, HostSession& session) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The module, the frame and the commands write to standard error while a command runs: a line
+  // on standard output goes out as soon as it is whole, so that a terminal or pipe holding both
+  // streams shows what happened in the order it happened.
+  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
   Options options;
   try {
     options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));

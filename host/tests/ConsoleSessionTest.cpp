@@ -130,16 +130,12 @@ TEST_F(ConsoleSessionTest, EachBadInputGivesItsErrorAndTheConsoleGoesOn) {
                            "clip ZRKTPSCmdShowHdr Front capture\n"
                            "menu \"Front capture\n"
                            "load ../evil\n"
+                           "load NoSuchModule\n"
                            "# a comment, then a command that works\n"
                            "objects\n";
   const ProcessResult result = RunZrkframe({"--settings", settings_.Path(), "--script", script});
   EXPECT_EQ(result.exitStatus, 1);
-  std::vector<std::string> errors = ConsoleErrors(result.err);
-  ASSERT_FALSE(errors.empty());
-  // The loader's own words follow the name.
-  EXPECT_THAT(errors.back(), ::testing::StartsWith("zrkframe: cannot load module '../evil': "));
-  errors.pop_back();
-  EXPECT_EQ(errors, (std::vector<std::string>{
+  EXPECT_EQ(ConsoleErrors(result.err), (std::vector<std::string>{
                         "zrkframe: unknown command 'foo'",
                         "zrkframe: unknown header ID 'NoSuchHdr'",
                         "zrkframe: unknown object 'Nowhere'",
@@ -152,8 +148,18 @@ TEST_F(ConsoleSessionTest, EachBadInputGivesItsErrorAndTheConsoleGoesOn) {
                         "zrkframe: DEFAULT must be an integer, not 'yes'",
                         "zrkframe: header 'ZRKTPSCmdShowHdr' is not a ZRKTPSClippingPlaneHeader",
                         "zrkframe: unterminated quote \" in 'menu \"Front capture'",
+                        "zrkframe: cannot load module '../evil'",
+                        "zrkframe: cannot load module 'NoSuchModule'",
                     }))
       << result.err;
+  // Why a module was not loaded is the loader's to say, once, on the line before.
+  const std::vector<std::string> err = Lines(result.err);
+  for (const std::string module : {"../evil", "NoSuchModule"}) {
+    const auto named = std::find(err.begin(), err.end(), "zrkframe: cannot load module '" + module + "'");
+    ASSERT_NE(named, err.begin()) << result.err;
+    EXPECT_THAT(*(named - 1), ::testing::StartsWith("ZRKModuleLoader: ")) << result.err;
+    EXPECT_THAT(*(named - 1), HasSubstr('"' + module + '"')) << result.err;
+  }
   EXPECT_THAT(Lines(result.out), Contains(HasSubstr("Front capture"))) << "the console stopped early";
 }
 
@@ -170,12 +176,101 @@ TEST_F(ConsoleSessionTest, InputWithErrorsEndsWithStatusOneWhateverItCameFrom) {
   }
 }
 
-TEST_F(ConsoleSessionTest, MissingScriptIsNamed) {
+TEST_F(ConsoleSessionTest, UnreadableScriptIsNamed) {
   const std::string missing = settings_.Path() + "/missing.zrk";
-  const ProcessResult result = RunZrkframe({"--settings", settings_.Path(), "--script", missing});
-  EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(ConsoleErrors(result.err),
-            std::vector<std::string>{"zrkframe: cannot read the script '" + missing + "'"});
+  const struct {
+    std::string script;
+    std::string error;
+  } cases[] = {
+      {missing, "zrkframe: cannot read the script '" + missing + "'"},
+      {settings_.Path(), "zrkframe: cannot read the script '" + settings_.Path() + "': it is a folder"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult result = RunZrkframe({"--settings", settings_.Path(), "--script", c.script});
+    EXPECT_EQ(result.exitStatus, 1) << c.script;
+    EXPECT_EQ(ConsoleErrors(result.err), std::vector<std::string>{c.error}) << result.err;
+  }
+}
+
+// What the frame and the module write on standard error while a command runs shows among that
+// command's own lines, where it happened, when both streams go to one place.
+TEST_F(ConsoleSessionTest, BothStreamsTogetherFollowTheOrderOfEvents) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* before;
+    ::testing::Matcher<std::string> during;
+    ::testing::Matcher<std::string> after;
+  } cases[] = {
+      {{"demo"},
+       "zrkframe> prefcheck ZRKTPSHighlightHdr ZRKTPSDisplayPrefs Highlight pref 0",
+       ::testing::StartsWith(">> ASSERTION FAILED BOOL IS FALSE"),
+       ::testing::StartsWith("constructed ZRKDfuHeaderCheckPreference ZRKTPSHighlightHdr ")},
+      {{"-c", "header ZRKTPSLostHdr NoSuchModule ZRKTPSCmdLost; click ZRKTPSLostHdr"},
+       "click ZRKTPSLostHdr (ZRKTPSHeader)",
+       HasSubstr("\"NoSuchModule\""),
+       ::testing::Eq("  no command started")},
+      {{"-c", "click ZRKTPSCmdHideAllHdr; nonsense; objects"},
+       "  command started: ZRKTPSCmdHideAll",
+       ::testing::Eq("zrkframe: unknown command 'nonsense'"),
+       ::testing::StartsWith("object ")},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments{"--settings", settings_.Path()};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const ProcessResult result = RunZrkframe(arguments, "", {}, Streams::Together);
+    const std::vector<std::string> lines = Lines(result.out);
+    const auto before = std::find(lines.begin(), lines.end(), c.before);
+    ASSERT_GE(std::distance(before, lines.end()), 3) << c.before << '\n' << result.out;
+    EXPECT_THAT(*(before + 1), c.during) << result.out;
+    EXPECT_THAT(*(before + 2), c.after) << result.out;
+  }
+}
+
+// The commands a person is told of are all there, each with how it is typed.
+TEST_F(ConsoleSessionTest, HelpListsEveryCommand) {
+  const ProcessResult result = Run("help");
+  ASSERT_EQ(result.exitStatus, 0) << result.err;
+  std::vector<std::string> usages;
+  for (const std::string& row : TableRows(result.out)) usages.push_back(row.substr(0, row.find(" | ")));
+  for (const char* usage : {"help", "quit", "headers", "toolbar", "click ID", "clip ID OBJECT",
+                            "check ID KEY [DEFAULT]", "keepdisplay ID KEY [DEFAULT]",
+                            "prefcheck ID REPOSITORY KEY [pref] [DEFAULT]", "navaddin ID",
+                            "header ID MODULE COMMAND", "objects", "select OBJECT", "menu OBJECT",
+                            "mode [review|navaddin|refinement on|off]", "record capture|replay|off",
+                            "workbench NAME", "workshop NAME", "settings [REPOSITORY]", "log", "load MODULE"}) {
+    EXPECT_THAT(usages, Contains(usage)) << result.out;
+  }
+}
+
+// The workbench names the per-workbench key, a record capture or replay starts such a header
+// unchecked, and the log holds what the module reported.
+TEST_F(ConsoleSessionTest, FrameStateCommandsChangeWhatTheModuleReads) {
+  using ::testing::StartsWith;
+  const struct {
+    const char* commands;
+    std::vector<::testing::Matcher<std::string>> lines;
+  } cases[] = {
+      {"workbench ZRKOtherWorkbench; prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 0; click ZRKTPSTreeHdr",
+       {"workbench: ZRKOtherWorkbench",
+        "  setting written: ZRKDbrBrowsers Tree_ZRKOtherWorkbench = 1 (was unset)"}},
+      {"record capture; prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 1",
+       {"record: capture",
+        "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr (key Tree in settings ZRKDbrBrowsers): "
+        "unchecked (cmd 0)"}},
+      {"record replay; record off; prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 1",
+       {"record: replay", "record: off",
+        "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr (key Tree in settings ZRKDbrBrowsers): "
+        "checked (cmd 3)"}},
+      {"log; prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0; log",
+       {"the log is empty",
+        StartsWith("error: >> ASSERTION FAILED BOOL IS FALSE:  [File: "
+                   "ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKDfuHeaderCheckPreference:")}},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult result = Run(c.commands);
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    for (const auto& line : c.lines) EXPECT_THAT(Lines(result.out), Contains(line)) << c.commands;
+  }
 }
 
 TEST_F(ConsoleSessionTest, QuitStopsTheInput) {
@@ -192,6 +287,7 @@ TEST(CommandLineTest, BadOptionsAreNamedWithStatusTwo) {
       {{"--z"}, "zrkframe: unknown option '--z'"},
       {{"again"}, "zrkframe: unexpected argument 'again'"},
       {{"--script"}, "zrkframe: option '--script' needs a value"},
+      {{"--version=2"}, "zrkframe: option '--version' takes no value"},
   };
   for (const auto& c : cases) {
     const ProcessResult result = RunZrkframe(c.arguments);
@@ -209,9 +305,14 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutStartingTheFrame) {
   EXPECT_EQ(version.out, std::string("zrkframe ") + ZRKFRAME_VERSION + "\n");
 }
 
-TEST(SettingsFolderTest, OptionWinsOverTheEnvironment) {
-  const TemporaryFolder fromOption("zrkframe-option"), fromEnvironment("zrkframe-environment");
-  const ProcessEnvironment environment{{{"ZRK_SETTINGS_DIR", fromEnvironment.Path()}}, {}};
+TEST(SettingsFolderTest, OptionWinsOverTheEnvironmentWhichWinsOverTheConfigFolder) {
+  const TemporaryFolder fromOption("zrkframe-option"), fromEnvironment("zrkframe-environment"),
+      config("zrkframe-config");
+  const ProcessEnvironment configOnly{{{"XDG_CONFIG_HOME", config.Path()}}, {"ZRK_SETTINGS_DIR"}};
+  EXPECT_TRUE(HasLine(RunZrkframe({"-c", "settings"}, "", configOnly).out,
+                      "settings folder: " + config.Path() + "/zrktolvane"));
+  const ProcessEnvironment environment{
+      {{"ZRK_SETTINGS_DIR", fromEnvironment.Path()}, {"XDG_CONFIG_HOME", config.Path()}}, {}};
   EXPECT_TRUE(HasLine(RunZrkframe({"-c", "settings"}, "", environment).out,
                       "settings folder: " + fromEnvironment.Path()));
   EXPECT_TRUE(HasLine(RunZrkframe({"--settings", fromOption.Path(), "-c", "settings"}, "", environment).out,

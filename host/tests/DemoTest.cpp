@@ -70,6 +70,18 @@ TEST_F(DemoTest, HeaderTableShowsEveryHeaderClass) {
   }
 }
 
+// Building the buttons is when the clipping-plane header learns the current capture's state.
+TEST_F(DemoTest, ToolbarBuildsEveryButtonAndTheClippingPlaneHeaderAsksTheServices) {
+  const std::vector<std::string> lines = Lines(result_->out);
+  EXPECT_TRUE(ContainsBlock(lines, {"zrkframe> toolbar", "toolbar: 11 buttons"}));
+  EXPECT_THAT(TableRows(result_->out), Contains("TPSClippingPlane | ZRKTPSClippingPlaneHeader | checked"));
+  EXPECT_TRUE(ContainsBlock(lines, {"ZRKTPSCmdShowHdr           ZRKTPSBasicBrowserHeaders  cmd 0",
+                                    "  services called: SetClippingPlaneState(1, 1, 0)",
+                                    "  services called: GetClippingPlaneState()",
+                                    "  services called: UpdateClippingPlaneDisplay(1, 0)",
+                                    "  header TPSClippingPlane: unchecked -> checked"}));
+}
+
 TEST_F(DemoTest, EachKindOfCheckButtonWritesWhereItShould) {
   const std::vector<std::string> lines = Lines(result_->out);
   for (const char* line : {

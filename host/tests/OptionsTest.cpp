@@ -38,6 +38,9 @@ TEST(OptionsTest, NamesWhatIsWrong) {
       {{"--settings"}, "option '--settings' needs a value"},
       {{"--settings="}, "option '--settings' needs a folder"},
       {{"-c"}, "option '-c' needs a value"},
+      {{"--script="}, "option '--script' needs a file"},
+      {{"--help=all"}, "option '--help' takes no value"},
+      {{"--version=2"}, "option '--version' takes no value"},
       {{"demo", "-c", "headers"}, "only one of --script, -c and demo can be given (-c)"},
   };
   for (const auto& c : cases) {

@@ -52,10 +52,10 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 const char* ZrkframePath() { return ZRKFRAME_PATH; }
 
 ProcessResult RunZrkframe(const std::vector<std::string>& arguments, const std::string& input,
-                          const ProcessEnvironment& environment) {
-  const TemporaryFolder streams("zrkframe-streams");
-  const std::string inPath = streams.Path() + "/in", outPath = streams.Path() + "/out",
-                    errPath = streams.Path() + "/err";
+                          const ProcessEnvironment& environment, Streams streams) {
+  const TemporaryFolder folder("zrkframe-streams");
+  const std::string inPath = folder.Path() + "/in", outPath = folder.Path() + "/out",
+                    errPath = folder.Path() + "/err";
   std::ofstream(inPath, std::ios::binary) << input;
 
   posix_spawn_file_actions_t actions;
@@ -63,8 +63,12 @@ ProcessResult RunZrkframe(const std::vector<std::string>& arguments, const std::
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
+  if (streams == Streams::Together) {
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+  }
 
   std::vector<std::string> argv{ZrkframePath()};
   argv.insert(argv.end(), arguments.begin(), arguments.end());

@@ -18,9 +18,13 @@ struct ProcessEnvironment {
   std::vector<std::string> unset;
 };
 
+// Apart: standard output in out, standard error in err. Together: both streams in out, as a
+// terminal or a pipe shows them (err stays empty).
+enum class Streams { Apart, Together };
+
 // Runs the zrkframe built beside the tests with arguments, input as its standard input.
 ProcessResult RunZrkframe(const std::vector<std::string>& arguments, const std::string& input = "",
-                          const ProcessEnvironment& environment = {});
+                          const ProcessEnvironment& environment = {}, Streams streams = Streams::Apart);
 
 const char* ZrkframePath();
 
