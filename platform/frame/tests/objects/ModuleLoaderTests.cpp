@@ -1,3 +1,4 @@
+#include "FrameTestFixture.h"
 #include "TestGreeter.h"
 #include "TestObjects.h"
 #include "ZRKBaseUnknown_var.h"
@@ -5,8 +6,8 @@
 #include "ZRKModuleLoader.h"
 
 #include <stdlib.h>
-#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -17,27 +18,8 @@ namespace {
 
 constexpr const char* kModule = "ZRKObjectsTestModule";
 
-// Sets an environment variable for a scope and puts back what was there.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    if (const char* old = getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnvironment() {
-    if (old_)
-      setenv(name_.c_str(), old_->c_str(), 1);
-    else
-      unsetenv(name_.c_str());
-  }
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
-};
+using zrkframetest::ScopedEnvironment;
+using zrkframetest::TemporaryFolder;
 
 std::vector<const ZRKDictionaryEntry*> EntriesOf(const char* module) {
   std::vector<const ZRKDictionaryEntry*> found;
@@ -156,10 +138,31 @@ TEST_F(ModuleLoaderTest, UnloadingRunsStaticDestructorsWithdrawsEntriesAndKeepsM
   EXPECT_EQ(EntriesOf(kModule)[2]->classMeta, widgetMeta);
 }
 
-TEST_F(ModuleLoaderTest, FindsModulesBesideTheExecutableWithoutAModulePath) {
-  ScopedEnvironment noPath("ZRK_MODULE_PATH", nullptr);
+// The module is built in the folder that ../lib beside the test executable names, so a copy in a
+// folder of its own shows which place was searched first.
+TEST_F(ModuleLoaderTest, SearchesTheModulePathInOrderBeforeTheFolderBesideTheExecutable) {
+  const std::string file = "libZRKObjectsTestModule.so";
   ASSERT_EQ(ZRKModuleLoader::Load(kModule), S_OK);
-  EXPECT_NE(ZRKModuleLoader::PathOf(kModule).find("/../lib/"), std::string::npos);
+  const std::filesystem::path built = ZRKModuleLoader::PathOf(kModule);
+  ZRKModuleLoader::UnloadAll();
+  TemporaryFolder empty;
+  TemporaryFolder copy;
+  std::filesystem::copy_file(built, copy.Path() + "/" + file);
+  const std::string builtFolder = built.parent_path().string();
+
+  struct Case {
+    std::optional<std::string> modulePath;  // none: unset
+    std::string loadedFrom;
+  };
+  for (const Case& c : {Case{"::" + empty.Path() + ":" + copy.Path() + ":" + builtFolder, copy.Path() + "/"},
+                        Case{empty.Path(), "/../lib/"}, Case{std::nullopt, "/../lib/"}}) {
+    SCOPED_TRACE(c.modulePath.value_or("unset"));
+    ScopedEnvironment modulePath("ZRK_MODULE_PATH", c.modulePath ? c.modulePath->c_str() : nullptr);
+    ASSERT_EQ(ZRKModuleLoader::Load(kModule), S_OK);
+    EXPECT_NE(ZRKModuleLoader::PathOf(kModule).find(c.loadedFrom + file), std::string::npos)
+        << ZRKModuleLoader::PathOf(kModule);
+    ZRKModuleLoader::UnloadAll();
+  }
 }
 
 TEST_F(ModuleLoaderTest, RefusedNamesGiveOneClearErrorAndNoCrash) {
@@ -182,12 +185,11 @@ TEST_F(ModuleLoaderTest, RefusedNamesGiveOneClearErrorAndNoCrash) {
 }
 
 TEST_F(ModuleLoaderTest, ANameOfNoLoadableLibraryFailsWithOneLine) {
-  char folder[] = "/tmp/zrk-modules-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string broken = std::string(folder) + "/libZRKBrokenModule.so";
+  TemporaryFolder folder;
+  const std::string broken = folder.Path() + "/libZRKBrokenModule.so";
   std::ofstream(broken) << "not a shared library\n";
   const char* oldPath = getenv("ZRK_MODULE_PATH");
-  const std::string modulePath = std::string(folder) + ":" + (oldPath ? oldPath : "");
+  const std::string modulePath = folder.Path() + ":" + (oldPath ? oldPath : "");
   ScopedEnvironment path("ZRK_MODULE_PATH", modulePath.c_str());
   const std::size_t entries = ZRKDictionary::Entries().size();
 
@@ -205,8 +207,6 @@ TEST_F(ModuleLoaderTest, ANameOfNoLoadableLibraryFailsWithOneLine) {
     EXPECT_FALSE(ZRKModuleLoader::IsLoaded(c.name));
   }
   EXPECT_EQ(ZRKDictionary::Entries().size(), entries);
-  unlink(broken.c_str());
-  rmdir(folder);
 }
 
 }  // namespace

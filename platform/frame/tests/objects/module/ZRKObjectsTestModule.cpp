@@ -15,17 +15,6 @@ namespace {
 int widgetsConstructed = 0;
 int widgetsDestroyed = 0;
 
-ZRKMetaClass* greeterMeta = nullptr;
-
-ZRKMetaClass* GreeterMeta() {
-  if (greeterMeta) return greeterMeta;
-  greeterMeta = new ZRKMetaClass(&IID_ZRKITestGreeter, "ZRKITestGreeter", ZRKBaseUnknown::MetaObject(),
-                                 nullptr, ZRKTypeOfClassInterface);
-  AddDictionary(IID_ZRKITestGreeter, CLSID_ZRKMetaClass, "ZRKITestGreeter", "MetaObject", nullptr,
-                greeterMeta, nullptr, nullptr, 1, 0, 2, nullptr);
-  return greeterMeta;
-}
-
 class ZRKTestWidget : public ZRKBaseUnknown {
  public:
   ZRKTestWidget() { ++widgetsConstructed; }
@@ -44,21 +33,42 @@ class ZRKTestWidget : public ZRKBaseUnknown {
   int greetings_ = 0;
 };
 
+// Built and declared once, on first need, as a module declares the interface of its tie: no
+// parent, the class it ties as the implementation, the type of a tie.
+ZRKMetaClass* greeterMeta = nullptr;
+
+ZRKMetaClass* GreeterMeta() {
+  if (greeterMeta) return greeterMeta;
+  greeterMeta = new ZRKMetaClass(&IID_ZRKITestGreeter, "ZRKITestGreeter", nullptr,
+                                 ZRKTestWidget::MetaObject(), ZRKTypeOfClassTie);
+  if (greeterMeta)
+    AddDictionary(IID_ZRKITestGreeter, CLSID_ZRKMetaClass, "ZRKITestGreeter", "MetaObject", nullptr,
+                  greeterMeta, nullptr, nullptr, 1, 0, 2, nullptr);
+  return greeterMeta;
+}
+
+void* tieCache = nullptr;
+
+IUnknown* NoTieCreation() { return nullptr; }
+
+// Every operation goes to the tie machinery, with the arguments a module's tie passes.
 class TieZRKITestGreeterZRKTestWidget final : public ZRKITestGreeter {
  public:
-  TieZRKITestGreeterZRKTestWidget(ZRKBaseUnknown* implementation, ZRKBaseUnknown* second) {
-    Tie_Construct(this, GreeterMeta(), &implementation_, 0, implementation,
-                  ZRKTestWidget::MetaObject()->GetClassId(), ZRKTypeOfClassTie, nullptr, nullptr, second,
-                  &link_);
+  void Construct(ZRKBaseUnknown* implementation, ZRKBaseUnknown* second) {
+    ZRKMetaClass* widgetMeta = ZRKTestWidget::MetaObject();
+    tieCache =
+        Tie_Construct(this, GreeterMeta(), &implementation_, 0, implementation, widgetMeta->GetClassId(),
+                      widgetMeta->GetTypeOfClass(), tieCache, NoTieCreation, second, &link_);
   }
 
   HRESULT QueryInterface(const IID& iid, void** out) override {
     return Tie_Query(this, implementation_, link_, GreeterMeta(), 0, iid, out);
   }
-  ULONG AddRef() override { return Tie_AddRef(implementation_, ZRKTypeOfClassTie, &count_); }
+  ULONG AddRef() override { return Tie_AddRef(implementation_, GreeterMeta()->GetTypeOfClass(), &count_); }
   ULONG Release() override {
     int destroy = 0;
-    ULONG remaining = Tie_Release(&destroy, &implementation_, link_, ZRKTypeOfClassTie, &count_);
+    ULONG remaining =
+        Tie_Release(&destroy, &implementation_, link_, GreeterMeta()->GetTypeOfClass(), &count_);
     if (destroy) delete this;
     return remaining;
   }
@@ -66,7 +76,9 @@ class TieZRKITestGreeterZRKTestWidget final : public ZRKITestGreeter {
   int Greet() override { return static_cast<ZRKTestWidget*>(implementation_)->Greet(); }
 
  private:
-  ~TieZRKITestGreeterZRKTestWidget() { Tie_Destruct(this, &implementation_, ZRKTypeOfClassTie, count_); }
+  ~TieZRKITestGreeterZRKTestWidget() {
+    Tie_Destruct(this, &implementation_, GreeterMeta()->GetTypeOfClass(), count_);
+  }
 
   ZRKBaseUnknown* implementation_ = nullptr;
   int count_ = 1;
@@ -75,8 +87,12 @@ class TieZRKITestGreeterZRKTestWidget final : public ZRKITestGreeter {
 
 ZRKBaseUnknown* CreateWidget() { return new ZRKTestWidget; }
 
+// From the ordinary heap, not the object allocator.
 IUnknown* CreateTieZRKITestGreeterZRKTestWidget(ZRKBaseUnknown* implementation, ZRKBaseUnknown* second) {
-  return new (std::nothrow) TieZRKITestGreeterZRKTestWidget(implementation, second);
+  if (!GreeterMeta()) return nullptr;
+  auto* tie = new (std::nothrow) TieZRKITestGreeterZRKTestWidget;
+  if (tie) tie->Construct(implementation, second);
+  return tie;
 }
 
 // Destroyed first at unload, as the last static object made at load.
