@@ -2,15 +2,31 @@
 
 #include "ConsoleError.h"
 
+#include <cstdio>
+
 namespace zrkframe::host {
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// No name holds one, and echoed in a message it would cut the message short (NUL) or drive the
+// terminal (ESC).
+void RejectControlCharacters(const std::string& line) {
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 || byte == 0x7F) && !IsBlank(c)) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "0x%02X", byte);
+      throw ConsoleError(std::string("control character ") + hex + " in a command");
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> SplitWords(const std::string& line) {
+  RejectControlCharacters(line);
   std::vector<std::string> words;
   std::size_t i = 0;
   while (i < line.size()) {

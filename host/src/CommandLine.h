@@ -8,7 +8,8 @@ namespace zrkframe::host {
 
 // The words of one command line. Words are separated by blanks; a word may be quoted with '"'
 // or '\'' to hold blanks ("Front capture"). A line whose first word starts with '#' is a comment
-// and gives no word. Throws ConsoleError for an unterminated quote.
+// and gives no word. Throws ConsoleError for an unterminated quote or a control character other
+// than a blank.
 std::vector<std::string> SplitWords(const std::string& line);
 
 // The commands of a -c argument, separated by ';' outside quotes; blank commands are dropped.

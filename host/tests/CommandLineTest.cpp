@@ -26,8 +26,24 @@ TEST(SplitWordsTest, SplitsOnBlanksAndKeepsQuotedBlanks) {
   for (const auto& c : cases) EXPECT_EQ(SplitWords(c.line), c.words) << c.line;
 }
 
-TEST(SplitWordsTest, UnterminatedQuoteIsAnError) {
-  EXPECT_THROW(SplitWords("menu \"Front capture"), ConsoleError);
+TEST(SplitWordsTest, UnterminatedQuoteAndControlCharactersAreErrors) {
+  const struct {
+    std::string line;
+    const char* message;
+  } cases[] = {
+      {"menu \"Front capture", "unterminated quote \" in 'menu \"Front capture'"},
+      {std::string("click A\0B", 9), "control character 0x00 in a command"},
+      {"click \x1b[2JHdr", "control character 0x1B in a command"},
+      {"menu '\x7f'", "control character 0x7F in a command"},
+  };
+  for (const auto& c : cases) {
+    try {
+      SplitWords(c.line);
+      ADD_FAILURE() << "no error for " << c.message;
+    } catch (const ConsoleError& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
 }
 
 TEST(SplitCommandsTest, SplitsOnSemicolonsOutsideQuotes) {

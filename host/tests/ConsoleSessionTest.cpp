@@ -131,6 +131,7 @@ TEST_F(ConsoleSessionTest, EachBadInputGivesItsErrorAndTheConsoleGoesOn) {
                            "menu \"Front capture\n"
                            "load ../evil\n"
                            "load NoSuchModule\n"
+                           "click ZRKTPS\x1b[2JHdr\n"
                            "# a comment, then a command that works\n"
                            "objects\n";
   const ProcessResult result = RunZrkframe({"--settings", settings_.Path(), "--script", script});
@@ -150,6 +151,7 @@ TEST_F(ConsoleSessionTest, EachBadInputGivesItsErrorAndTheConsoleGoesOn) {
                         "zrkframe: unterminated quote \" in 'menu \"Front capture'",
                         "zrkframe: cannot load module '../evil'",
                         "zrkframe: cannot load module 'NoSuchModule'",
+                        "zrkframe: control character 0x1B in a command",
                     }))
       << result.err;
   // Why a module was not loaded is the loader's to say, once, on the line before.
