@@ -2,10 +2,11 @@
 #include "IUnknown.h"
 #include "ZRKAnnotationComponents.h"
 #include "ZRKEnvironment.h"
+#include "ZRKMsgCatalog.h"
 #include "ZRKSysLog.h"
 #include "ZRKTPSHdrDefines.h"
 
-#include <sys/stat.h>
+#include <stdlib.h>
 
 #include <cstdio>
 
@@ -19,7 +20,8 @@ int main() {
   check(ZRKGetEnv("ZRK_CONSUMER_UNSET_VARIABLE") == nullptr, "frame answers the environment");
 
   void* mode = nullptr;
-  const bool instantiated = ZRKGWMInstantiateComponentBase(ZRKGWMAnnotationModeComponent, &mode) == S_OK && mode;
+  const bool instantiated =
+      ZRKGWMInstantiateComponentBase(ZRKGWMAnnotationModeComponent, &mode) == S_OK && mode;
   if (instantiated) static_cast<IUnknown*>(mode)->Release();
   check(instantiated, "annotation services instantiate the annotation mode component");
 
@@ -29,7 +31,11 @@ int main() {
   ZRKTPSHdrDefines::SetBasicModesOnHeader(nullptr, 0);
   check(ZRKSysLog::Entries().size() == 1, "module reports a null header through the frame");
 
-  struct stat resources {};
-  check(stat(ZRK_INSTALLED_RESOURCES, &resources) == 0 && S_ISDIR(resources.st_mode), "resources installed");
+  // The module's catalogue is read from where the package says it is installed, in the base language.
+  setenv("ZRK_RESOURCE_PATH", ZRK_INSTALLED_RESOURCES, 1);
+  setenv("LC_ALL", "C", 1);
+  const ZRKUnicodeString title =
+      ZRKMsgCatalog::BuildMessage("ZRKTPSContextualMenu", "TPSAnnotSetDisplay.Title", nullptr, 0, "not found");
+  check(title.ConvertToUTF8() == "Annotation Set Display", "module's message catalogue installed");
   return failures == 0 ? 0 : 1;
 }
