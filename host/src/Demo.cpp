@@ -39,7 +39,10 @@ const std::vector<DemoStep>& DemoSteps() {
       {"A click on each kind of check button",
        "Browser check headers write and save their key themselves; preference check headers start\n"
        "ZRKDfuCheckPreferenceCmd, which writes the value the frame hands it; the navigation add-in\n"
-       "header writes the show/hide preference and makes the add-in's headers available, then not.",
+       "header writes the show/hide preference and makes the add-in's headers available, then not.\n"
+       "A write to ZRKTPSCheckHdr makes every header bound to it read its own key again, and a key\n"
+       "that holds nothing reads as unchecked: the keep-display header, checked by its default,\n"
+       "turns unchecked when the first click stores ShowNames.",
        {"click ZRKTPSShowNamesHdr", "click ZRKTPSKeepDisplayHdr", "click ZRKTPSBrowserTreeHdr",
         "click ZRKTPSHighlightHdr", "click ZRKTPSNavAddinHdr", "click ZRKTPSNavAddinHdr", "settings"}},
       {"The clipping plane off and on",

@@ -96,6 +96,9 @@ TEST_F(DemoTest, EachKindOfCheckButtonWritesWhereItShould) {
        }) {
     EXPECT_THAT(lines, Contains(line));
   }
+  // Every header bound to the repository reads its key again, 0 when it holds nothing.
+  EXPECT_TRUE(ContainsBlock(lines, {"  header ZRKTPSShowNamesHdr: unchecked -> checked",
+                                    "  header ZRKTPSKeepDisplayHdr: checked -> unchecked"}));
   EXPECT_THAT(lines, Contains(::testing::StartsWith("  saved: ZRKTPSCheckHdr -> ")));
   EXPECT_THAT(lines, Contains(::testing::StartsWith("  saved: ZRKDbrBrowsers -> ")));
 }
