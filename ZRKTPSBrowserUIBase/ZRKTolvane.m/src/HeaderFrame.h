@@ -16,9 +16,11 @@ namespace zrktolvane {
 
 inline constexpr const char* kFramework = "ZRKTPSBrowserUIBase";
 
-inline ZRKMetaClass* RetrieveHeaderMeta(ZRKMetaClass*& slot, const char* className, ZRKMetaClass* base,
+// The parent's meta-class is asked for only while the class's own is still missing.
+inline ZRKMetaClass* RetrieveHeaderMeta(ZRKMetaClass*& slot, const char* className, ZRKMetaClass* (*parent)(),
                                         const char* nullLiteral) {
-  if (!slot) slot = fct_RetrieveMetaObject(className, ZRKTypeOfClassImplementation, base, nullLiteral, kFramework);
+  if (!slot)
+    slot = fct_RetrieveMetaObject(className, ZRKTypeOfClassImplementation, parent(), nullLiteral, kFramework);
   return slot;
 }
 
@@ -27,7 +29,7 @@ inline ZRKMetaClass* RetrieveHeaderMeta(ZRKMetaClass*& slot, const char* classNa
 #define ZRKTPS_IMPLEMENT_HEADER_FRAME(Class, MetaBase, NullLiteral, ResourceLiteral)                      \
   ZRKMetaClass* Class::meta_object = nullptr;                                                             \
   ZRKMetaClass* Class::MetaObject() {                                                                     \
-    return zrktolvane::RetrieveHeaderMeta(meta_object, #Class, MetaBase::MetaObject(), NullLiteral);      \
+    return zrktolvane::RetrieveHeaderMeta(meta_object, #Class, &MetaBase::MetaObject, NullLiteral);       \
   }                                                                                                       \
   const GUID& Class::ClassId() { return MetaObject()->GetClassId(); }                                     \
   const char* Class::ClassName() { return MetaObject()->GetClassName(); }                                 \

@@ -51,7 +51,7 @@ ZRKTPSBrowserHeaderServices::ZRKTPSBrowserHeaderServices() {
 ZRKTPSBrowserHeaderServices::~ZRKTPSBrowserHeaderServices() = default;
 
 ZRKMetaClass* ZRKTPSBrowserHeaderServices::MetaObject() {
-  return RetrieveHeaderMeta(servicesMeta, kClassName, ZRKBaseUnknown::MetaObject(), "ZRKnull");
+  return RetrieveHeaderMeta(servicesMeta, kClassName, &ZRKBaseUnknown::MetaObject, "ZRKnull");
 }
 
 ZRKMetaClass* ZRKTPSBrowserHeaderServices::GetMetaObject() const { return MetaObject(); }
