@@ -27,11 +27,10 @@ ZRKIGWMSet_var SetOfOwner(IUnknown* owner) {
   if (!owner) return {};
   void* base = nullptr;
   owner->QueryInterface(CLSID_ZRKBaseUnknown, &base);
-  owner->Release();
-  if (!base) return {};
   auto* object = static_cast<ZRKBaseUnknown*>(base);
   ZRKIGWMSet_var set(object);
-  object->Release();
+  owner->Release();
+  if (object) object->Release();
   return set;
 }
 
