@@ -119,6 +119,27 @@ TEST_F(ModuleLoadTest, LoadingAgainEntersNothing) {
   EXPECT_EQ(ModuleEntries().size(), entries);
 }
 
+// The frame withdraws what the module entered; the module itself releases no meta-class, so a
+// new load finds the services' class identity as the first one made it.
+TEST_F(ModuleLoadTest, UnloadingKeepsTheClassIdentityForTheNextLoad) {
+  ASSERT_EQ(ModuleEntries().size(), 3u + 2u * 4u);
+  ZRKMetaClass* services = ModuleEntries()[2].classMeta;
+  ASSERT_NE(services, nullptr);
+
+  ASSERT_EQ(ZRKModuleLoader::Unload(kModule), S_OK);
+  EXPECT_TRUE(ModuleEntries().empty());
+  EXPECT_EQ(ZRKDictionary::FindCreationFunction("ZRKTPSBrowserHeaderServices"), nullptr);
+  EXPECT_EQ(fct_RetrieveMetaObject("ZRKTPSBrowserHeaderServices", ZRKTypeOfClassImplementation, nullptr, "", ""),
+            services);
+  EXPECT_STREQ(services->GetFWname(), "ZRKTPSBrowserUIBase");
+
+  ASSERT_EQ(ZRKModuleLoader::Load(kModule), S_OK);
+  const std::vector<ZRKDictionaryEntry> entries = ModuleEntries();
+  ASSERT_EQ(entries.size(), 3u + 2u * 4u);
+  EXPECT_EQ(entries[2].classMeta, services);
+  EXPECT_EQ(entries[2].interfaceMeta->GetImplementation(), services);
+}
+
 TEST_F(ModuleLoadTest, PlainFunctionsAreFoundByTheirNames) {
   for (const char* name : {"VELMORA_ZUNO_INTERNAL_ZRKTolvane", "fctCreateZRKDfuCheckPreferenceCmd",
                            "CreateTIEZRKITPSBrowserHeaderServicesZRKTPSBrowserHeaderServices"})

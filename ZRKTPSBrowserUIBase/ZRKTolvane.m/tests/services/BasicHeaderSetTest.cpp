@@ -1,4 +1,6 @@
+#include "AssertionText.h"
 #include "ServicesFixture.h"
+#include "ZRKAnnotationComponents.h"
 #include "ZRKAnnotationSession.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKObjectAllocator.h"
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +118,36 @@ TEST_F(BasicHeaderSetTest, SecondCallMakesEveryBasicHeaderAgain) {
                                 kEnableDisplay, kDisableDisplay, kHideAll, kShowAll, kShow}));
   EXPECT_EQ(ZRKCommandHeader::GetHeaderFromList("TPSClippingPlane", 0), first[1]);
   EXPECT_EQ(ZRKCommandHeader::GetHeaderFromList("ZRKTPSCmdShowHdr", 0), Frame().Headers().back());
+}
+
+TEST_F(BasicHeaderSetTest, SetGoesOnWhenNoClippingPlaneHeaderIsProvided) {
+  const struct {
+    const char* situation;
+    std::function<void()> arrange;
+    std::vector<std::string> headers;
+  } cases[] = {
+      {"annotation mode component unavailable",
+       [] { ZRKAnnotationSession::SetComponentAvailable(ZRKGWMAnnotationModeComponent, false); },
+       {kDisplayCapture, kRemoveClipPlane, kEnableDisplay, kDisableDisplay, kHideAll, kShowAll, kShow}},
+      {"refinement development without a frame context",
+       [this] {
+         ZRKAnnotationSession::SetRefinementDevActive(true);
+         Frame().ClearContext();
+       },
+       {kDisplayCapture, kRemoveClipPlane, kEnableDisplay, kDisableDisplay}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.situation);
+    RestartFrame();
+    ZRKAnnotationSession::Reset();
+    ZRKSysLog::Clear();
+    c.arrange();
+    EXPECT_EQ(MakeServices()->CreateBasicHeaders(), S_OK);
+    EXPECT_EQ(DescribeHeaders(), c.headers);
+    const auto errors = zrktest::LogMessages(ZRKLogKind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(zrktest::IsAssertionMessage(errors[0], zrktest::kPointerKind, "", zrktest::kServicesSource));
+  }
 }
 
 TEST_F(BasicHeaderSetTest, HeaderThatCannotBeAllocatedIsSkipped) {

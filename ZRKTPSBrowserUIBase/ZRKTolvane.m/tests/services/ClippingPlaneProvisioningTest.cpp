@@ -31,6 +31,7 @@ struct Modes {
   const char* workshop = nullptr;  // null: no frame context
   bool navAddin = false;
   bool review = false;
+  bool modeComponent = true;  // the annotation mode component is available
 };
 
 class ClippingPlaneProvisioningTest : public zrktest::ServicesFixture {
@@ -39,6 +40,7 @@ class ClippingPlaneProvisioningTest : public zrktest::ServicesFixture {
     ZRKAnnotationSession::SetRefinementDevActive(modes.refinement);
     ZRKAnnotationSession::SetNavAddinMode(modes.navAddin);
     ZRKAnnotationSession::SetReviewMode(modes.review);
+    ZRKAnnotationSession::SetComponentAvailable(ZRKGWMAnnotationModeComponent, modes.modeComponent);
     if (modes.workshop) {
       Frame().SetWorkbench("ZRKTestWorkbench");
       Frame().SetWorkshop(modes.workshop);
@@ -61,6 +63,9 @@ TEST_F(ClippingPlaneProvisioningTest, ModeChoosesTheHeaderId) {
       {{true, "TPSCapture", true, false}, kPlainId},
       {{true, "ZRKTestWorkshop", false, false}, kReviewId},
       {{true, "", false, false}, kReviewId},
+      // Refinement development does not ask the annotation modes.
+      {{true, "PrtWks", true, true, false}, kPlainId},
+      {{true, "ZRKTestWorkshop", false, false, false}, kReviewId},
       {{false, nullptr, false, false}, kPlainId},
       {{false, "ZRKTestWorkshop", true, false}, kNavAddinId},
       {{false, nullptr, false, true}, kReviewId},
@@ -70,9 +75,10 @@ TEST_F(ClippingPlaneProvisioningTest, ModeChoosesTheHeaderId) {
     SCOPED_TRACE(testing::Message() << "refinement " << c.modes.refinement << ", workshop "
                                     << (c.modes.workshop ? c.modes.workshop : "(none)")
                                     << ", navigation add-in " << c.modes.navAddin << ", review "
-                                    << c.modes.review);
+                                    << c.modes.review << ", mode component " << c.modes.modeComponent);
     RestartFrame();
     SetModes(c.modes);
+    ZRKSysLog::Clear();
     ZRKCheckHeader* out = kCallerValue;
     EXPECT_EQ(Provide(&out), S_OK);
 
@@ -83,7 +89,10 @@ TEST_F(ClippingPlaneProvisioningTest, ModeChoosesTheHeaderId) {
     EXPECT_EQ(out, listed);
     EXPECT_EQ(listed->GetVisibility(), 1);
     EXPECT_EQ(listed->GetRepeatability(), 0) << "made with flags 2";
-    EXPECT_TRUE(ZRKSysLog::Entries().empty());
+    // The new header reports a missing mode component of its own; the choice of the ID does not.
+    for (const ZRKLogEntry& entry : ZRKSysLog::Entries())
+      EXPECT_EQ(entry.message.find(kServicesSource), std::string::npos) << entry.message;
+    if (c.modes.modeComponent) EXPECT_TRUE(ZRKSysLog::Entries().empty());
   }
 }
 
