@@ -228,6 +228,23 @@ TEST_F(RepositoryTest, AFolderThatIsAFileMakesTheStoreUnusable) {
       << LoggedErrors()[0];
 }
 
+TEST_F(RepositoryTest, ACorruptFileIsLoggedWithItsPathAndLineAndTheRepositoryStartsEmpty) {
+  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "preferences"));
+  const std::string path = folder_ / "preferences/Damaged.zrkset";
+  const std::string bytes = "ZRKSettings 1\n\"a\" = 1\n\"b\" = oops\n";
+  WriteFileBytes(path, bytes);
+
+  ZRKSysPreferenceRepository* preferences = ZRKSysPreferenceRepository::GetPreferenceRepository("Damaged");
+  ASSERT_NE(preferences, nullptr);
+  EXPECT_TRUE(preferences->Entries().empty());
+  const std::vector<std::string> errors = LoggedErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("ZRKSysPreferenceRepository: " + path + ":3: ", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find(path + ".corrupt-1"), std::string::npos) << errors[0];
+  EXPECT_EQ(ReadFileBytes(path + ".corrupt-1"), bytes);
+  EXPECT_FALSE(FileExists(path));
+}
+
 TEST_F(RepositoryTest, AFailedSaveAnswersFailureAndKeepsTheChangesForALaterSave) {
   ZRKSettingRepository* settings =
       ZRKSettingRepository::GetRepository("Later", 0, ZRKSettingReadWrite, nullptr);
