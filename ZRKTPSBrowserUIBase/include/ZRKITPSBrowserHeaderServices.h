@@ -20,7 +20,7 @@ class ZRKITPSBrowserHeaderServices : public IUnknown {
   virtual HRESULT CreateBasicHeaders() = 0;
   // S_OK, or E_UNEXPECTED when out is null. *out is written only when a header is created.
   virtual HRESULT CreateClippingPlaneHeader(ZRKCheckHeader** out) = 0;
-  // S_OK, or E_FAIL when menu or object is null.
+  // S_OK, or E_FAIL when menu or object is null or a menu item cannot be allocated.
   virtual HRESULT FillContextualMenu(ZRKCmdContainer* menu, ZRKBaseUnknown_var object) = 0;
 
  protected:
