@@ -47,7 +47,8 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
   HRESULT SaveRepository(const char* fileName);
   // option is reserved (1).
   HRESULT Commit(int option);
-  // Back to the values of the last Commit (or of loading), raising Repository_Modified.
+  // Back to the values of the last Commit (or of loading), raising Repository_Modified. Values
+  // that a save brought in from other processes since then stay.
   HRESULT Rollback();
 
   const ZRKString& GetName() const;
