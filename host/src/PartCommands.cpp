@@ -1,5 +1,5 @@
-// Commands on the sample part: its objects, the current object of the editor, and the
-// contextual menu the annotation browser builds for an object.
+// Commands on the sample part: its objects, the current object of the editor, the contextual
+// menu the annotation browser builds for an object, and the clipping-plane header it asks for.
 #include "CommandArguments.h"
 #include "CommandLine.h"
 #include "ConsoleCommand.h"
@@ -9,6 +9,7 @@
 #include "ResultCode.h"
 #include "TextTable.h"
 
+#include "ZRKCheckHeader.h"
 #include "ZRKCmdContainer.h"
 #include "ZRKDfuFacetServices.h"
 #include "ZRKFrmEditor.h"
@@ -76,6 +77,19 @@ void Menu(CommandContext& context, const std::vector<std::string>& words) {
   menu->Release();
 }
 
+// The header the browser gets for the modes and workshop of the moment: the annotation browser
+// asks again whenever they change.
+void ClippingHeader(CommandContext& context, const std::vector<std::string>&) {
+  const HeaderServicesHandle services = context.session.CreateServices();
+  ZRKCheckHeader* created = nullptr;
+  const HRESULT result = services->CreateClippingPlaneHeader(&created);
+  context.out << "CreateClippingPlaneHeader: " << ResultName(result);
+  if (created)
+    context.out << ", created " << created->IsA() << ' ' << created->GetID().CastToCharPtr() << '\n';
+  else
+    context.out << ", none created (the header for these modes is listed already, or cannot be made)\n";
+}
+
 }  // namespace
 
 std::vector<ConsoleCommand> PartCommands() {
@@ -84,6 +98,9 @@ std::vector<ConsoleCommand> PartCommands() {
       {"select", "select OBJECT", "make OBJECT the editor's current object", 1, kAnyWordCount, Select},
       {"menu", "menu OBJECT", "the contextual menu of a set, capture, view or annotation, as a tree", 1,
        kAnyWordCount, Menu},
+      {"clippingheader", "clippingheader",
+       "the clipping-plane header for the current modes and workshop (CreateClippingPlaneHeader)", 0, 0,
+       ClippingHeader},
   };
 }
 

@@ -263,6 +263,13 @@ TEST_F(ConsoleSessionTest, FrameStateCommandsChangeWhatTheModuleReads) {
        {"record: replay", "record: off",
         "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr (key Tree in settings ZRKDbrBrowsers): "
         "checked (cmd 3)"}},
+      {"clippingheader; mode navaddin on; clippingheader; clippingheader",
+       {"CreateClippingPlaneHeader: S_OK, none created (the header for these modes is listed already, or "
+        "cannot be made)",
+        "CreateClippingPlaneHeader: S_OK, created ZRKTPSClippingPlaneHeader ZRKTPSClippingPlaneNavAddinHdr"}},
+      {"mode refinement on; workshop ZRKOtherWorkshop; clippingheader; workshop TPSCapture; clippingheader",
+       {"workshop: ZRKOtherWorkshop",
+        "CreateClippingPlaneHeader: S_OK, created ZRKTPSClippingPlaneHeader ZRKTPSClippingPlaneGWMReviewHdr"}},
       {"log; prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0; log",
        {"the log is empty",
         StartsWith("error: >> ASSERTION FAILED BOOL IS FALSE:  [File: "
