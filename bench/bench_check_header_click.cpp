@@ -2,7 +2,7 @@
 // of its own. The click writes the header's key, the repository's modification event makes every
 // bound header re-read its key, and the repository is saved.
 //
-// Two figures, each against a baseline timed in the same iteration:
+// Two figures, each against a baseline timed in the same iteration (medians over the iterations):
 // - per bound header: the time of the notification fan-out (bracketed by two event probes, one
 //   subscribed before the headers and one after) divided by N, against one hash-map lookup of a
 //   key plus one virtual call, which is the least a bound header can do with the news;
@@ -63,28 +63,29 @@ class LookupAndCall {
   std::vector<std::unique_ptr<Receiver>> receivers_;
 };
 
-struct Totals {
-  Clock::duration click{};
-  Clock::duration fanOut{};
-  Clock::duration save{};
-  Clock::duration lookups{};
-  DirectWriteTimes direct;
-  DirectWriteTimes directAndFolder;
+struct Figures {
+  Samples click;
+  Samples fanOut;
+  Samples save;
+  Samples lookups;
+  Samples direct;
+  Samples directFsyncs;
+  Samples directAndFolder;
 };
 
-void Report(benchmark::State& state, const Totals& totals, int bound, std::size_t fileBytes) {
-  const double perHeaderNs = PerIteration(state, Nanoseconds(totals.fanOut)) / bound;
-  const double lookupNs = PerIteration(state, Nanoseconds(totals.lookups)) / bound;
-  state.counters["click_us"] = PerIteration(state, Microseconds(totals.click));
+void Report(benchmark::State& state, const Figures& figures, int bound, std::size_t fileBytes) {
+  const double perHeaderNs = figures.fanOut.Median() / bound;
+  const double lookupNs = figures.lookups.Median() / bound;
+  state.counters["click_us"] = figures.click.Median() / 1000;
   state.counters["per_header_ns"] = perHeaderNs;
   state.counters["lookup_call_ns"] = lookupNs;
   state.counters["ratio_per_header"] = Ratio(perHeaderNs, lookupNs);
-  state.counters["save_us"] = PerIteration(state, Microseconds(totals.save));
-  state.counters["direct_us"] = PerIteration(state, Microseconds(totals.direct.total));
-  state.counters["direct_fsync_us"] = PerIteration(state, Microseconds(totals.direct.fsyncs));
-  state.counters["direct_folder_us"] = PerIteration(state, Microseconds(totals.directAndFolder.total));
-  state.counters["ratio_save"] = Ratio(totals.save, totals.direct.total);
-  state.counters["ratio_save_folder"] = Ratio(totals.save, totals.directAndFolder.total);
+  state.counters["save_us"] = figures.save.Median() / 1000;
+  state.counters["direct_us"] = figures.direct.Median() / 1000;
+  state.counters["direct_fsync_us"] = figures.directFsyncs.Median() / 1000;
+  state.counters["direct_folder_us"] = figures.directAndFolder.Median() / 1000;
+  state.counters["ratio_save"] = Ratio(figures.save.Median(), figures.direct.Median());
+  state.counters["ratio_save_folder"] = Ratio(figures.save.Median(), figures.directAndFolder.Median());
   state.counters["file_bytes"] = static_cast<double>(fileBytes);
 }
 
@@ -115,7 +116,7 @@ void MeasureClicks(benchmark::State& state, const std::string& folder) {
   const std::string bytes = ReadWholeFile(repository->GetFilePath());
   const std::string directPath = repository->GetFilePath() + ".baseline";
   LookupAndCall baseline(bound);
-  Totals totals;
+  Figures figures;
   bool saveFirst = true;
   for (auto _ : state) {
     const long notified = after->Calls();
@@ -123,14 +124,20 @@ void MeasureClicks(benchmark::State& state, const std::string& folder) {
       const Clock::time_point start = Clock::now();
       frame.Click(clicked);
       const Clock::time_point end = Clock::now();
-      totals.click += end - start;
-      totals.fanOut += after->LastSeen() - before->LastSeen();
-      totals.save += end - after->LastSeen();
+      figures.click.Add(end - start);
+      figures.fanOut.Add(after->LastSeen() - before->LastSeen());
+      figures.save.Add(end - after->LastSeen());
       return end - start;
     };
     const auto direct = [&] {
-      return WriteSyncRename(directPath, bytes, false, &totals.direct) &&
-             WriteSyncRename(directPath, bytes, true, &totals.directAndFolder);
+      DirectWriteTimes plain;
+      DirectWriteTimes withFolder;
+      const bool done = WriteSyncRename(directPath, bytes, false, &plain) &&
+                        WriteSyncRename(directPath, bytes, true, &withFolder);
+      figures.direct.Add(plain.total);
+      figures.directFsyncs.Add(plain.fsyncs);
+      figures.directAndFolder.Add(withFolder.total);
+      return done;
     };
     bool wrote = false;
     Clock::duration clickTime{};
@@ -142,12 +149,12 @@ void MeasureClicks(benchmark::State& state, const std::string& folder) {
       clickTime = click();
     }
     saveFirst = !saveFirst;
-    totals.lookups += Timed([&] { baseline.Run(); });
+    figures.lookups.Add(Timed([&] { baseline.Run(); }));
     if (!wrote) return state.SkipWithError("writing directly failed");
     if (after->Calls() != notified + 1) return state.SkipWithError("the click raised no single modification");
     state.SetIterationTime(std::chrono::duration<double>(clickTime).count());
   }
-  Report(state, totals, bound, bytes.size());
+  Report(state, figures, bound, bytes.size());
 }
 
 void ClickBoundCheckHeader(benchmark::State& state) {

@@ -50,6 +50,14 @@ double PerIteration(const benchmark::State& state, double total) {
   return total / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
+double Samples::Median() const {
+  if (values_.empty()) return 0.0;
+  std::vector<double> sorted = values_;
+  const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+  std::nth_element(sorted.begin(), middle, sorted.end());
+  return *middle;
+}
+
 TemporaryFolder::TemporaryFolder(Medium medium) {
   std::string pattern = FolderBase(medium) + "/zrkbench-XXXXXX";
   if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;

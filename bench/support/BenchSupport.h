@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace zrkbench {
 
@@ -30,6 +31,19 @@ double Ratio(Clock::duration numerator, Clock::duration denominator);
 double Ratio(double numerator, double denominator);
 // A total spread over the iterations that ran (at least one).
 double PerIteration(const benchmark::State& state, double total);
+
+// One figure per iteration. The median is the verdict where one iteration's figure is a span of
+// a few microseconds, which a busy machine stretches now and then by preempting the process.
+class Samples {
+ public:
+  void Add(double value) { values_.push_back(value); }
+  void Add(Clock::duration duration) { Add(Nanoseconds(duration)); }
+  // 0 when there is none.
+  double Median() const;
+
+ private:
+  std::vector<double> values_;
+};
 
 // A fresh folder that is removed, with everything in it, when the object goes.
 class TemporaryFolder {
