@@ -12,6 +12,10 @@
 #include <cstddef>
 #include <string>
 
+namespace zrkframe {
+class MetaClassRegistry;
+}
+
 enum ENUMTypeOfClass {
   ZRKTypeOfClassImplementation = 1,
   ZRKTypeOfClassTie = 6,
@@ -48,7 +52,7 @@ class ZRK_FRAME_API ZRKMetaClass {
   const char* GetFWname() const;
 
  private:
-  friend class ZRKMetaClassRegistry;
+  friend class zrkframe::MetaClassRegistry;
   void SetNullLiteral(const char* literal);
 
   GUID classId_;

@@ -1,25 +1,27 @@
-#include "objects/ZRKMetaClassRegistry.h"
+#include "objects/MetaClassRegistry.h"
 
-ZRKMetaClassRegistry& ZRKMetaClassRegistry::Instance() {
-  static ZRKMetaClassRegistry* registry = new ZRKMetaClassRegistry;
+namespace zrkframe {
+
+MetaClassRegistry& MetaClassRegistry::Instance() {
+  static MetaClassRegistry* registry = new MetaClassRegistry;
   return *registry;
 }
 
-void ZRKMetaClassRegistry::Add(ZRKMetaClass* meta) {
+void MetaClassRegistry::Add(ZRKMetaClass* meta) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
   all_.insert(meta);
 }
 
-void ZRKMetaClassRegistry::Remove(ZRKMetaClass* meta) {
+void MetaClassRegistry::Remove(ZRKMetaClass* meta) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
   all_.erase(meta);
   auto kept = byName_.find(meta->GetClassName());
   if (kept != byName_.end() && kept->second == meta) byName_.erase(kept);
 }
 
-ZRKMetaClass* ZRKMetaClassRegistry::Retrieve(const char* className, const GUID* classId,
-                                             ENUMTypeOfClass typeOfClass, ZRKMetaClass* parent,
-                                             const char* nullLiteral, const char* framework) {
+ZRKMetaClass* MetaClassRegistry::Retrieve(const char* className, const GUID* classId,
+                                          ENUMTypeOfClass typeOfClass, ZRKMetaClass* parent,
+                                          const char* nullLiteral, const char* framework) {
   if (!className) return nullptr;
   std::lock_guard<std::recursive_mutex> lock(mutex_);
   auto kept = byName_.find(className);
@@ -31,3 +33,5 @@ ZRKMetaClass* ZRKMetaClassRegistry::Retrieve(const char* className, const GUID* 
   byName_.emplace(className, meta);
   return meta;
 }
+
+}  // namespace zrkframe

@@ -12,9 +12,11 @@
 #include <set>
 #include <string>
 
-class ZRKMetaClassRegistry {
+namespace zrkframe {
+
+class MetaClassRegistry {
  public:
-  static ZRKMetaClassRegistry& Instance();
+  static MetaClassRegistry& Instance();
 
   void Add(ZRKMetaClass* meta);
   void Remove(ZRKMetaClass* meta);
@@ -22,10 +24,12 @@ class ZRKMetaClassRegistry {
                          ZRKMetaClass* parent, const char* nullLiteral, const char* framework);
 
  private:
-  ZRKMetaClassRegistry() = default;
+  MetaClassRegistry() = default;
 
   // Recursive: a meta-class made inside Retrieve enters the registry from its constructor.
   std::recursive_mutex mutex_;
   std::set<ZRKMetaClass*> all_;
   std::map<std::string, ZRKMetaClass*, std::less<>> byName_;
 };
+
+}  // namespace zrkframe

@@ -3,7 +3,7 @@
 #include "ZRKDictionary.h"
 #include "ZRKObjectAllocator.h"
 #include "ZRKSysLog.h"
-#include "objects/ZRKMetaClassRegistry.h"
+#include "objects/MetaClassRegistry.h"
 
 ZRKBaseUnknown::ZRKBaseUnknown() : references_(1), destroying_(false) {}
 
@@ -56,8 +56,8 @@ int ZRKBaseUnknown::IsAKindOf(const char* className) const {
 ZRKMetaClass* ZRKBaseUnknown::MetaObject() {
   static ZRKMetaClass* meta = nullptr;
   if (!meta)
-    meta = ZRKMetaClassRegistry::Instance().Retrieve("ZRKBaseUnknown", &CLSID_ZRKBaseUnknown,
-                                                     ZRKTypeOfClassImplementation, nullptr, nullptr, nullptr);
+    meta = zrkframe::MetaClassRegistry::Instance().Retrieve(
+        "ZRKBaseUnknown", &CLSID_ZRKBaseUnknown, ZRKTypeOfClassImplementation, nullptr, nullptr, nullptr);
   return meta;
 }
 

@@ -3,7 +3,7 @@
 #include "ZRKBaseUnknown.h"
 #include "ZRKObjectAllocator.h"
 #include "objects/NameGuid.h"
-#include "objects/ZRKMetaClassRegistry.h"
+#include "objects/MetaClassRegistry.h"
 
 ZRKMetaClass::ZRKMetaClass(const GUID* classId, const char* className, ZRKMetaClass* parent,
                            ZRKMetaClass* implementation, ENUMTypeOfClass typeOfClass)
@@ -12,10 +12,10 @@ ZRKMetaClass::ZRKMetaClass(const GUID* classId, const char* className, ZRKMetaCl
       implementation_(implementation),
       typeOfClass_(typeOfClass) {
   classId_ = classId ? *classId : zrkframe::GuidFromName(className_);
-  ZRKMetaClassRegistry::Instance().Add(this);
+  zrkframe::MetaClassRegistry::Instance().Add(this);
 }
 
-ZRKMetaClass::~ZRKMetaClass() { ZRKMetaClassRegistry::Instance().Remove(this); }
+ZRKMetaClass::~ZRKMetaClass() { zrkframe::MetaClassRegistry::Instance().Remove(this); }
 
 void* ZRKMetaClass::operator new(std::size_t size) noexcept { return ZRKObjectAllocator::Allocate(size); }
 
@@ -55,8 +55,8 @@ void ZRKMetaClass::SetNullLiteral(const char* literal) { nullLiteral_ = literal 
 
 ZRKMetaClass* fct_RetrieveMetaObject(const char* className, ENUMTypeOfClass typeOfClass, ZRKMetaClass* parent,
                                      const char* nullLiteral, const char* framework) {
-  return ZRKMetaClassRegistry::Instance().Retrieve(className, nullptr, typeOfClass, parent, nullLiteral,
-                                                   framework);
+  return zrkframe::MetaClassRegistry::Instance().Retrieve(className, nullptr, typeOfClass, parent,
+                                                         nullLiteral, framework);
 }
 
 ZRKBaseUnknown* ZRKSysDynamicCast(ZRKBaseUnknown* object, const ZRKMetaClass* meta) {
