@@ -93,10 +93,10 @@ TEST_F(EventDispatchTest, CallbacksRunInSubscriptionOrderForTheirEventOnly) {
   Listener* second = Make("second");
   Listener* elsewhere = Make("elsewhere");
   int clientData = 0;
-  ZRKCallback cookieB = second->Subscribe(publisher_, kChanged, &clientData);
+  ZRKCallback cookieB = second->Subscribe(publisher_);
   ZRKCallback cookieA = first->Subscribe(publisher_);
   ZRKCallback cookieC = elsewhere->Subscribe(publisher_, kOther);
-  ZRKCallback cookieD = second->Subscribe(publisher_);
+  ZRKCallback cookieD = second->Subscribe(publisher_, kChanged, &clientData);
   EXPECT_GT(cookieB, 0);
   EXPECT_LT(cookieB, cookieA);
   EXPECT_LT(cookieA, cookieC);
@@ -111,8 +111,10 @@ TEST_F(EventDispatchTest, CallbacksRunInSubscriptionOrderForTheirEventOnly) {
   EXPECT_EQ(second->last.event, kChanged);
   EXPECT_EQ(second->last.publisher, static_cast<void*>(publisher_));
   EXPECT_EQ(second->last.notification, notification);
-  EXPECT_EQ(second->last.data, nullptr);
+  EXPECT_EQ(second->last.data, &clientData);
   EXPECT_EQ(second->last.cookie, cookieD);
+  EXPECT_EQ(first->last.data, nullptr);
+  EXPECT_EQ(first->last.cookie, cookieA);
   EXPECT_EQ(Round(), (Log{"second", "first", "second"}));
   log_.clear();
   publisher_->DispatchCallbacks(kOther, nullptr);

@@ -4,6 +4,10 @@
 #include "ZRKFrmContext.h"
 #include "ZRKFrmLayout.h"
 #include "ZRKRecord.h"
+#include "ZRKSettingRepository.h"
+
+#include <string>
+#include <vector>
 
 namespace zrkframetest {
 namespace {
@@ -129,6 +133,53 @@ TEST_F(FrameStateTest, AFrameShuttingDownIsCurrentWhileItsHeadersGoEvenUnderALat
   Frame().Shutdown();
   EXPECT_EQ(currentAtDestruction, &Frame());
   EXPECT_EQ(ZRKFrame::Current(), &later);
+}
+
+constexpr const char* kBoundRepository = "ZRKTestShutdownRep";
+
+// Bound to a repository as a module's setting-bound header is: it reads the repository and
+// withdraws its callback there while it is destroyed, which needs the repository to be alive.
+class BoundHeader : public ZRKCommandHeader {
+ public:
+  BoundHeader(ZRKSettingRepository* repository, std::vector<std::string>& log)
+      : ZRKCommandHeader("Bound", "", "", nullptr, 1), repository_(repository), log_(log) {
+    AddCallback(repository_, ZRKSettingRepository::Repository_Modified(),
+                static_cast<ZRKSubscriberMethod>(&BoundHeader::OnChanged), nullptr);
+  }
+
+  void OnChanged(ZRKCallbackEvent, void*, ZRKNotification*, ZRKSubscriberData, ZRKCallback) {
+    log_.push_back("notified");
+  }
+
+ protected:
+  ~BoundHeader() override {
+    const bool same = ZRKSettingRepository::GetRepository(kBoundRepository, 0, ZRKSettingReadWrite, nullptr) ==
+                      repository_;
+    log_.push_back(same ? "repository still listed" : "repository replaced or gone");
+    int value = 0;
+    repository_->ReadSetting("Key", &value, 1);
+    log_.push_back("read " + std::to_string(value));
+    RemoveSubscriberCallbacks(repository_);
+    log_.push_back("callbacks left " + std::to_string(repository_->CountCallbacks()));
+  }
+
+ private:
+  ZRKSettingRepository* repository_;
+  std::vector<std::string>& log_;
+};
+
+// The sanitizer build turns a repository destroyed before its headers into a failure here.
+TEST_F(FrameStateTest, ShutdownDestroysTheHeadersWhileTheirRepositoriesStillStand) {
+  ZRKSettingRepository* repository =
+      ZRKSettingRepository::GetRepository(kBoundRepository, 0, ZRKSettingReadWrite, nullptr);
+  ASSERT_NE(repository, nullptr);
+  std::vector<std::string> log;
+  new BoundHeader(repository, log);
+  const int stored = 7;
+  repository->WriteSetting("Key", &stored, 1, 0);
+
+  Frame().Shutdown();
+  EXPECT_EQ(log, (std::vector<std::string>{"notified", "repository still listed", "read 7", "callbacks left 0"}));
 }
 
 TEST(FrameSettingsFolderTest, AGivenFolderWinsThenTheEnvironmentDecides) {

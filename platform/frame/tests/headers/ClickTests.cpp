@@ -33,6 +33,8 @@ TEST_F(ClickTest, APlainHeaderStartsItsCommandWithACopyOfItsArguments) {
   ZRKCommand* command = Frame().Click(header);
   ASSERT_NE(command, nullptr);
   EXPECT_EQ(commandRecord.created, 1);
+  EXPECT_EQ(command->GetName(), ZRKString(kRecordingCommand));
+  EXPECT_EQ(command->GetMode(), ZRKCommandShared);
   EXPECT_EQ(commandRecord.arguments, (ArgumentList{{"Count", "7"}, {"Name", "abc"}}));
   EXPECT_NE(commandRecord.argumentSet, own);
   EXPECT_EQ(ZRKAfrGetArguments(), nullptr);
