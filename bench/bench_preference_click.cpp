@@ -10,6 +10,10 @@
 // them, bracket it so that it can be left out ("own" figures). The settings folder is in memory,
 // so that the save's fsync, which costs the same in both cases and varies with the disk, does not
 // drown what is compared; bench_check_header_click shows the save on disk.
+//
+// What is left of the click still grows a little with the crowd, because the notifications that
+// precede the save sweep the caches. The second benchmark therefore times the removal and
+// re-addition of one callback alone, on the same two repositories.
 #include "BenchSupport.h"
 #include "EventProbe.h"
 #include "ZRKDfuHeaderCheckPreference.h"
@@ -43,6 +47,7 @@ class CrowdedRepository {
   }
 
   bool IsReady() const { return repository_ != nullptr && before_ && after_ && clicked_ != nullptr; }
+  ZRKSettingRepository* Repository() const { return repository_; }
   int Subscribers() const { return repository_->CountCallbacks(); }
 
   // False when the click did not write exactly once.
@@ -100,7 +105,58 @@ void ClickPreferenceHeaderAmongSubscribers(benchmark::State& state) {
   MeasureClicks(state, folder.Path());
 }
 
+constexpr int kResubscriptionsPerBatch = 256;
+
+void ResubscribeAmongSubscribers(benchmark::State& state) {
+  TemporaryFolder folder(TemporaryFolder::Medium::Memory);
+  if (folder.Path().empty()) return state.SkipWithError("cannot make a temporary folder");
+  ZRKFrame frame(folder.Path());
+  CrowdedRepository few("BenchFew", kFewSubscribers);
+  CrowdedRepository many("BenchMany", static_cast<int>(state.range(0)));
+  if (!few.IsReady() || !many.IsReady()) return state.SkipWithError("setting up failed");
+  const ZRKCallbackEvent modified = ZRKSettingRepository::Repository_Modified();
+  Owned<EventProbe> fewMover = EventProbe::Subscribe(few.Repository(), modified);
+  Owned<EventProbe> manyMover = EventProbe::Subscribe(many.Repository(), modified);
+  if (!fewMover || !manyMover) return state.SkipWithError("setting up failed");
+
+  bool subscribed = true;
+  const auto resubscribe = [&](EventProbe& mover) {
+    return Timed([&] {
+      for (int round = 0; round < kResubscriptionsPerBatch; ++round)
+        subscribed = mover.Resubscribe() && subscribed;
+    });
+  };
+  Clock::duration fewTime{};
+  Clock::duration manyTime{};
+  bool fewFirst = true;
+  for (auto _ : state) {
+    Clock::duration batch{};
+    if (fewFirst) {
+      fewTime += resubscribe(*fewMover);
+      batch = resubscribe(*manyMover);
+    } else {
+      batch = resubscribe(*manyMover);
+      fewTime += resubscribe(*fewMover);
+    }
+    fewFirst = !fewFirst;
+    manyTime += batch;
+    state.SetIterationTime(std::chrono::duration<double>(batch).count());
+  }
+  if (!subscribed) return state.SkipWithError("a subscription was refused");
+  const double perBatch = kResubscriptionsPerBatch;
+  state.counters["subscribers"] = many.Subscribers();
+  state.counters["remove_add_ns"] = PerIteration(state, Nanoseconds(manyTime)) / perBatch;
+  state.counters["remove_add_ns_10"] = PerIteration(state, Nanoseconds(fewTime)) / perBatch;
+  state.counters["ratio"] = Ratio(manyTime, fewTime);
+}
+
 BENCHMARK(ClickPreferenceHeaderAmongSubscribers)
+    ->ArgName("others")
+    ->Arg(kFewSubscribers)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(ResubscribeAmongSubscribers)
     ->ArgName("others")
     ->Arg(kFewSubscribers)
     ->Arg(10000)

@@ -25,6 +25,9 @@ class EventProbe : public ZRKEventSubscriber {
 
   Clock::time_point LastSeen() const { return lastSeen_; }
   long Calls() const { return calls_; }
+  // Removes the probe's callback and adds it again, as a header does around a command it starts.
+  // False when the new subscription was refused.
+  bool Resubscribe();
 
  private:
   EventProbe() = default;
@@ -32,6 +35,9 @@ class EventProbe : public ZRKEventSubscriber {
   void Seen(ZRKCallbackEvent event, void* publisher, ZRKNotification* notification, ZRKSubscriberData data,
             ZRKCallback callback);
 
+  ZRKEventSubscriber* publisher_ = nullptr;
+  ZRKCallbackEvent event_ = nullptr;
+  ZRKCallback cookie_ = 0;
   Clock::time_point lastSeen_{};
   long calls_ = 0;
 };
