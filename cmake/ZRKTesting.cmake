@@ -8,6 +8,8 @@ function(zrk_add_gtest name)
     zrk_warnings)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    # Test names carry the case's name, not a dump of its bytes, so they stay the same run to run.
+    NO_PRETTY_VALUES
     # One variable per property: the discovered tests' properties cannot carry a list.
     PROPERTIES ENVIRONMENT "ZRK_MODULE_PATH=${CMAKE_LIBRARY_OUTPUT_DIRECTORY}"
                ENVIRONMENT_MODIFICATION "ZRK_RESOURCE_PATH=set:${CMAKE_BINARY_DIR}/resources")
