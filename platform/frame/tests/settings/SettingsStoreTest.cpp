@@ -121,6 +121,7 @@ TEST_F(StoreTest, RollbackReturnsToTheLastCommitAndSavesWhatItRestored) {
   WriteInt(*store, "committed", 3);
   store->Commit();
   WriteInt(*store, "committed", 4);
+  WriteInt(*store, "committed", 9);
   WriteInt(*store, "new", 5);
   store->Remove("loaded");
   store->Rollback();

@@ -111,7 +111,7 @@ bool SettingsStore::Load() {
   if (contents.state == DiskState::Corrupt) contents.values.clear();
   base_ = std::move(contents.values);
   current_ = base_;
-  committed_ = base_;
+  committed_.clear();
   return true;
 }
 
@@ -124,7 +124,14 @@ int SettingsStore::Read(std::string_view key, int* values, int count) const {
   return copied;
 }
 
+void SettingsStore::RememberForRollback(std::string_view key) {
+  if (committed_.contains(key)) return;
+  const auto found = current_.find(key);
+  committed_.emplace(std::string(key), found == current_.end() ? std::nullopt : std::optional(found->second));
+}
+
 void SettingsStore::Write(std::string_view key, const int* values, int count) {
+  RememberForRollback(key);
   std::vector<int> array(values, values + count);
   const auto found = current_.find(key);
   if (found != current_.end()) {
@@ -136,22 +143,29 @@ void SettingsStore::Write(std::string_view key, const int* values, int count) {
 }
 
 void SettingsStore::Remove(std::string_view key) {
+  RememberForRollback(key);
   const auto found = current_.find(key);
   if (found != current_.end()) current_.erase(found);
   written_.emplace(key);
 }
 
-void SettingsStore::Commit() { committed_ = current_; }
+void SettingsStore::Commit() { committed_.clear(); }
 
 void SettingsStore::Rollback() {
-  for (const auto& [key, values] : current_) {
-    const auto committed = committed_.find(key);
-    if (committed == committed_.end() || committed->second != values) written_.insert(key);
+  for (auto& [key, committed] : committed_) {
+    const auto found = current_.find(key);
+    const bool held = found != current_.end();
+    if (held == committed.has_value() && (!held || found->second == *committed)) continue;
+    written_.insert(key);
+    if (!committed) {
+      current_.erase(found);
+    } else if (held) {
+      found->second = std::move(*committed);
+    } else {
+      current_.emplace(key, std::move(*committed));
+    }
   }
-  for (const auto& [key, values] : committed_) {
-    if (!current_.contains(key)) written_.insert(key);
-  }
-  current_ = committed_;
+  committed_.clear();
 }
 
 FileLock SettingsStore::LockForSaving(const std::string& path) const {
@@ -200,7 +214,7 @@ bool SettingsStore::TakeMerged(SettingValues merged) {
     if (written_.contains(key)) return;
     othersSaved = true;
     // A rollback undoes this process's changes, not another process's save.
-    CopyKey(key, merged, &committed_);
+    committed_.erase(key);
   });
   if (othersSaved) current_ = merged;
   base_ = std::move(merged);

@@ -19,7 +19,9 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -99,6 +101,8 @@ class SettingsStore {
   // Takes merged, what the file holds after a save, as base_; answers whether it brings in values
   // that other processes saved.
   bool TakeMerged(SettingValues merged);
+  // Keeps what key holds now for a Rollback, unless it changed already since the last Commit.
+  void RememberForRollback(std::string_view key);
 
   std::string path_;
   SettingsReport report_;
@@ -107,7 +111,9 @@ class SettingsStore {
   // What the file held when this process last loaded or saved it. current_ differs from it only
   // in keys of written_.
   SettingValues base_;
-  SettingValues committed_;
+  // For each key changed since the last Commit (or loading), what it held then; nullopt: nothing.
+  // Only changed keys are kept, so that a Commit costs nothing however large the store is.
+  std::map<std::string, std::optional<std::vector<int>>, std::less<>> committed_;
   // The file base_ was read from or written to, which spares a save reading it again while no
   // other process has replaced it.
   HeldFile held_;
