@@ -1,5 +1,7 @@
 #include "events/EventRegistry.h"
 
+#include <string_view>
+
 namespace zrkframe {
 
 EventRegistry& EventRegistry::Instance() {
@@ -64,11 +66,13 @@ void EventRegistry::Dispatch(ZRKEventSubscriber* publisher, ZRKCallbackEvent eve
   if (found == publishers_.end()) return;
   std::shared_ptr<Publisher> record = found->second;
   const ZRKCallback lastBeforeDispatch = lastCookie_;
+  // Measured once, so that telling callbacks of other events apart costs a length comparison.
+  const std::string_view name(event);
   ++record->dispatchDepth;
   // Nodes are only marked while dispatchDepth > 0, so the iterator stays valid across callbacks.
   for (auto node = record->callbacks.begin();
        node != record->callbacks.end() && node->cookie <= lastBeforeDispatch; ++node) {
-    if (node->removed || node->event != event) continue;
+    if (node->removed || node->event != name) continue;
     (node->subscriber->*node->method)(event, publisher, notification, node->data, node->cookie);
   }
   if (--record->dispatchDepth > 0) return;

@@ -110,15 +110,15 @@ bool SettingsStore::Load() {
   }
   if (contents.state == DiskState::Corrupt) contents.values.clear();
   base_ = std::move(contents.values);
-  current_ = base_;
+  ReplaceCurrent(base_);
   committed_.clear();
   return true;
 }
 
 int SettingsStore::Read(std::string_view key, int* values, int count) const {
-  const auto found = current_.find(key);
-  if (found == current_.end() || count <= 0 || values == nullptr) return 0;
-  const std::vector<int>& stored = found->second;
+  const auto found = index_.find(key);
+  if (found == index_.end() || count <= 0 || values == nullptr) return 0;
+  const std::vector<int>& stored = *found->second;
   const int copied = std::min(count, static_cast<int>(stored.size()));
   std::copy_n(stored.begin(), copied, values);
   return copied;
@@ -130,22 +130,39 @@ void SettingsStore::RememberForRollback(std::string_view key) {
   committed_.emplace(std::string(key), found == current_.end() ? std::nullopt : std::optional(found->second));
 }
 
-void SettingsStore::Write(std::string_view key, const int* values, int count) {
-  RememberForRollback(key);
-  std::vector<int> array(values, values + count);
+void SettingsStore::SetCurrent(std::string_view key, std::vector<int> values) {
   const auto found = current_.find(key);
   if (found != current_.end()) {
-    found->second = std::move(array);
-  } else {
-    current_.emplace(std::string(key), std::move(array));
+    found->second = std::move(values);
+    return;
   }
+  const auto added = current_.emplace(std::string(key), std::move(values)).first;
+  index_.emplace(added->first, &added->second);
+}
+
+void SettingsStore::EraseCurrent(std::string_view key) {
+  const auto found = current_.find(key);
+  if (found == current_.end()) return;
+  index_.erase(found->first);
+  current_.erase(found);
+}
+
+void SettingsStore::ReplaceCurrent(SettingValues values) {
+  index_.clear();
+  current_ = std::move(values);
+  index_.reserve(current_.size());
+  for (const auto& [key, stored] : current_) index_.emplace(key, &stored);
+}
+
+void SettingsStore::Write(std::string_view key, const int* values, int count) {
+  RememberForRollback(key);
+  SetCurrent(key, std::vector<int>(values, values + count));
   written_.emplace(key);
 }
 
 void SettingsStore::Remove(std::string_view key) {
   RememberForRollback(key);
-  const auto found = current_.find(key);
-  if (found != current_.end()) current_.erase(found);
+  EraseCurrent(key);
   written_.emplace(key);
 }
 
@@ -157,12 +174,10 @@ void SettingsStore::Rollback() {
     const bool held = found != current_.end();
     if (held == committed.has_value() && (!held || found->second == *committed)) continue;
     written_.insert(key);
-    if (!committed) {
-      current_.erase(found);
-    } else if (held) {
-      found->second = std::move(*committed);
+    if (committed) {
+      SetCurrent(key, std::move(*committed));
     } else {
-      current_.emplace(key, std::move(*committed));
+      EraseCurrent(key);
     }
   }
   committed_.clear();
@@ -216,7 +231,7 @@ bool SettingsStore::TakeMerged(SettingValues merged) {
     // A rollback undoes this process's changes, not another process's save.
     committed_.erase(key);
   });
-  if (othersSaved) current_ = merged;
+  if (othersSaved) ReplaceCurrent(merged);
   base_ = std::move(merged);
   return othersSaved;
 }

@@ -25,6 +25,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "settings/store/FileAccess.h"
 #include "settings/store/FileLock.h"
@@ -103,11 +104,18 @@ class SettingsStore {
   bool TakeMerged(SettingValues merged);
   // Keeps what key holds now for a Rollback, unless it changed already since the last Commit.
   void RememberForRollback(std::string_view key);
+  // current_ changes only through these, which keep index_ in step.
+  void SetCurrent(std::string_view key, std::vector<int> values);
+  void EraseCurrent(std::string_view key);
+  void ReplaceCurrent(SettingValues values);
 
   std::string path_;
   SettingsReport report_;
   SettingsStoreOptions options_;
   SettingValues current_;
+  // current_ by key without the ordered map's walk: reads (every bound header re-reads its key at
+  // each modification) cost one hash lookup. The views and pointers are current_'s own nodes.
+  std::unordered_map<std::string_view, const std::vector<int>*> index_;
   // What the file held when this process last loaded or saved it. current_ differs from it only
   // in keys of written_.
   SettingValues base_;
