@@ -39,6 +39,9 @@ class ZRK_ANNOTATION_API ZRKAnnotationSession {
   static bool IsReviewMode();
   // How often ZRKDfuFacetServices::IsRefinementDevActive was asked.
   static int RefinementDevQueries();
+  // The queries the annotation mode components answered, in order: "IsNavAddinMode",
+  // "IsReviewMode".
+  static const std::vector<std::string>& ModeQueries();
 
   // Components 35 and 62 by number.
   static void SetComponentAvailable(int component, bool available);

@@ -80,8 +80,18 @@ TEST_F(ClippingPlaneProvisioningTest, ModeChoosesTheHeaderId) {
     SetModes(c.modes);
     ZRKSysLog::Clear();
     ZRKCheckHeader* out = kCallerValue;
-    EXPECT_EQ(Provide(&out), S_OK);
+    const Services_var services = MakeServices();
+    const std::size_t queriesBefore = ZRKAnnotationSession::ModeQueries().size();
+    EXPECT_EQ(services->CreateClippingPlaneHeader(&out), S_OK);
 
+    // Outside refinement development both modes are asked, in this order, whatever the first says;
+    // the new header then asks the navigation add-in mode for itself.
+    const std::vector<std::string> asked(ZRKAnnotationSession::ModeQueries().begin() + queriesBefore,
+                                         ZRKAnnotationSession::ModeQueries().end());
+    std::vector<std::string> expected;
+    if (!c.modes.refinement && c.modes.modeComponent) expected = {"IsNavAddinMode", "IsReviewMode"};
+    if (c.modes.modeComponent) expected.emplace_back("IsNavAddinMode");
+    EXPECT_EQ(asked, expected);
     EXPECT_EQ(HeaderIds(), std::vector<std::string>{c.id});
     ZRKCommandHeader* listed = ZRKCommandHeader::GetHeaderFromList(c.id, 0);
     ASSERT_NE(listed, nullptr);

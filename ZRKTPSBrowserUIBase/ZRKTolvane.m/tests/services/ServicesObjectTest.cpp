@@ -225,6 +225,7 @@ TEST_F(ServicesObjectTest, ReviewModeIsTakenWhenTheObjectIsMade) {
   Services_var madeOutside = MakeServices();
   ZRKAnnotationSession::SetReviewMode(true);
   Services_var madeInReview = MakeServices();
+  EXPECT_EQ(ZRKAnnotationSession::ModeQueries(), (std::vector<std::string>{"IsReviewMode", "IsReviewMode"}));
 
   EXPECT_FALSE(FillsMenus(madeOutside, set));
   EXPECT_TRUE(FillsMenus(madeInReview, set));

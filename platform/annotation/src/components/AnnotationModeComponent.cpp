@@ -11,7 +11,14 @@ ZRKMetaClass* AnnotationModeComponent::MetaObject() {
   return AnnotationMetaClass("AnnotationModeComponent", ZRKBaseUnknown::MetaObject());
 }
 
-unsigned char AnnotationModeComponent::IsNavAddinMode() { return Session().navAddinMode ? 1 : 0; }
-unsigned char AnnotationModeComponent::IsReviewMode() { return Session().reviewMode ? 1 : 0; }
+unsigned char AnnotationModeComponent::IsNavAddinMode() {
+  Session().modeQueries.emplace_back("IsNavAddinMode");
+  return Session().navAddinMode ? 1 : 0;
+}
+
+unsigned char AnnotationModeComponent::IsReviewMode() {
+  Session().modeQueries.emplace_back("IsReviewMode");
+  return Session().reviewMode ? 1 : 0;
+}
 
 }  // namespace zrkannotation

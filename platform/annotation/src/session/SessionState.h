@@ -5,6 +5,7 @@
 #include "ZRKMathTransformation.h"
 
 #include <optional>
+#include <string>
 #include <set>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct SessionState {
   bool reviewMode = false;
   bool refinementDevActive = false;
   int refinementDevQueries = 0;
+  std::vector<std::string> modeQueries;
   std::set<int> unavailableComponents;
   bool stateManagerAvailable = true;
   unsigned int headerMode = 0;

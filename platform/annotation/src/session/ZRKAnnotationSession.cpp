@@ -26,6 +26,7 @@ void ZRKAnnotationSession::SetRefinementDevActive(bool on) { Session().refinemen
 bool ZRKAnnotationSession::IsNavAddinMode() { return Session().navAddinMode; }
 bool ZRKAnnotationSession::IsReviewMode() { return Session().reviewMode; }
 int ZRKAnnotationSession::RefinementDevQueries() { return Session().refinementDevQueries; }
+const std::vector<std::string>& ZRKAnnotationSession::ModeQueries() { return Session().modeQueries; }
 
 void ZRKAnnotationSession::SetComponentAvailable(int component, bool available) {
   if (available)

@@ -124,6 +124,8 @@ TEST_P(AnnotationModeTest, OneComponentFollowsTheModesAsTheyChange) {
   EXPECT_EQ(mode->IsReviewMode() != 0, GetParam().review);
   EXPECT_EQ(ZRKAnnotationSession::IsNavAddinMode(), GetParam().navAddin);
   EXPECT_EQ(ZRKAnnotationSession::IsReviewMode(), GetParam().review);
+  EXPECT_EQ(ZRKAnnotationSession::ModeQueries(),
+            (std::vector<std::string>{"IsNavAddinMode", "IsReviewMode", "IsNavAddinMode", "IsReviewMode"}));
   mode->Release();
 }
 
