@@ -27,6 +27,12 @@ std::vector<LoadedModule>& Modules() {
   return *modules;
 }
 
+// The modules whose static initialisers are running, the innermost last.
+std::vector<std::string>& LoadingModules() {
+  static auto* loading = new std::vector<std::string>;
+  return *loading;
+}
+
 std::vector<LoadedModule>::iterator FindModule(const char* name) {
   std::vector<LoadedModule>& modules = Modules();
   return std::find_if(modules.begin(), modules.end(),
@@ -107,9 +113,13 @@ HRESULT ZRKModuleLoader::Load(const char* name, std::string* error) {
   for (const std::string& directory : SearchDirectories()) {
     const std::string path = directory + "/" + file;
     if (access(path.c_str(), F_OK) != 0) continue;
+    // A module's static initialisers may load another module: the entries made after that
+    // inner load are the outer module's again.
+    LoadingModules().push_back(name);
     ZRKDictionary::SetLoadingModule(name);
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    ZRKDictionary::SetLoadingModule(nullptr);
+    LoadingModules().pop_back();
+    ZRKDictionary::SetLoadingModule(LoadingModules().empty() ? nullptr : LoadingModules().back().c_str());
     if (handle) {
       Modules().push_back({name, path, handle});
       return S_OK;

@@ -140,6 +140,18 @@ TEST_F(ModuleLoaderTest, UnloadingRunsStaticDestructorsWithdrawsEntriesAndKeepsM
 
 // The module is built in the folder that ../lib beside the test executable names, so a copy in a
 // folder of its own shows which place was searched first.
+TEST_F(ModuleLoaderTest, AModuleLoadedWhileAnotherLoadsLeavesTheOuterOneItsLaterEntries) {
+  ASSERT_EQ(ZRKModuleLoader::Load("ZRKNestingTestModule"), S_OK);
+  EXPECT_EQ(ZRKModuleLoader::LoadedModules(), (std::vector<std::string>{kModule, "ZRKNestingTestModule"}));
+  std::vector<std::string> outer;
+  for (const ZRKDictionaryEntry* entry : EntriesOf("ZRKNestingTestModule")) outer.push_back(entry->name);
+  EXPECT_EQ(outer, (std::vector<std::string>{"ZRKNestingTestCommandBefore", "ZRKNestingTestCommandAfter"}));
+  EXPECT_EQ(EntriesOf(kModule).size(), 4u);
+
+  ASSERT_EQ(ZRKModuleLoader::Unload("ZRKNestingTestModule"), S_OK);
+  EXPECT_EQ(ZRKDictionary::FindCommandFactory("ZRKNestingTestCommandAfter"), nullptr);
+}
+
 TEST_F(ModuleLoaderTest, SearchesTheModulePathInOrderBeforeTheFolderBesideTheExecutable) {
   const std::string file = "libZRKObjectsTestModule.so";
   ASSERT_EQ(ZRKModuleLoader::Load(kModule), S_OK);
