@@ -138,10 +138,7 @@ TEST_F(BasicHeaderSetTest, SetGoesOnWhenNoClippingPlaneHeaderIsProvided) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.situation);
-    RestartFrame();
-    ZRKAnnotationSession::Reset();
-    ZRKSysLog::Clear();
-    c.arrange();
+    StartSituation(c.arrange);
     EXPECT_EQ(MakeServices()->CreateBasicHeaders(), S_OK);
     EXPECT_EQ(DescribeHeaders(), c.headers);
     const auto errors = zrktest::LogMessages(ZRKLogKind::Error);

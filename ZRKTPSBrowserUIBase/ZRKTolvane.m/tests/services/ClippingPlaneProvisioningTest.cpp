@@ -152,10 +152,7 @@ TEST_F(ClippingPlaneProvisioningTest, MissingPiecesAreReportedAndNothingIsMade) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.situation);
-    RestartFrame();
-    ZRKAnnotationSession::Reset();
-    ZRKSysLog::Clear();
-    c.arrange();
+    StartSituation(c.arrange);
     ZRKCheckHeader* out = kCallerValue;
     EXPECT_EQ(Provide(c.nullOut ? nullptr : &out), c.result);
 

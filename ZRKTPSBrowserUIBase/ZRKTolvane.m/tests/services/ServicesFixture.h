@@ -6,6 +6,8 @@
 #include "ZRKBaseUnknown_var.h"
 #include "ZRKDictionary.h"
 #include "ZRKITPSBrowserHeaderServices.h"
+#include "ZRKAnnotationSession.h"
+#include "ZRKSysLog.h"
 
 namespace zrktest {
 
@@ -23,6 +25,16 @@ class ServicesFixture : public FrameFixture {
     Services_var services(static_cast<IUnknown*>(object));
     object->Release();
     return services;
+  }
+
+  // A table row's situation: a fresh frame and annotation session, an empty log, then what the
+  // row arranges.
+  template <class Arrange>
+  void StartSituation(const Arrange& arrange) {
+    RestartFrame();
+    ZRKAnnotationSession::Reset();
+    ZRKSysLog::Clear();
+    arrange();
   }
 };
 
