@@ -220,12 +220,19 @@ TEST_F(RepositoryTest, WritesWithBadArgumentsChangeNothing) {
   EXPECT_TRUE(settings->Entries().empty());
 }
 
-TEST_F(RepositoryTest, AFolderThatIsAFileMakesTheStoreUnusable) {
+TEST_F(RepositoryTest, AFolderThatIsAFileLeavesARepositoryInMemoryWhoseSavesFail) {
   WriteFileBytes(folder_ / "settings", "not a folder");
-  EXPECT_EQ(ZRKSettingRepository::GetRepository("Blocked", 0, ZRKSettingReadWrite, nullptr), nullptr);
+  ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository("Blocked", 0, ZRKSettingReadWrite, nullptr);
+  ASSERT_NE(settings, nullptr);
   ASSERT_EQ(LoggedErrors().size(), 1u);
   EXPECT_NE(LoggedErrors()[0].find(folder_ / "settings/Blocked.zrkset"), std::string::npos)
       << LoggedErrors()[0];
+  const int one = 1;
+  EXPECT_EQ(settings->WriteSetting("key", &one, 1, 0), S_OK);
+  EXPECT_EQ(ReadOne(settings, "key", 0), 1);
+  EXPECT_EQ(settings->SaveRepository(nullptr), E_FAIL);
+  EXPECT_EQ(LoggedErrors().size(), 2u);
+  EXPECT_EQ(ReadFileBytes(folder_ / "settings"), "not a folder");
 }
 
 TEST_F(RepositoryTest, ACorruptFileIsLoggedWithItsPathAndLineAndTheRepositoryStartsEmpty) {

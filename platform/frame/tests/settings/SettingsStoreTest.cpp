@@ -195,13 +195,6 @@ TEST_F(StoreTest, ACorruptFileFoundWhenSavingIsKeptAsideAndTheKnownValuesSaved) 
   EXPECT_NE(reports_[0].find(path_ + ":1:"), std::string::npos) << reports_[0];
 }
 
-TEST_F(StoreTest, AFileThatCannotBeReadGivesNoStore) {
-  ASSERT_TRUE(zrksettingstest::MakeFolders(path_));
-  EXPECT_EQ(OpenStore(), nullptr);
-  ASSERT_EQ(reports_.size(), 1u);
-  EXPECT_NE(reports_[0].find(path_), std::string::npos) << reports_[0];
-}
-
 TEST_F(StoreTest, AFailingWriteKeepsTheFileAndTheUnsavedChanges) {
   for (const SavePoint failAt : {SavePoint::TemporaryCreated, SavePoint::HalfWritten, SavePoint::Synced}) {
     SCOPED_TRACE(static_cast<int>(failAt));

@@ -70,11 +70,9 @@ void SetSavePointHookForTesting(std::function<int(SavePoint)> hook) { SavePointH
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
                          HeldFile* held) {
   const std::string temporary = path + std::string(kTemporaryInfix) + std::to_string(::getpid());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    *error = "cannot create " + temporary + ": " + std::strerror(errno);
-    return false;
-  }
+  // O_EXCL: the stale temporaries are gone, so whatever stands at the name now was put there.
+  const int fd = OpenRegularFile(temporary, O_WRONLY | O_CREAT | O_EXCL, error);
+  if (fd < 0) return false;
   int failure = WriteTemporary(fd, bytes);
   if (failure == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
   if (failure != 0) {

@@ -19,6 +19,31 @@ std::string Describe(const std::string& what, const std::string& path, int error
 
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
+std::string NotARegularFile(const std::string& path, mode_t mode) {
+  return path + " is " + DescribeFileKind(mode) + ", not a regular file";
+}
+
+std::string TooLarge(const std::string& path, std::size_t maxSize) {
+  return path + " is larger than " + std::to_string(maxSize) + " bytes, the limit for a settings file";
+}
+
+// Appends what fd holds from its current offset to its end, up to maxSize bytes in all; answers
+// 0, an errno, or EFBIG past the limit.
+int ReadToEnd(int fd, std::size_t maxSize, std::string* bytes) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count > 0) {
+      if (static_cast<std::size_t>(count) > maxSize - bytes->size()) return EFBIG;
+      bytes->append(buffer, static_cast<std::size_t>(count));
+    } else if (count == 0) {
+      return 0;
+    } else if (errno != EINTR) {
+      return errno;
+    }
+  }
+}
+
 }  // namespace
 
 HeldFile::HeldFile(int fd) : fd_(fd) {
@@ -48,32 +73,74 @@ HeldFile HeldFile::Adopt(int fd) { return HeldFile(fd); }
 
 bool HeldFile::IsStillAt(const std::string& path) const {
   struct stat now {};
-  if (fd_ < 0 || ::stat(path.c_str(), &now) != 0) return false;
+  // lstat: a link put in the file's place is not the file, even when it leads to it.
+  if (fd_ < 0 || ::lstat(path.c_str(), &now) != 0) return false;
   return now.st_dev == identity_.st_dev && now.st_ino == identity_.st_ino &&
          now.st_size == identity_.st_size && SameTime(now.st_mtim, identity_.st_mtim) &&
          SameTime(now.st_ctim, identity_.st_ctim);
 }
 
-ReadStatus ReadWholeFile(const std::string& path, std::string* bytes, std::string* error, HeldFile* held) {
-  bytes->clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return ReadStatus::Missing;
-    *error = Describe("cannot open", path, errno);
-    return ReadStatus::Failed;
+const char* DescribeFileKind(mode_t mode) {
+  switch (mode & S_IFMT) {
+    case S_IFREG: return "a regular file";
+    case S_IFDIR: return "a folder";
+    case S_IFLNK: return "a symbolic link";
+    case S_IFIFO: return "a FIFO";
+    case S_IFSOCK: return "a socket";
+    case S_IFCHR: return "a character device";
+    case S_IFBLK: return "a block device";
+    default: return "a file of unknown kind";
   }
-  char buffer[65536];
-  for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count > 0) {
-      bytes->append(buffer, static_cast<std::size_t>(count));
-    } else if (count == 0) {
-      break;
-    } else if (errno != EINTR) {
-      *error = Describe("cannot read", path, errno);
-      ::close(fd);
-      return ReadStatus::Failed;
+}
+
+int OpenRegularFile(const std::string& path, int flags, std::string* error, struct stat* status) {
+  const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  struct stat found {};
+  if (fd < 0) {
+    const int openError = errno;
+    // The open says ELOOP, ENXIO or EISDIR; what stands there tells the user more.
+    if (openError != ENOENT && ::lstat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
+      *error = NotARegularFile(path, found.st_mode);
+    } else {
+      *error = Describe("cannot open", path, openError);
     }
+    errno = openError;
+    return -1;
+  }
+  if (::fstat(fd, &found) != 0) {
+    const int statError = errno;
+    *error = Describe("cannot examine", path, statError);
+    ::close(fd);
+    errno = statError;
+    return -1;
+  }
+  if (!S_ISREG(found.st_mode)) {
+    *error = NotARegularFile(path, found.st_mode);
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  if (status != nullptr) *status = found;
+  return fd;
+}
+
+ReadStatus ReadWholeFile(const std::string& path, std::size_t maxSize, std::string* bytes, std::string* error,
+                         HeldFile* held) {
+  bytes->clear();
+  struct stat status {};
+  const int fd = OpenRegularFile(path, O_RDONLY, error, &status);
+  if (fd < 0) return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+  int failure = static_cast<std::size_t>(status.st_size) > maxSize ? EFBIG : 0;
+  if (failure == 0) {
+    // One more byte than the file had, so that the read that meets its end needs no new block.
+    bytes->reserve(static_cast<std::size_t>(status.st_size) + 1);
+    failure = ReadToEnd(fd, maxSize, bytes);
+  }
+  if (failure != 0) {
+    *error = failure == EFBIG ? TooLarge(path, maxSize) : Describe("cannot read", path, failure);
+    bytes->clear();
+    ::close(fd);
+    return ReadStatus::Failed;
   }
   if (held != nullptr) {
     *held = HeldFile::Adopt(fd);

@@ -1,8 +1,14 @@
 // The plain file operations of the settings store, with errors as text for the log.
+//
+// Whatever sits at a path in the settings folder may have been put there by someone else, so
+// nothing here follows a symbolic link or blocks on opening, and what was opened is checked to be
+// a regular file before a byte of it is read: a FIFO, socket, device, folder or link is reported
+// by its kind and left alone.
 #pragma once
 
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <string>
 
 namespace zrkframe {
@@ -31,9 +37,20 @@ class HeldFile {
 
 enum class ReadStatus { Read, Missing, Failed };
 
-// Reads path from start to end. held, when given, keeps the file that was read.
-ReadStatus ReadWholeFile(const std::string& path, std::string* bytes, std::string* error,
+// Reads the regular file at path from start to end; anything else at path, or a file of more
+// than maxSize bytes, fails with *error naming the path and what is wrong. held, when given,
+// keeps the file that was read.
+ReadStatus ReadWholeFile(const std::string& path, std::size_t maxSize, std::string* bytes, std::string* error,
                          HeldFile* held = nullptr);
+
+// Opens path with flags (and mode, for O_CREAT) plus no-follow and non-blocking, and keeps it open
+// only when it is a regular file, whose status goes to *status. -1 on failure, with errno ENOENT
+// when nothing is at path, else *error naming the path and, for anything but a regular file, its
+// kind.
+int OpenRegularFile(const std::string& path, int flags, std::string* error, struct stat* status = nullptr);
+
+// "a FIFO", "a folder", ... for what mode describes.
+const char* DescribeFileKind(mode_t mode);
 
 // Creates folder and its missing parents.
 bool EnsureFolder(const std::string& folder, std::string* error);

@@ -1,5 +1,7 @@
 #include "settings/store/FileLock.h"
 
+#include "settings/store/FileAccess.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -33,11 +35,10 @@ FileLock::~FileLock() {
 
 FileLock FileLock::Acquire(const std::string& lockPath, std::chrono::milliseconds timeout,
                            std::string* error) {
-  const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    *error = "cannot open the lock file " + lockPath + ": " + std::strerror(errno);
-    return {};
-  }
+  // Made only as a regular file in its own folder: a link at lockPath would have the lock file
+  // created wherever it leads.
+  const int fd = OpenRegularFile(lockPath, O_RDWR | O_CREAT, error);
+  if (fd < 0) return {};
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FileLock(fd);

@@ -54,15 +54,15 @@ SettingsStore::SettingsStore(std::string path, SettingsReport report, SettingsSt
 std::unique_ptr<SettingsStore> SettingsStore::Open(std::string path, SettingsReport report,
                                                    SettingsStoreOptions options) {
   std::unique_ptr<SettingsStore> store(new SettingsStore(std::move(path), std::move(report), options));
-  if (!store->Load()) return nullptr;
+  store->Load();
   return store;
 }
 
-SettingsStore::DiskContents SettingsStore::ReadDisk(const std::string& path, HeldFile* held) {
+SettingsStore::DiskContents SettingsStore::ReadDisk(const std::string& path, HeldFile* held) const {
   DiskContents contents;
   std::string bytes;
   HeldFile read;
-  switch (ReadWholeFile(path, &bytes, &contents.problem, &read)) {
+  switch (ReadWholeFile(path, options_.maxFileSize, &bytes, &contents.problem, &read)) {
     case ReadStatus::Missing: return contents;
     case ReadStatus::Failed: contents.state = DiskState::Unreadable; return contents;
     case ReadStatus::Read: break;
@@ -90,7 +90,7 @@ bool SettingsStore::KeepAside(const std::string& path, const std::string& proble
   return true;
 }
 
-bool SettingsStore::Load() {
+void SettingsStore::Load() {
   DiskContents contents = ReadDisk(path_, &held_);
   if (contents.state == DiskState::Corrupt) {
     // Another process may be replacing the file right now: only under the lock is it certain
@@ -105,14 +105,13 @@ bool SettingsStore::Load() {
     }
   }
   if (contents.state == DiskState::Unreadable) {
-    report_(contents.problem);
-    return false;
+    report_(contents.problem + "; the repository starts empty and keeps its changes in memory, and every save "
+                               "fails until the path holds a regular file or nothing");
   }
-  if (contents.state == DiskState::Corrupt) contents.values.clear();
+  if (contents.state != DiskState::Parsed) contents.values.clear();
   base_ = std::move(contents.values);
   ReplaceCurrent(base_);
   committed_.clear();
-  return true;
 }
 
 int SettingsStore::Read(std::string_view key, int* values, int count) const {

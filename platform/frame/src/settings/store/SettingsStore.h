@@ -13,6 +13,12 @@
 // <path>.corrupt-<n>; it is never written over. Found on loading, the store starts empty; found
 // on saving, the store's last known contents stand in for it.
 //
+// A path that holds something the store must not read (a FIFO, socket, device, folder or
+// symbolic link, a file beyond the size limit, one it may not open) is reported with its path and
+// what it is. The store then starts empty and works in memory, and every save fails, reported
+// likewise, until the path holds a regular file or nothing: nothing there is ever read, followed
+// or replaced.
+//
 // The store knows nothing of the object model: what goes wrong is handed, as one line of text,
 // to the report function it is given.
 #pragma once
@@ -35,15 +41,20 @@ namespace zrkframe {
 
 using SettingsReport = std::function<void(const std::string& message)>;
 
+// A settings file holds a few keys for a person's choices; one this large is not one, and reading
+// it would only take the memory of the process.
+inline constexpr std::size_t kDefaultMaxSettingsFileSize = 64u << 20;
+
 struct SettingsStoreOptions {
   // How long a save waits for a lock that a live process holds.
   std::chrono::milliseconds lockTimeout{2000};
+  std::size_t maxFileSize = kDefaultMaxSettingsFileSize;
 };
 
 class SettingsStore {
  public:
-  // Loads path (a missing file is an empty store). Null, reported, when the file exists but
-  // cannot be read: saving over a file we could not read would lose it.
+  // Loads path (a missing file is an empty store; one that cannot be read or parsed, reported,
+  // as well).
   static std::unique_ptr<SettingsStore> Open(std::string path, SettingsReport report,
                                              SettingsStoreOptions options = {});
 
@@ -84,10 +95,10 @@ class SettingsStore {
     std::string problem;
   };
   // held, when given, keeps the file that was read.
-  static DiskContents ReadDisk(const std::string& path, HeldFile* held);
+  DiskContents ReadDisk(const std::string& path, HeldFile* held) const;
   // Moves a corrupt file aside (the lock held) and reports it; false when it stays in place.
   bool KeepAside(const std::string& path, const std::string& problem) const;
-  bool Load();
+  void Load();
   // The folder made, the lock of path taken and the temporary files of dead writers removed;
   // not held, and reported, when that fails.
   FileLock LockForSaving(const std::string& path) const;
