@@ -9,12 +9,12 @@
 class ZRKCheckHeader;
 class ZRKCmdContainer;
 
-inline constexpr IID IID_ZRKITPSBrowserHeaderServices = {
+constexpr IID IID_ZRKITPSBrowserHeaderServices = {
     0xECAE4C79, 0xF967, 0x41BC, {0xA6, 0xF3, 0x7B, 0x70, 0xB0, 0x59, 0xE2, 0x33}};
 
 class ZRKITPSBrowserHeaderServices : public IUnknown {
  public:
-  static const IID& ClassId() { return IID_ZRKITPSBrowserHeaderServices; }
+  static constexpr IID ClassId() { return IID_ZRKITPSBrowserHeaderServices; }
 
   // Always S_OK.
   virtual HRESULT CreateBasicHeaders() = 0;

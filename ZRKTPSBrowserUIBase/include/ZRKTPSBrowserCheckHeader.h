@@ -33,7 +33,7 @@ class ZRK_TOLVANE_API ZRKTPSBrowserCheckHeader : public ZRKCheckHeader {
 
   HRESULT Init(int defaultState);
   // What a clone of source takes over: its setting key, then the binding with default state 0.
-  ZRK_TOLVANE_LOCAL void BindAsCloneOf(const ZRKTPSBrowserCheckHeader& source);
+  void BindAsCloneOf(const ZRKTPSBrowserCheckHeader& source);
   virtual HRESULT AddCallBack();
   virtual void OnChanged(const char* event, void* publisher, ZRKNotification* notification, void* clientData,
                          int callback);

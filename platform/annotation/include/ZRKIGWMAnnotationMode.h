@@ -3,12 +3,12 @@
 
 #include "IUnknown.h"
 
-inline constexpr IID IID_ZRKIGWMAnnotationMode = {
+constexpr IID IID_ZRKIGWMAnnotationMode = {
     0x1F6C2A90, 0x7D41, 0x4B3E, {0x8A, 0x52, 0x6E, 0x0B, 0x93, 0x17, 0xC4, 0x21}};
 
 class ZRKIGWMAnnotationMode : public IUnknown {
  public:
-  static const IID& ClassId() { return IID_ZRKIGWMAnnotationMode; }
+  static constexpr IID ClassId() { return IID_ZRKIGWMAnnotationMode; }
   // Non-zero while the mode is on.
   virtual unsigned char IsNavAddinMode() = 0;
   virtual unsigned char IsReviewMode() = 0;

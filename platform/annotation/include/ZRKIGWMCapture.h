@@ -7,12 +7,12 @@
 
 class ZRKBaseUnknown;
 
-inline constexpr IID IID_ZRKIGWMCapture = {
+constexpr IID IID_ZRKIGWMCapture = {
     0xFDD59F65, 0x8985, 0x4FFB, {0x91, 0x23, 0x8F, 0xED, 0x03, 0xF4, 0xEE, 0x4F}};
 
 class ZRKIGWMCapture : public IUnknown {
  public:
-  static const IID& ClassId() { return IID_ZRKIGWMCapture; }
+  static constexpr IID ClassId() { return IID_ZRKIGWMCapture; }
   // The set that owns the capture, with one reference for the caller.
   virtual HRESULT GetOwningSet(ZRKBaseUnknown** set) = 0;
   virtual HRESULT SetClippingActive(unsigned char active) = 0;

@@ -3,12 +3,12 @@
 
 #include "IUnknown.h"
 
-inline constexpr IID IID_ZRKIGWMCaptureDisplay = {
+constexpr IID IID_ZRKIGWMCaptureDisplay = {
     0xC0074552, 0x099B, 0x11D6, {0xBE, 0x99, 0x00, 0x03, 0x47, 0x9E, 0xC6, 0x9D}};
 
 class ZRKIGWMCaptureDisplay : public IUnknown {
  public:
-  static const IID& ClassId() { return IID_ZRKIGWMCaptureDisplay; }
+  static constexpr IID ClassId() { return IID_ZRKIGWMCaptureDisplay; }
   virtual HRESULT DisplayCapture() = 0;
   virtual unsigned char IsDisplayed() = 0;
 

@@ -5,12 +5,12 @@
 #include "ZRKBaseUnknown_var.h"
 #include "ZRKString.h"
 
-inline constexpr IID IID_ZRKIGWMSet = {
+constexpr IID IID_ZRKIGWMSet = {
     0x4AAD053D, 0x6478, 0x4A49, {0xB5, 0x8C, 0xD1, 0xCA, 0x77, 0x76, 0x9E, 0xDB}};
 
 class ZRKIGWMSet : public IUnknown {
  public:
-  static const IID& ClassId() { return IID_ZRKIGWMSet; }
+  static constexpr IID ClassId() { return IID_ZRKIGWMSet; }
   virtual ZRKString GetSetName() = 0;
 
  protected:

@@ -8,12 +8,12 @@ class ZRKIGWMSet;
 class ZRKMathTransformation;
 class ZRKPathElement;
 
-inline constexpr IID IID_ZRKITPSClippingPlaneServices = {
+constexpr IID IID_ZRKITPSClippingPlaneServices = {
     0x2C8D5E14, 0x3A77, 0x4F19, {0xB0, 0x6E, 0x51, 0xC2, 0x0D, 0x88, 0x3F, 0x9A}};
 
 class ZRKITPSClippingPlaneServices : public IUnknown {
  public:
-  static const IID& ClassId() { return IID_ZRKITPSClippingPlaneServices; }
+  static constexpr IID ClassId() { return IID_ZRKITPSClippingPlaneServices; }
 
   virtual HRESULT SetClippingPlaneState(unsigned char on, unsigned char fromCapture, ZRKIGWMSet* set,
                                         ZRKIGWMCapture* capture, unsigned char option) = 0;

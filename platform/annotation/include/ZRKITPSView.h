@@ -4,12 +4,12 @@
 #include "IUnknown.h"
 #include "ZRKBaseUnknown_var.h"
 
-inline constexpr IID IID_ZRKITPSView = {
+constexpr IID IID_ZRKITPSView = {
     0x83AC740F, 0x1500, 0x11D4, {0x94, 0x9B, 0x00, 0x04, 0xAC, 0x96, 0x12, 0x9F}};
 
 class ZRKITPSView : public IUnknown {
  public:
-  static const IID& ClassId() { return IID_ZRKITPSView; }
+  static constexpr IID ClassId() { return IID_ZRKITPSView; }
   // An object that answers ZRKIGWMSet, with one reference for the caller.
   virtual HRESULT GetOwningSet(IUnknown** set) = 0;
 

@@ -2,13 +2,17 @@
 #include "IUnknown.h"
 #include "ZRKAnnotationComponents.h"
 #include "ZRKEnvironment.h"
+#include "ZRKDictionary.h"
+#include "ZRKModuleLoader.h"
 #include "ZRKMsgCatalog.h"
 #include "ZRKSysLog.h"
 #include "ZRKTPSHdrDefines.h"
 
+#include <dlfcn.h>
 #include <stdlib.h>
 
 #include <cstdio>
+#include <string>
 
 int main() {
   int failures = 0;
@@ -37,5 +41,20 @@ int main() {
   const ZRKUnicodeString title =
       ZRKMsgCatalog::BuildMessage("ZRKTPSContextualMenu", "TPSAnnotSetDisplay.Title", nullptr, 0, "not found");
   check(title.ConvertToUTF8() == "Annotation Set Display", "module's message catalogue installed");
+
+  // A module built with default visibility unloads for real, and loading it again runs its
+  // registrations again.
+  setenv("ZRK_MODULE_PATH", ZRK_CONSUMER_MODULE_DIR, 1);
+  const char* module = "ZRKConsumerPlainModule";
+  const std::string path = std::string(ZRK_CONSUMER_MODULE_DIR) + "/libZRKConsumerPlainModule.so";
+  for (int round = 1; round <= 2; ++round) {
+    std::printf("round %d\n", round);
+    check(ZRKModuleLoader::Load(module) == S_OK, "plain module loads");
+    check(ZRKDictionary::FindCommandFactory("ZRKConsumerPlainCmd") != nullptr, "plain module's command registered");
+    check(ZRKModuleLoader::Unload(module) == S_OK, "plain module unloads");
+    void* stillMapped = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    check(stillMapped == nullptr, "plain module gone from the process after unload");
+    if (stillMapped) dlclose(stillMapped);
+  }
   return failures == 0 ? 0 : 1;
 }

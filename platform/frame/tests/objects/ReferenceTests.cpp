@@ -11,7 +11,7 @@ inline constexpr IID IID_ZRKITestUnanswered = {
     0x7D21E0B4, 0x93A6, 0x4F0C, {0xB1, 0x55, 0x0E, 0x6A, 0x3D, 0x88, 0x21, 0xC9}};
 
 struct ZRKITestUnanswered : IUnknown {
-  static const IID& ClassId() { return IID_ZRKITestUnanswered; }
+  static constexpr IID ClassId() { return IID_ZRKITestUnanswered; }
 };
 
 using ReferenceTest = ObjectModelTest;

@@ -9,7 +9,7 @@ inline constexpr IID IID_ZRKITestGreeter = {
 
 class ZRKITestGreeter : public IUnknown {
  public:
-  static const IID& ClassId() { return IID_ZRKITestGreeter; }
+  static constexpr IID ClassId() { return IID_ZRKITestGreeter; }
   // The number of greetings the implementation has made, this one included.
   virtual int Greet() = 0;
 
