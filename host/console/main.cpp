@@ -5,6 +5,7 @@
 #include "ConsoleError.h"
 #include "Demo.h"
 #include "HostSession.h"
+#include "LineInput.h"
 #include "Options.h"
 #include "TemporaryFolder.h"
 
@@ -45,16 +46,19 @@ int RunInput(const Options& options, HostSession& session) {
       console.Run(script);
       break;
     }
-    case InputKind::StandardInput:
+    case InputKind::StandardInput: {
       if (isatty(STDIN_FILENO)) {
         std::cout << "zrkframe " << ZRKFRAME_VERSION << ", settings in " << session.Frame().SettingsFolder()
                   << ". Type 'help' for the commands.\n";
-        console.Run(std::cin, "zrkframe> ");
+        DescriptorLineInput terminal(STDIN_FILENO, std::cout, "zrkframe> ");
+        console.Run(terminal);
         // At a terminal each error was seen as it came; the session itself ended well.
         return 0;
       }
-      console.Run(std::cin);
+      DescriptorLineInput piped(STDIN_FILENO, std::cout);
+      console.Run(piped);
       break;
+    }
   }
   return console.Errors() == 0 ? 0 : kExitErrors;
 }

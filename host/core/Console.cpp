@@ -4,7 +4,13 @@
 #include "ConsoleCommand.h"
 #include "ConsoleError.h"
 #include "HostSession.h"
+#include "LineInput.h"
 
+#include <poll.h>
+
+#include <cerrno>
+#include <cstring>
+#include <deque>
 #include <exception>
 
 namespace zrkframe::host {
@@ -43,14 +49,64 @@ void Console::ExecuteOrThrow(const std::string& line) {
   command->handler(context, words);
 }
 
-void Console::Run(std::istream& in, const char* prompt) {
+void Console::Run(std::istream& in) {
   std::string line;
+  while (!QuitRequested() && std::getline(in, line)) Execute(line);
+}
+
+void Console::Run(LineInput& input) {
+  std::vector<std::string> arrived;
+  std::deque<std::string> lines;
+  bool ended = false;
+  bool prompted = false;
   while (!QuitRequested()) {
-    if (prompt) out_ << prompt << std::flush;
-    if (!std::getline(in, line)) break;
+    if (!prompted) {
+      input.Prompt();
+      prompted = true;
+    }
+    if (lines.empty()) {
+      if (ended) {
+        input.Ended();
+        return;
+      }
+      ended = WaitAndRead(input, arrived);
+      lines.insert(lines.end(), std::make_move_iterator(arrived.begin()), std::make_move_iterator(arrived.end()));
+      arrived.clear();
+      continue;
+    }
+    const std::string line = std::move(lines.front());
+    lines.pop_front();
     Execute(line);
+    prompted = false;
   }
-  if (prompt && !QuitRequested()) out_ << '\n';
+}
+
+void Console::Follow(int fd, std::function<void()> onReadable) {
+  followed_.push_back({fd, std::move(onReadable)});
+}
+
+bool Console::WaitAndRead(LineInput& input, std::vector<std::string>& lines) {
+  std::vector<pollfd> waited{{input.Descriptor(), POLLIN, 0}};
+  for (const Followed& followed : followed_) waited.push_back({followed.fd, POLLIN, 0});
+  if (::poll(waited.data(), waited.size(), -1) < 0) {
+    if (errno == EINTR) return false;
+    err_ << "zrkframe: cannot wait for input: " << std::strerror(errno) << std::endl;
+    return true;
+  }
+  // Followed descriptors first: what happened elsewhere shows before the next command runs.
+  for (std::size_t i = followed_.size(); i-- > 0;) {
+    const short events = waited[i + 1].revents;
+    if (events & (POLLERR | POLLNVAL)) {
+      followed_.erase(followed_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else if (events & (POLLIN | POLLHUP)) {
+      input.SuspendPrompt();
+      followed_[i].onReadable();
+      out_.flush();
+      input.ResumePrompt();
+    }
+  }
+  if (waited[0].revents == 0) return false;
+  return input.ReadAvailable(lines) == LineInput::Status::Ended;
 }
 
 bool Console::QuitRequested() const { return session_.QuitRequested(); }

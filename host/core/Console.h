@@ -1,14 +1,20 @@
 // The console: runs command lines against a session, reports each error as one line
 // "zrkframe: ..." on the error stream, and goes on.
+//
+// While it waits for a line it also waits for every descriptor it follows, and runs that
+// descriptor's handler as soon as it is readable: between two commands, never inside one.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace zrkframe::host {
 
 class HostSession;
+class LineInput;
 
 class Console {
  public:
@@ -16,19 +22,35 @@ class Console {
 
   // Runs one command line; false when it gave an error. A blank or comment line does nothing.
   bool Execute(const std::string& line);
-  // Runs lines until the end of input or quit. With a prompt, it is written before each line.
-  void Run(std::istream& in, const char* prompt = nullptr);
+  // Runs the lines of a script until its end or quit, one after the other, waiting for nothing.
+  void Run(std::istream& in);
+  // Runs lines as they arrive until the end of input or quit, with input's prompt before each,
+  // and handles the followed descriptors while it waits.
+  void Run(LineInput& input);
+
+  // onReadable runs whenever fd is readable while Run(LineInput&) waits for a line; it must read
+  // what makes fd readable. A descriptor that fails is no longer followed.
+  void Follow(int fd, std::function<void()> onReadable);
 
   int Errors() const { return errors_; }
   bool QuitRequested() const;
 
  private:
+  struct Followed {
+    int fd;
+    std::function<void()> onReadable;
+  };
+
   void ExecuteOrThrow(const std::string& line);
+  // Waits until input or a followed descriptor is readable and handles what is; answers whether
+  // the input ended.
+  bool WaitAndRead(LineInput& input, std::vector<std::string>& lines);
 
   HostSession& session_;
   std::ostream& out_;
   std::ostream& err_;
   int errors_ = 0;
+  std::vector<Followed> followed_;
 };
 
 }  // namespace zrkframe::host
