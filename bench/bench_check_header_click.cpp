@@ -9,6 +9,7 @@
 // - the save: from the last notification to the end of the click, against writing the same bytes
 //   with write, fsync and rename directly, and against the same with the folder synced as well.
 #include "BenchSupport.h"
+#include "BoundCheckHeaders.h"
 #include "EventProbe.h"
 #include "ZRKFrame.h"
 #include "ZRKSettingRepository.h"
@@ -23,8 +24,6 @@
 namespace {
 
 using namespace zrkbench;
-
-std::string KeyOf(int index) { return "BenchKey_" + std::to_string(index); }
 
 // The baseline of a bound header's work: find the key's value, hand it to an object.
 class Receiver {
@@ -41,7 +40,7 @@ class LookupAndCall {
  public:
   explicit LookupAndCall(int count) {
     for (int index = 0; index < count; ++index) {
-      keys_.push_back(KeyOf(index));
+      keys_.push_back(BoundKeyOf(index));
       values_.emplace(keys_.back(), index % 2);
       receivers_.push_back(std::make_unique<Receiver>());
     }
@@ -91,26 +90,15 @@ void Report(benchmark::State& state, const Figures& figures, int bound, std::siz
 
 void MeasureClicks(benchmark::State& state, const std::string& folder) {
   ZRKFrame frame(folder);
-  ZRKSettingRepository* repository =
-      ZRKSettingRepository::GetRepository("ZRKTPSCheckHdr", 0, ZRKSettingReadWrite, nullptr);
-  if (repository == nullptr) return state.SkipWithError("no repository \"ZRKTPSCheckHdr\"");
   const int bound = static_cast<int>(state.range(0));
-
-  // Every key is stored before any header listens, so that the file holds all N of them.
-  for (int index = 0; index < bound; ++index) {
-    const int value = index % 2;
-    repository->WriteSetting(KeyOf(index).c_str(), &value, 1, 0);
-  }
-  repository->SaveRepository(nullptr);
+  ZRKSettingRepository* repository = StoreBoundKeys(bound);
+  if (repository == nullptr) return state.SkipWithError("no repository \"ZRKTPSCheckHdr\"");
 
   const ZRKCallbackEvent modified = ZRKSettingRepository::Repository_Modified();
   Owned<EventProbe> before = EventProbe::Subscribe(repository, modified);
-  std::vector<ZRKTPSBrowserCheckHeader*> headers;
-  for (int index = 0; index < bound; ++index)
-    headers.push_back(new ZRKTPSBrowserCheckHeader(ZRKString("BenchCheckHdr_" + std::to_string(index)),
-                                                   ZRKString(KeyOf(index)), 0, 0));
+  const std::vector<ZRKTPSBrowserCheckHeader*> headers = BindCheckHeaders(bound);
   Owned<EventProbe> after = EventProbe::Subscribe(repository, modified);
-  if (!before || !after || headers.back() == nullptr) return state.SkipWithError("setting up failed");
+  if (!before || !after || headers.empty()) return state.SkipWithError("setting up failed");
 
   ZRKTPSBrowserCheckHeader* clicked = headers.front();
   const std::string bytes = ReadWholeFile(repository->GetFilePath());
