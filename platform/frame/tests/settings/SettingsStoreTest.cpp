@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <random>
 
 #include "StoreTestFixture.h"
@@ -194,6 +195,54 @@ TEST_F(StoreTest, ACorruptFileFoundWhenSavingIsKeptAsideAndTheKnownValuesSaved) 
   ASSERT_EQ(reports_.size(), 1u);
   EXPECT_NE(reports_[0].find(path_ + ":1:"), std::string::npos) << reports_[0];
 }
+
+struct VanishedCase {
+  const char* name;
+  // What is removed from the settings folder: the file, or the folder itself.
+  const char* removed;
+  // The reports of the save after that: what vanished, with the folder first when it did.
+  std::vector<const char*> reported;
+};
+
+void PrintTo(const VanishedCase& row, std::ostream* out) { *out << row.name; }
+
+class VanishedTest : public StoreTest, public testing::WithParamInterface<VanishedCase> {};
+
+TEST_P(VanishedTest, ASaveAfterwardsKeepsEveryKeyThisProcessKnowsAndSaysWhatVanished) {
+  auto store = OpenStore();
+  ASSERT_NE(store, nullptr);
+  WriteInt(*store, "a", 1);
+  WriteInt(*store, "b", 2);
+  ASSERT_TRUE(store->Save().saved);
+  std::filesystem::remove_all(folder_ / GetParam().removed);
+
+  WriteInt(*store, "b", 3);
+  const SettingsStore::SaveResult result = store->Save();
+  EXPECT_TRUE(result.saved);
+  EXPECT_FALSE(result.valuesChanged);
+  const SettingValues expected{{"a", {1}}, {"b", {3}}};
+  EXPECT_EQ(FileValues(), expected);
+  EXPECT_EQ(store->Values(), expected);
+  ASSERT_EQ(reports_.size(), GetParam().reported.size());
+  for (std::size_t i = 0; i < reports_.size(); ++i) {
+    EXPECT_NE(reports_[i].find(GetParam().reported[i]), std::string::npos) << reports_[i];
+  }
+
+  // A store that never saw the file has nothing to miss.
+  reports_.clear();
+  std::filesystem::remove_all(folder_ / GetParam().removed);
+  auto fresh = OpenStore();
+  WriteInt(*fresh, "c", 4);
+  EXPECT_TRUE(fresh->Save().saved);
+  EXPECT_EQ(FileValues(), (SettingValues{{"c", {4}}}));
+  EXPECT_TRUE(reports_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VanishedTest,
+                         testing::Values(VanishedCase{"File", "settings/Test.zrkset", {"Test.zrkset had vanished"}},
+                                         VanishedCase{"Folder", "settings", {"had vanished; made it again",
+                                                                             "Test.zrkset had vanished"}}),
+                         [](const testing::TestParamInfo<VanishedCase>& info) { return info.param.name; });
 
 TEST_F(StoreTest, AFailingWriteKeepsTheFileAndTheUnsavedChanges) {
   for (const SavePoint failAt : {SavePoint::TemporaryCreated, SavePoint::HalfWritten, SavePoint::Synced}) {

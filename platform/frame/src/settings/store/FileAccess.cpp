@@ -150,9 +150,10 @@ ReadStatus ReadWholeFile(const std::string& path, std::size_t maxSize, std::stri
   return ReadStatus::Read;
 }
 
-bool EnsureFolder(const std::string& folder, std::string* error) {
+bool EnsureFolder(const std::string& folder, std::string* error, bool* created) {
   std::error_code code;
-  std::filesystem::create_directories(folder, code);
+  const bool made = std::filesystem::create_directories(folder, code);
+  if (created != nullptr) *created = made && !code;
   if (code) {
     *error = "cannot create the folder " + folder + ": " + code.message();
     return false;

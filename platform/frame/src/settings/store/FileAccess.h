@@ -52,8 +52,8 @@ int OpenRegularFile(const std::string& path, int flags, std::string* error, stru
 // "a FIFO", "a folder", ... for what mode describes.
 const char* DescribeFileKind(mode_t mode);
 
-// Creates folder and its missing parents.
-bool EnsureFolder(const std::string& folder, std::string* error);
+// Creates folder and its missing parents; *created, when given, tells whether folder was missing.
+bool EnsureFolder(const std::string& folder, std::string* error, bool* created = nullptr);
 std::string ParentFolder(const std::string& path);
 bool SyncFolder(const std::string& folder, std::string* error);
 

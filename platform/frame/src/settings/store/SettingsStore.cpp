@@ -109,6 +109,7 @@ void SettingsStore::Load() {
                                "fails until the path holds a regular file or nothing");
   }
   if (contents.state != DiskState::Parsed) contents.values.clear();
+  knownOnDisk_ = contents.state == DiskState::Parsed;
   base_ = std::move(contents.values);
   ReplaceCurrent(base_);
   committed_.clear();
@@ -185,7 +186,11 @@ void SettingsStore::Rollback() {
 FileLock SettingsStore::LockForSaving(const std::string& path) const {
   std::string error;
   FileLock lock;
-  if (EnsureFolder(ParentFolder(path), &error)) {
+  bool folderMade = false;
+  if (EnsureFolder(ParentFolder(path), &error, &folderMade)) {
+    if (folderMade && knownOnDisk_ && path == path_) {
+      report_("the folder " + ParentFolder(path) + " of " + path + " had vanished; made it again");
+    }
     lock = FileLock::Acquire(LockPathOf(path), options_.lockTimeout, &error);
   }
   if (!lock.IsHeld()) {
@@ -213,11 +218,17 @@ bool SettingsStore::MergeWithFile(const std::string& path, const SettingValues& 
     return false;
   }
   if (contents.state == DiskState::Corrupt && !KeepAside(path, contents.problem)) return false;
-  *merged = contents.state == DiskState::Corrupt ? lastKnown : std::move(contents.values);
+  if (contents.state == DiskState::Missing && knownOnDisk_ && path == path_) ReportVanished(path);
+  *merged = contents.state == DiskState::Parsed ? std::move(contents.values) : lastKnown;
   if (contents.state == DiskState::Parsed && LeavesUnchanged(*merged, changes, removed)) return true;
   for (const auto& [key, values] : changes) (*merged)[key] = values;
   for (const auto& key : removed) merged->erase(key);
   return Rewrite(path, *merged, held);
+}
+
+void SettingsStore::ReportVanished(const std::string& path) const {
+  report_(path + " had vanished since this process last read or saved it; saved again with every key "
+                 "this process knows");
 }
 
 bool SettingsStore::TakeMerged(SettingValues merged) {
@@ -264,6 +275,7 @@ SettingsStore::SaveResult SettingsStore::Save() {
     result.valuesChanged = TakeMerged(std::move(merged));
   }
   written_.clear();
+  knownOnDisk_ = true;
   result.saved = true;
   return result;
 }

@@ -9,6 +9,10 @@
 // - a key it did not write keeps what the other processes saved.
 // After a save the store holds the merged values, other processes' keys included.
 //
+// A file (or its folder) that vanished after this store read or saved it was not emptied by
+// anyone's choice: a save then writes every key the store knows, reports the loss, and makes the
+// folder again, reported as well.
+//
 // A file that cannot be parsed is reported, with its path and line, and moved aside to
 // <path>.corrupt-<n>; it is never written over. Found on loading, the store starts empty; found
 // on saving, the store's last known contents stand in for it.
@@ -102,10 +106,12 @@ class SettingsStore {
   // The folder made, the lock of path taken and the temporary files of dead writers removed;
   // not held, and reported, when that fails.
   FileLock LockForSaving(const std::string& path) const;
+  // With the lock held: reports that path, which this store had read or saved, is gone.
+  void ReportVanished(const std::string& path) const;
   // Replaces the file at path with values; held, when given, follows the new file.
   bool Rewrite(const std::string& path, const SettingValues& values, HeldFile* held) const;
   // With the lock of path held: *merged = what the file holds with the changes applied, lastKnown
-  // standing in for a corrupt file; rewrites the file unless that leaves it as it was. held, when
+  // standing in for a corrupt or missing file; rewrites the file unless that leaves it as it was. held, when
   // given, follows the file that the merge leaves.
   bool MergeWithFile(const std::string& path, const SettingValues& changes,
                      const std::set<std::string, std::less<>>& removed, const SettingValues& lastKnown,
@@ -136,6 +142,8 @@ class SettingsStore {
   // The file base_ was read from or written to, which spares a save reading it again while no
   // other process has replaced it.
   HeldFile held_;
+  // This store has read its file or saved it: from then on a missing file or folder vanished.
+  bool knownOnDisk_ = false;
   std::set<std::string, std::less<>> written_;
 };
 
