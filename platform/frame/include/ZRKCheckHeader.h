@@ -34,5 +34,7 @@ class ZRK_FRAME_API ZRKCheckHeader : public ZRKCommandHeader {
   explicit ZRKCheckHeader(ZRKCommandHeader* source);
 
  private:
+  void RecordCheck(int value);
+
   int checked_ = 0;
 };

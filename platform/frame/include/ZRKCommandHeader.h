@@ -105,6 +105,10 @@ class ZRK_FRAME_API ZRKCommandHeader : public ZRKEventSubscriber {
   virtual void DoHide();
 
  private:
+  friend class ZRKCheckHeader;
+  // Tells the frame's hosts what changed (ZRKHeaderStateChange bits), when this header is listed.
+  void AnnounceChange(unsigned int changes);
+
   struct State;
   State* state_;
 };

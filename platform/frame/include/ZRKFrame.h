@@ -19,6 +19,7 @@
 class ZRKCmdRep;
 class ZRKCommand;
 class ZRKCommandHeader;
+class ZRKEventSubscriber;
 class ZRKFrmEditor;
 class ZRKFrmWindow;
 class ZRKViewer;
@@ -66,6 +67,11 @@ class ZRK_FRAME_API ZRKFrame {
   int PendingCommands() const;
 
   HRESULT LoadModule(const char* name, std::string* error = nullptr);
+
+  // Raises ZRKHeaderStateNotification::EventName() whenever a listed header's check state,
+  // command state, visibility or availability changes (ZRKHeaderStateNotification.h). It lives
+  // as long as the frame object, shutdown included.
+  ZRKEventSubscriber* HeaderStatePublisher() const;
 
  private:
   friend class ZRKFrameAccess;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class ZRKEventSubscriber;
 class ZRKFrmEditor;
 
 struct ZRKFrame::Impl {
@@ -28,6 +29,7 @@ struct ZRKFrame::Impl {
   std::unique_ptr<ZRKRecord> record;
   std::unique_ptr<zrkframe::RepositoryRegistry> repositories;
   std::vector<std::string> loadedModules;  // in the order of loading
+  ZRKEventSubscriber* headerStatePublisher = nullptr;  // one reference
   bool shutDown = false;
 };
 
@@ -35,4 +37,6 @@ class ZRKFrameAccess {
  public:
   // Null when no frame is current.
   static ZRKFrame::Impl* CurrentState();
+  // The live frame that owns list; null when none does.
+  static ZRKFrame::Impl* StateOwning(const zrkframe::HeaderList* list);
 };

@@ -1,5 +1,6 @@
 #include "frame/FrameInternals.h"
 
+#include "ZRKHeaderStateNotification.h"
 #include "frame/FrameImpl.h"
 
 namespace zrkframe {
@@ -22,6 +23,19 @@ CommandKeeper* CurrentCommands() {
 ToolbarStore* CurrentToolbar() {
   auto* frame = ZRKFrameAccess::CurrentState();
   return frame ? &frame->toolbar : nullptr;
+}
+
+void AnnounceHeaderChange(const HeaderList* list, ZRKCommandHeader* header, unsigned int changes) {
+  if (!list || changes == 0) return;
+  const auto* frame = ZRKFrameAccess::StateOwning(list);
+  if (!frame || frame->shutDown) return;
+  ZRKEventSubscriber* publisher = frame->headerStatePublisher;
+  if (!publisher || publisher->CountCallbacks() == 0) return;
+  auto* notification = new ZRKHeaderStateNotification(header, changes);
+  // Without memory for the notification the change still stands; only its news is lost.
+  if (!notification) return;
+  publisher->DispatchCallbacks(ZRKHeaderStateNotification::EventName(), notification);
+  notification->Release();
 }
 
 }  // namespace zrkframe

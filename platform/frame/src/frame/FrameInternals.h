@@ -2,6 +2,8 @@
 // frame is current.
 #pragma once
 
+class ZRKCommandHeader;
+
 namespace zrkframe {
 
 class CommandKeeper;
@@ -13,5 +15,9 @@ RepositoryRegistry* CurrentRepositories();
 HeaderList* CurrentHeaderList();
 CommandKeeper* CurrentCommands();
 ToolbarStore* CurrentToolbar();
+
+// Raises the header state event of the frame whose header list is list (null: header is not
+// listed); nothing when that frame is shutting down or nobody listens.
+void AnnounceHeaderChange(const HeaderList* list, ZRKCommandHeader* header, unsigned int changes);
 
 }  // namespace zrkframe

@@ -2,6 +2,7 @@
 
 #include "ZRKCommandHeader.h"
 #include "ZRKEnvironment.h"
+#include "ZRKEventSubscriber.h"
 #include "ZRKFrmEditor.h"
 #include "ZRKFrmWindow.h"
 #include "ZRKModuleLoader.h"
@@ -51,15 +52,23 @@ ZRKFrame::Impl* ZRKFrameAccess::CurrentState() {
   return frame ? frame->impl_ : nullptr;
 }
 
+ZRKFrame::Impl* ZRKFrameAccess::StateOwning(const zrkframe::HeaderList* list) {
+  for (ZRKFrame* frame : LiveFrames())
+    if (&frame->impl_->headers == list) return frame->impl_;
+  return nullptr;
+}
+
 ZRKFrame::ZRKFrame(const std::string& settingsFolder) : impl_(new Impl) {
   impl_->settingsFolder = ChooseSettingsFolder(settingsFolder);
   impl_->record.reset(new ZRKRecord);
   impl_->repositories = std::make_unique<zrkframe::RepositoryRegistry>(impl_->settingsFolder);
+  impl_->headerStatePublisher = new ZRKEventSubscriber;
   LiveFrames().push_back(this);
 }
 
 ZRKFrame::~ZRKFrame() {
   Shutdown();
+  ReleaseHeld(impl_->headerStatePublisher);
   delete impl_;
 }
 
@@ -153,6 +162,8 @@ std::vector<ZRKCmdRep*> ZRKFrame::BuildToolbar() {
 int ZRKFrame::RunDeferredWork() { return impl_->commands.DestroyRequested(); }
 
 int ZRKFrame::PendingCommands() const { return impl_->commands.Count(); }
+
+ZRKEventSubscriber* ZRKFrame::HeaderStatePublisher() const { return impl_->headerStatePublisher; }
 
 HRESULT ZRKFrame::LoadModule(const char* name, std::string* error) {
   const bool alreadyLoaded = name && ZRKModuleLoader::IsLoaded(name);

@@ -1,5 +1,6 @@
 #include "ZRKCheckHeader.h"
 
+#include "ZRKHeaderStateNotification.h"
 #include "identity/FrameClassIdentity.h"
 
 ZRK_FRAME_CLASS_IDENTITY(ZRKCheckHeader, ZRKCommandHeader)
@@ -28,8 +29,14 @@ ZRKCmdRep* ZRKCheckHeader::CreateToolbarRep(ZRKCmdStarter* starter, ZRKDialog* d
 
 int ZRKCheckHeader::IsChecked() const { return checked_; }
 
-void ZRKCheckHeader::SetCheck(int value, int notify) {
+void ZRKCheckHeader::RecordCheck(int value) {
+  if (checked_ == value) return;
   checked_ = value;
+  AnnounceChange(ZRKHeaderCheckStateChanged);
+}
+
+void ZRKCheckHeader::SetCheck(int value, int notify) {
+  RecordCheck(value);
   if (!notify) return;
   if (value)
     SetChecked();
@@ -37,6 +44,6 @@ void ZRKCheckHeader::SetCheck(int value, int notify) {
     SetUnChecked();
 }
 
-void ZRKCheckHeader::SetChecked() { checked_ = 1; }
+void ZRKCheckHeader::SetChecked() { RecordCheck(1); }
 
-void ZRKCheckHeader::SetUnChecked() { checked_ = 0; }
+void ZRKCheckHeader::SetUnChecked() { RecordCheck(0); }

@@ -6,6 +6,7 @@
 #include "ZRKCommand.h"
 #include "ZRKDictionary.h"
 #include "ZRKFrame.h"
+#include "ZRKHeaderStateNotification.h"
 #include "ZRKSysLog.h"
 #include "commands/CommandKeeper.h"
 #include "frame/FrameInternals.h"
@@ -163,15 +164,26 @@ ZRKCmdRep* ZRKCommandHeader::CreateToolbarRep(ZRKCmdStarter* /*starter*/, ZRKDia
   return representation;
 }
 
-void ZRKCommandHeader::SetVisibility(int visible) { state_->visibility = visible; }
+void ZRKCommandHeader::AnnounceChange(unsigned int changes) {
+  zrkframe::AnnounceHeaderChange(state_->listEntry.list, this, changes);
+}
+
+void ZRKCommandHeader::SetVisibility(int visible) {
+  if (state_->visibility == visible) return;
+  state_->visibility = visible;
+  AnnounceChange(ZRKHeaderVisibilityChanged);
+}
 
 void ZRKCommandHeader::SetRepeatability(int repeatable) { state_->repeatability = repeatable; }
 
 void ZRKCommandHeader::SetAvailability(unsigned int mode, ZRKFrmState state) {
   const int slot = AvailabilitySlot(mode);
   if (slot < 0) return;
+  const bool wasUnavailable = state_->unavailable;
+  const ZRKFrmState was = state_->availability[slot];
   state_->availability[slot] = state;
   if (state == ZRKFrmAvailable) state_->unavailable = false;
+  if (was != state || wasUnavailable != state_->unavailable) AnnounceChange(ZRKHeaderAvailabilityChanged);
 }
 
 void ZRKCommandHeader::StopCommand() {
@@ -191,7 +203,11 @@ ZRKAfrCommandHeaderArgs* ZRKCommandHeader::GetArgs() {
 
 int ZRKCommandHeader::GetCmdState() const { return state_->cmdState; }
 
-void ZRKCommandHeader::SetCmdState(int state) { state_->cmdState = state; }
+void ZRKCommandHeader::SetCmdState(int state) {
+  if (state_->cmdState == state) return;
+  state_->cmdState = state;
+  AnnounceChange(ZRKHeaderCommandStateChanged);
+}
 
 void ZRKCommandHeader::SetBehavior(ZRKAfrHeaderBehavior behavior) { state_->behavior = behavior; }
 
@@ -206,7 +222,11 @@ ZRKFrmState ZRKCommandHeader::GetAvailability(unsigned int mode) const {
   return slot < 0 ? ZRKFrmUnavailable : state_->availability[slot];
 }
 
-void ZRKCommandHeader::BecomeUnavailable() { state_->unavailable = true; }
+void ZRKCommandHeader::BecomeUnavailable() {
+  if (state_->unavailable) return;
+  state_->unavailable = true;
+  AnnounceChange(ZRKHeaderAvailabilityChanged);
+}
 
 bool ZRKCommandHeader::IsUnavailable() const { return state_->unavailable; }
 

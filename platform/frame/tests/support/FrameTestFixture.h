@@ -16,6 +16,7 @@
 #include "ZRKFrame.h"
 #include "ZRKFrmEditor.h"
 #include "ZRKFrmWindow.h"
+#include "ZRKHeaderStateNotification.h"
 #include "ZRKNotification.h"
 #include "ZRKObjectAllocator.h"
 #include "ZRKPathElement.h"
@@ -36,6 +37,7 @@ namespace zrkframetest {
 inline void MakeFrameMetaClasses() {
   for (auto meta : {&ZRKEventSubscriber::MetaObject,
                     &ZRKNotification::MetaObject,
+                    &ZRKHeaderStateNotification::MetaObject,
                     &ZRKCommand::MetaObject,
                     &ZRKCommandHeader::MetaObject,
                     &ZRKCheckHeader::MetaObject,

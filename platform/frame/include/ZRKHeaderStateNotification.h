@@ -1,0 +1,51 @@
+// What the frame tells a host when a listed header changes in a way its button shows.
+//
+// The current frame raises ZRKHeaderStateNotification::EventName() on its publisher
+// ZRKFrame::HeaderStatePublisher() each time a header listed in it changes its check state
+// (IsChecked), its command state (GetCmdState), its visibility, or its availability (a mode's
+// state or the unavailable mark), whoever made the change: a click, a repository's modification
+// event reaching a bound header, another header's command, the header's own constructor. A call
+// that leaves the value as it was raises nothing. The notification names the header and what
+// changed; it is valid during the callback only.
+//
+// Dispatch follows the rules of every frame event: cookies from AddCallback, subscription order,
+// safe removal and addition during a dispatch. A header still in its constructor is announced
+// with the class of the constructor running, so a callback should match it against the headers it
+// knows rather than call into it. Clones (which are not listed) and a frame that is shutting down
+// announce nothing.
+#pragma once
+
+#include "ZRKEventSubscriber.h"
+#include "ZRKFrameExport.h"
+#include "ZRKNotification.h"
+
+class ZRKCommandHeader;
+
+// What changed, as bits: one notification may carry several.
+enum ZRKHeaderStateChange : unsigned int {
+  ZRKHeaderCheckStateChanged = 1,
+  ZRKHeaderCommandStateChanged = 2,
+  ZRKHeaderVisibilityChanged = 4,
+  ZRKHeaderAvailabilityChanged = 8,
+};
+
+class ZRK_FRAME_API ZRKHeaderStateNotification : public ZRKNotification {
+ public:
+  ZRKHeaderStateNotification(ZRKCommandHeader* header, unsigned int changes);
+
+  ZRKMetaClass* GetMetaObject() const override;
+  static ZRKMetaClass* MetaObject();
+
+  static ZRKCallbackEvent EventName();
+
+  ZRKCommandHeader* GetHeader() const { return header_; }
+  // ZRKHeaderStateChange bits.
+  unsigned int GetChanges() const { return changes_; }
+
+ protected:
+  ~ZRKHeaderStateNotification() override;
+
+ private:
+  ZRKCommandHeader* header_;
+  unsigned int changes_;
+};
