@@ -9,6 +9,8 @@
 #pragma once
 
 #include "ZRKFrameExport.h"
+
+#include <string>
 #include "ZRKString.h"
 #include "ZRKUnicodeString.h"
 
@@ -17,4 +19,13 @@ class ZRK_FRAME_API ZRKMsgCatalog {
   static ZRKUnicodeString BuildMessage(const ZRKString& catalog, const ZRKString& key,
                                        const ZRKUnicodeString* parameters, int parameterCount,
                                        const ZRKUnicodeString& defaultText);
+
+  // The message under key, looked up as BuildMessage does but without parameters and without
+  // logging: for texts that may be absent on purpose. Answers whether there was one.
+  static bool FindMessage(const ZRKString& catalog, const ZRKString& key, ZRKUnicodeString& text);
+
+  // The path of folder/name in the first resource folder that holds it as a regular file, in the
+  // language variant folder/LANG/name first; empty when none does, or when folder or name is not
+  // a plain file name (letters, digits, '_', '.', '-', not starting with '.').
+  static std::string FindResourceFile(const std::string& folder, const std::string& name);
 };

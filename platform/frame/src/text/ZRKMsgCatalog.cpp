@@ -58,6 +58,23 @@ std::vector<const MessageCatalogue*> FindCatalogues(const std::string& name) {
   return catalogues;
 }
 
+const std::string* FindText(const std::vector<const MessageCatalogue*>& catalogues, const std::string& key) {
+  for (const MessageCatalogue* catalogue : catalogues) {
+    auto text = catalogue->find(key);
+    if (text != catalogue->end()) return &text->second;
+  }
+  return nullptr;
+}
+
+std::string FirstRegularFile(const std::vector<std::string>& folders, const std::string& relative) {
+  for (const std::string& folder : folders) {
+    const std::string path = folder + "/" + relative;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) return path;
+  }
+  return {};
+}
+
 void LogMissing(const std::string& what) { ZRKSysLogError(("ZRKMsgCatalog: " + what + "\n").c_str()); }
 
 }  // namespace
@@ -75,11 +92,25 @@ ZRKUnicodeString ZRKMsgCatalog::BuildMessage(const ZRKString& catalog, const ZRK
     LogMissing("no catalogue \"" + name + "\" on the resource path");
     return defaultText;
   }
-  for (const MessageCatalogue* catalogue : catalogues) {
-    auto text = catalogue->find(key.str());
-    if (text != catalogue->end())
-      return ZRKUnicodeString(zrkframe::ExpandMessageParameters(text->second, parameters, parameterCount));
-  }
+  if (const std::string* text = FindText(catalogues, key.str()))
+    return ZRKUnicodeString(zrkframe::ExpandMessageParameters(*text, parameters, parameterCount));
   LogMissing("no key \"" + key.str() + "\" in catalogue \"" + name + "\"");
   return defaultText;
+}
+
+bool ZRKMsgCatalog::FindMessage(const ZRKString& catalog, const ZRKString& key, ZRKUnicodeString& text) {
+  if (!IsCatalogueName(catalog.str())) return false;
+  const std::string* found = FindText(FindCatalogues(catalog.str()), key.str());
+  if (!found) return false;
+  text = ZRKUnicodeString(zrkframe::ExpandMessageParameters(*found, nullptr, 0));
+  return true;
+}
+
+std::string ZRKMsgCatalog::FindResourceFile(const std::string& folder, const std::string& name) {
+  if (!IsCatalogueName(folder) || !IsCatalogueName(name)) return {};
+  const std::vector<std::string> folders = zrkframe::ResourceFolders();
+  if (const std::string language = zrkframe::MessageLanguage(); !language.empty())
+    if (std::string variant = FirstRegularFile(folders, folder + "/" + language + "/" + name); !variant.empty())
+      return variant;
+  return FirstRegularFile(folders, folder + "/" + name);
 }

@@ -1,12 +1,12 @@
 // Messages built from the catalogue files on the resource path, in the user's language when
 // there is a variant, and the default text with one logged error when there is no message.
-#include "FrameTestFixture.h"
-#include "ZRKMsgCatalog.h"
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+
+#include "FrameTestFixture.h"
+#include "ZRKMsgCatalog.h"
 
 namespace zrkframetest {
 namespace {
@@ -94,6 +94,51 @@ TEST_F(BuildMessageTest, NoMessageGivesTheDefaultTextAndOneErrorPerCall) {
       EXPECT_EQ(ErrorLines(), 1) << c.catalogue << " call " << call;
       EXPECT_NE(LastLogLine().find(c.logged), std::string::npos) << LastLogLine();
     }
+  }
+}
+
+TEST_F(BuildMessageTest, FindingAMessageTellsWhetherThereIsOneAndLogsNothing) {
+  Write(first_, "msg/Quiet.msg", "Here = found \\\\ it\\nnow");
+  Write(first_, "msg/fr/Quiet.msg", "Here = trouv\xc3\xa9");
+  struct Case {
+    const char* lang;
+    const char* catalogue;
+    const char* key;
+    const char* expected;  // null: none
+  };
+  for (const Case& c :
+       {Case{nullptr, "Quiet", "Here", "found \\ it\nnow"},
+        Case{"fr_FR.UTF-8", "Quiet", "Here", "trouv\xc3\xa9"}, Case{nullptr, "Quiet", "Absent", nullptr},
+        Case{nullptr, "NoSuchCatalogue", "Here", nullptr}, Case{nullptr, "../msg/Quiet", "Here", nullptr},
+        Case{nullptr, "", "Here", nullptr}}) {
+    ScopedEnvironment lang("LANG", c.lang);
+    ZRKUnicodeString text("untouched");
+    EXPECT_EQ(ZRKMsgCatalog::FindMessage(c.catalogue, c.key, text), c.expected != nullptr) << c.catalogue;
+    EXPECT_EQ(text.ConvertToUTF8(), c.expected ? c.expected : "untouched") << c.catalogue << ' ' << c.key;
+  }
+  EXPECT_EQ(ErrorLines(), 0);
+}
+
+TEST_F(BuildMessageTest, AResourceFileIsAPlainFileOfThePathAndItsNameIsChecked) {
+  Write(second_, "icons/Hide.svg", "<svg/>");
+  Write(first_, "icons/fr/Hide.svg", "<svg/>");
+  Write(first_, "icons/Show.svg/inside", "a folder, not the icon");
+  Write(second_, "icons/Show.svg", "<svg/>");
+  Write(first_, "secret", "outside the icons");
+  struct Case {
+    const char* lang;
+    const char* folder;
+    const char* name;
+    std::string expected;
+  };
+  for (const Case& c : {Case{nullptr, "icons", "Hide.svg", second_.Path() + "/icons/Hide.svg"},
+                        Case{"fr", "icons", "Hide.svg", first_.Path() + "/icons/fr/Hide.svg"},
+                        Case{nullptr, "icons", "Show.svg", second_.Path() + "/icons/Show.svg"},
+                        Case{nullptr, "icons", "Absent.svg", ""}, Case{nullptr, "icons", "../secret", ""},
+                        Case{nullptr, "icons", "..", ""}, Case{nullptr, "..", "secret", ""},
+                        Case{nullptr, "icons", "fr/Hide.svg", ""}, Case{nullptr, "icons", "", ""}}) {
+    ScopedEnvironment lang("LANG", c.lang);
+    EXPECT_EQ(ZRKMsgCatalog::FindResourceFile(c.folder, c.name), c.expected) << c.folder << ' ' << c.name;
   }
 }
 

@@ -1,13 +1,13 @@
 // The frame's header state event: what raises it, what it carries, and that it keeps the rules
 // of every frame event while hosts come and go.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "FrameTestFixture.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKEventSubscriber.h"
 #include "ZRKHeaderStateNotification.h"
-
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace zrkframetest {
 namespace {
@@ -36,7 +36,8 @@ class Host : public ZRKEventSubscriber {
   }
   void StopFollowing() { RemoveCallback(publisher_, cookie); }
 
-  void OnHeaderChanged(ZRKCallbackEvent, void*, ZRKNotification* notification, ZRKSubscriberData, ZRKCallback) {
+  void OnHeaderChanged(ZRKCallbackEvent, void*, ZRKNotification* notification, ZRKSubscriberData,
+                       ZRKCallback) {
     auto* change = ZRKSysDynamicCast<ZRKHeaderStateNotification>(notification);
     ASSERT_NE(change, nullptr);
     log_.push_back({name_, change->GetHeader()->GetID().str(), change->GetChanges()});
@@ -78,7 +79,8 @@ struct ChangeCase {
   std::vector<Announcement> expected;  // for host "h", check header "C", command header "K"
 };
 
-class HeaderStateChangeTest : public HeaderStateEventTest, public ::testing::WithParamInterface<ChangeCase> {};
+class HeaderStateChangeTest : public HeaderStateEventTest,
+                              public ::testing::WithParamInterface<ChangeCase> {};
 
 constexpr unsigned int kCheck = ZRKHeaderCheckStateChanged;
 constexpr unsigned int kCommand = ZRKHeaderCommandStateChanged;
@@ -161,8 +163,9 @@ TEST_F(HeaderStateEventTest, NamesTheHeaderObjectAndReachesHostsInSubscriptionOr
   // A shadowed header is still listed; the notification names the object, not only its ID.
   shadowed->SetCheck(1, 0);
   newest->SetCmdState(3);
-  EXPECT_EQ(log_, (std::vector<Announcement>{
-                      {"one", "A", kCheck}, {"two", "A", kCheck}, {"one", "A", kCommand}, {"two", "A", kCommand}}));
+  EXPECT_EQ(log_,
+            (std::vector<Announcement>{
+                {"one", "A", kCheck}, {"two", "A", kCheck}, {"one", "A", kCommand}, {"two", "A", kCommand}}));
   EXPECT_EQ(one->seen, (std::vector<ZRKCommandHeader*>{shadowed, newest}));
 }
 
