@@ -1,7 +1,12 @@
 # zrk_add_gtest(NAME SOURCES ... LIBRARIES ...)
 # One GoogleTest executable, with GoogleMock's matchers at hand; its cases are discovered when
-# CTest runs, so that a build never has to execute test code.
+# CTest runs, so that a build never has to execute test code. Test programs are named
+# <Component><Area>Tests (ZRKFrameSettingsStoreTests, ZRKHostConsoleTests), so that bin/ tells
+# what each one tests and which library it belongs to.
 function(zrk_add_gtest name)
+  if(NOT name MATCHES "^ZRK[A-Z][A-Za-z]*Tests$")
+    message(FATAL_ERROR "test program ${name}: name it ZRK<Component><Area>Tests, as ZRKFrameEventTests")
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest GTest::gtest_main

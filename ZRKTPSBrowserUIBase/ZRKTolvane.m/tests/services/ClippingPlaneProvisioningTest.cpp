@@ -102,7 +102,9 @@ TEST_F(ClippingPlaneProvisioningTest, ModeChoosesTheHeaderId) {
     // The new header reports a missing mode component of its own; the choice of the ID does not.
     for (const ZRKLogEntry& entry : ZRKSysLog::Entries())
       EXPECT_EQ(entry.message.find(kServicesSource), std::string::npos) << entry.message;
-    if (c.modes.modeComponent) EXPECT_TRUE(ZRKSysLog::Entries().empty());
+    if (c.modes.modeComponent) {
+      EXPECT_TRUE(ZRKSysLog::Entries().empty());
+    }
   }
 }
 

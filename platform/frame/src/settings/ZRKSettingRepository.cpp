@@ -8,9 +8,9 @@
 ZRK_FRAME_CLASS_IDENTITY(ZRKSettingRepository, ZRKEventSubscriber)
 
 // The access type is not enforced: every repository of the frame can be written.
-ZRKSettingRepository* ZRKSettingRepository::GetRepository(const char* name, int sharing,
-                                                          ZRKSettingAccessType access,
-                                                          ZRKISysSettingController* controller) {
+ZRKSettingRepository* ZRKSettingRepository::GetRepository(const char* name, int /*sharing*/,
+                                                          ZRKSettingAccessType /*access*/,
+                                                          ZRKISysSettingController* /*controller*/) {
   zrkframe::RepositoryRegistry* registry = zrkframe::CurrentRepositories();
   return registry ? registry->Settings(name) : nullptr;
 }
@@ -30,7 +30,7 @@ int ZRKSettingRepository::ReadSetting(const char* key, int* values, int count) {
   return store_->Read(key, values, count);
 }
 
-HRESULT ZRKSettingRepository::WriteSetting(const char* key, const int* values, int count, int option) {
+HRESULT ZRKSettingRepository::WriteSetting(const char* key, const int* values, int count, int /*option*/) {
   return store_->Write(key, values, count);
 }
 
@@ -38,7 +38,7 @@ HRESULT ZRKSettingRepository::RemoveSetting(const char* key) { return store_->Re
 
 HRESULT ZRKSettingRepository::SaveRepository(const char* fileName) { return store_->Save(fileName); }
 
-HRESULT ZRKSettingRepository::Commit(int option) { return store_->Commit(); }
+HRESULT ZRKSettingRepository::Commit(int /*option*/) { return store_->Commit(); }
 
 HRESULT ZRKSettingRepository::Rollback() { return store_->Rollback(); }
 
