@@ -122,7 +122,7 @@ struct GSettingsPeer::Handles {
   }
 };
 
-void GSettingsPeer::OnChanged(void* settings, const char* key, void* data) {
+void GSettingsPeer::OnChanged(void* settings, const char* /*key*/, void* data) {
   auto* widget = static_cast<Widget*>(data);
   widget->value = g_settings_get_int(static_cast<GSettings*>(settings), widget->key.c_str());
   ++widget->peer->notified_;
