@@ -1,14 +1,18 @@
 // Loading and unloading libZRKTolvane.so through the module loader, against the same for
-// libZRKBenchEmptyModule.so, a library with the same dependencies and no code of its own. Both
-// are loaded and unloaded in every iteration, in alternating order; the frame and annotation
-// libraries stay loaded throughout, as in the application. After each unload the library must
-// really be gone, and each load of the module must have run its registrations again.
+// libZRKBenchEmptyModule.so, a library with the same dependencies and no code of its own, linked
+// as any library is, and against the same library linked with the module's link options
+// (libZRKBenchEmptyLinkedModule.so). All three are loaded and unloaded in every iteration, in
+// rotating order; the frame and annotation libraries stay loaded throughout, as in the
+// application. After each unload the library must really be gone, and each load of the module
+// must have run its registrations again.
 #include "BenchSupport.h"
 #include "ZRKDictionary.h"
 #include "ZRKModuleLoader.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include <dlfcn.h>
@@ -50,18 +54,16 @@ struct Module {
 void LoadAndUnloadModule(benchmark::State& state) {
   Module module{"ZRKTolvane", "ZRKTPSBrowserHeaderServices"};
   Module empty{"ZRKBenchEmptyModule", nullptr};
-  bool moduleFirst = true;
+  Module emptyLinkedAsModule{"ZRKBenchEmptyLinkedModule", nullptr};
+  Module* order[] = {&module, &empty, &emptyLinkedAsModule};
   for (auto _ : state) {
     const Clock::duration before = module.Total();
     std::string problem;
-    if (moduleFirst) {
-      problem = module.LoadAndUnload();
-      if (problem.empty()) problem = empty.LoadAndUnload();
-    } else {
-      problem = empty.LoadAndUnload();
-      if (problem.empty()) problem = module.LoadAndUnload();
+    for (Module* each : order) {
+      if (problem.empty()) problem = each->LoadAndUnload();
     }
-    moduleFirst = !moduleFirst;
+    // Each in turn goes first, after the other two.
+    std::rotate(std::begin(order), std::begin(order) + 1, std::end(order));
     if (!problem.empty()) return state.SkipWithError(problem.c_str());
     state.SetIterationTime(std::chrono::duration<double>(module.Total() - before).count());
   }
@@ -70,6 +72,9 @@ void LoadAndUnloadModule(benchmark::State& state) {
   state.counters["empty_load_us"] = PerIteration(state, Microseconds(empty.load));
   state.counters["empty_unload_us"] = PerIteration(state, Microseconds(empty.unload));
   state.counters["ratio"] = Ratio(module.Total(), empty.Total());
+  // Against the empty library linked as the module is: what the module's imports and
+  // registrations cost, its layout left out.
+  state.counters["ratio_same_linking"] = Ratio(module.Total(), emptyLinkedAsModule.Total());
 }
 
 BENCHMARK(LoadAndUnloadModule)->UseManualTime()->Unit(benchmark::kMicrosecond);
