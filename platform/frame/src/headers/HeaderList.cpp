@@ -1,17 +1,29 @@
 #include "headers/HeaderList.h"
 
+#include <utility>
+
 namespace zrkframe {
 
-void HeaderList::Add(Entry& entry, ZRKCommandHeader* header, const std::string& id) {
+void HeaderList::Add(Entry& entry, ZRKCommandHeader* header, std::string_view id) {
   entry.header = header;
   entry.id = id;
   entry.list = this;
-  entry.position = order_.insert(order_.end(), &entry);
-  Entry*& newest = newestById_[id];
-  entry.older = newest;
+  entry.before = last_;
+  entry.after = nullptr;
+  (last_ ? last_->after : first_) = &entry;
+  last_ = &entry;
+  ++size_;
+  const auto [found, added] = newestById_.try_emplace(id, &entry);
   entry.newer = nullptr;
-  if (newest) newest->newer = &entry;
-  newest = &entry;
+  entry.older = added ? nullptr : found->second;
+  if (!added) {
+    // The key must view an ID that lives as long as the entry it leads to.
+    auto node = newestById_.extract(found);
+    node.key() = entry.id;
+    node.mapped() = &entry;
+    newestById_.insert(std::move(node));
+    entry.older->newer = &entry;
+  }
 }
 
 void HeaderList::Remove(Entry& entry) {
@@ -19,34 +31,40 @@ void HeaderList::Remove(Entry& entry) {
 }
 
 void HeaderList::Unlink(Entry& entry) {
-  order_.erase(entry.position);
+  (entry.before ? entry.before->after : first_) = entry.after;
+  (entry.after ? entry.after->before : last_) = entry.before;
+  --size_;
   if (entry.newer) {
     entry.newer->older = entry.older;
   } else if (entry.older) {
-    newestById_[entry.id] = entry.older;
+    // The key views the ID of the header going away: it passes to the one now newest.
+    auto node = newestById_.extract(entry.id);
+    node.key() = entry.older->id;
+    node.mapped() = entry.older;
+    newestById_.insert(std::move(node));
   } else {
     newestById_.erase(entry.id);
   }
   if (entry.older) entry.older->newer = entry.newer;
-  entry.older = entry.newer = nullptr;
+  entry.older = entry.newer = entry.before = entry.after = nullptr;
   entry.list = nullptr;
 }
 
-ZRKCommandHeader* HeaderList::Newest(const std::string& id) const {
+ZRKCommandHeader* HeaderList::Newest(std::string_view id) const {
   auto found = newestById_.find(id);
   return found == newestById_.end() ? nullptr : found->second->header;
 }
 
 std::vector<ZRKCommandHeader*> HeaderList::InOrder() const {
   std::vector<ZRKCommandHeader*> headers;
-  headers.reserve(order_.size());
-  for (const Entry* entry : order_) headers.push_back(entry->header);
+  headers.reserve(size_);
+  for (const Entry* entry = first_; entry; entry = entry->after) headers.push_back(entry->header);
   return headers;
 }
 
 ZRKCommandHeader* HeaderList::TakeLast() {
-  if (order_.empty()) return nullptr;
-  Entry& last = *order_.back();
+  if (!last_) return nullptr;
+  Entry& last = *last_;
   Unlink(last);
   return last.header;
 }

@@ -1,13 +1,14 @@
 // The header list of one frame: every header constructed while the frame is current, in the
 // order of construction, and the newest one under each ID.
 //
-// Each header carries its own Entry. Entries under one ID form a chain from newest to oldest,
-// so that deleting the newest makes the one it shadowed visible again, in constant time, and
-// lookup by ID is one hash lookup.
+// Each header carries its own Entry, which links it into the order and, under one ID, into a
+// chain from newest to oldest, so that deleting the newest makes the one it shadowed visible
+// again, in constant time, and lookup by ID is one hash lookup. Listing a header allocates
+// nothing but, for an ID not listed yet, its place in the index.
 #pragma once
 
-#include <list>
-#include <string>
+#include <cstddef>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,23 +20,26 @@ class HeaderList {
  public:
   struct Entry {
     ZRKCommandHeader* header = nullptr;
-    std::string id;
+    // The header's own ID, which lives as long as the header.
+    std::string_view id;
     HeaderList* list = nullptr;  // null while not listed
     Entry* older = nullptr;      // under the same ID
     Entry* newer = nullptr;
-    std::list<Entry*>::iterator position;
+    Entry* before = nullptr;  // in the order of construction
+    Entry* after = nullptr;
   };
 
   HeaderList() = default;
   HeaderList(const HeaderList&) = delete;
   HeaderList& operator=(const HeaderList&) = delete;
 
-  void Add(Entry& entry, ZRKCommandHeader* header, const std::string& id);
+  // id must stay valid, unchanged, until the entry is removed.
+  void Add(Entry& entry, ZRKCommandHeader* header, std::string_view id);
   // Nothing for an entry that is not listed.
   static void Remove(Entry& entry);
 
   // Null when absent.
-  ZRKCommandHeader* Newest(const std::string& id) const;
+  ZRKCommandHeader* Newest(std::string_view id) const;
   std::vector<ZRKCommandHeader*> InOrder() const;
   // Unlists the header constructed last and gives it; null when the list is empty.
   ZRKCommandHeader* TakeLast();
@@ -43,8 +47,11 @@ class HeaderList {
  private:
   void Unlink(Entry& entry);
 
-  std::list<Entry*> order_;
-  std::unordered_map<std::string, Entry*> newestById_;
+  Entry* first_ = nullptr;
+  Entry* last_ = nullptr;
+  std::size_t size_ = 0;
+  // Keyed by the newest entry's own ID.
+  std::unordered_map<std::string_view, Entry*> newestById_;
 };
 
 }  // namespace zrkframe

@@ -96,7 +96,7 @@ ZRKCommandHeader::ZRKCommandHeader(const ZRKString& id, const ZRKString& module,
   state_->argument = argument;
   state_->availability.fill(state ? ZRKFrmAvailable : ZRKFrmUnavailable);
   if (zrkframe::HeaderList* list = zrkframe::CurrentHeaderList())
-    list->Add(state_->listEntry, this, id.str());
+    list->Add(state_->listEntry, this, state_->id.str());
 }
 
 ZRKCommandHeader::ZRKCommandHeader(ZRKCommandHeader* source) : state_(new State) {
