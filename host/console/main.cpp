@@ -63,6 +63,14 @@ int RunInput(const Options& options, HostSession& session) {
   return console.Errors() == 0 ? 0 : kExitErrors;
 }
 
+// What a command could not save is still in memory; this is its last chance before the frame
+// drops it. Answers whether everything is saved.
+bool SaveBeforeQuitting(HostSession& session) {
+  const std::vector<std::string> failures = session.Frame().SaveUnsavedRepositories();
+  for (const std::string& failure : failures) std::cerr << "zrkframe: not saved at quit: " << failure << '\n';
+  return failures.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,7 +99,8 @@ int main(int argc, char** argv) {
     if (options.input == InputKind::Demo && !options.settingsFolder) demoFolder.emplace("zrkframe-demo");
     const std::string settingsFolder = demoFolder ? demoFolder->Path() : options.settingsFolder.value_or("");
     HostSession session(settingsFolder);
-    return RunInput(options, session);
+    const int status = RunInput(options, session);
+    return SaveBeforeQuitting(session) ? status : kExitErrors;
   } catch (const ConsoleError& error) {
     std::cerr << "zrkframe: " << error.what() << '\n';
     return kExitErrors;

@@ -1,5 +1,6 @@
 #include "EffectProbe.h"
 
+#include "ConsoleError.h"
 #include "HeaderDescription.h"
 #include "HostSession.h"
 
@@ -59,11 +60,12 @@ int ViewerRemovals() {
 }
 
 template <class Repository>
-void FillFrom(Repository* repository, std::string& filePath,
-              std::map<std::string, std::vector<int>>& values) {
+void FillFrom(Repository* repository, EffectProbe::RepositorySnapshot& snapshot) {
   if (!repository) return;
-  filePath = repository->GetFilePath();
-  for (auto& [key, stored] : repository->Entries()) values[key] = stored;
+  snapshot.filePath = repository->GetFilePath();
+  for (auto& [key, stored] : repository->Entries()) snapshot.values[key] = stored;
+  snapshot.failedSaves = repository->FailedSaves();
+  snapshot.saveFailure = repository->LastSaveFailure();
 }
 
 }  // namespace
@@ -74,13 +76,11 @@ EffectProbe::Snapshot EffectProbe::Take() const {
   Snapshot snapshot;
   snapshot.modules = ZRKModuleLoader::LoadedModules();
   for (const RepositoryName& name : session_.Repositories().All()) {
-    RepositorySnapshot repository{name, {}, {}, {}};
+    RepositorySnapshot repository{name, {}, {}, {}, 0, {}};
     if (name.kind == RepositoryKind::Settings) {
-      FillFrom(ZRKSettingRepository::GetRepository(name.name.c_str(), 0, ZRKSettingReadWrite, nullptr),
-               repository.filePath, repository.values);
+      FillFrom(ZRKSettingRepository::GetRepository(name.name.c_str(), 0, ZRKSettingReadWrite, nullptr), repository);
     } else {
-      FillFrom(ZRKSysPreferenceRepository::GetPreferenceRepository(name.name.c_str()), repository.filePath,
-               repository.values);
+      FillFrom(ZRKSysPreferenceRepository::GetPreferenceRepository(name.name.c_str()), repository);
     }
     repository.file = ReadFile(repository.filePath);
     snapshot.repositories.push_back(std::move(repository));
@@ -97,6 +97,7 @@ EffectProbe::Snapshot EffectProbe::Take() const {
 
 void EffectProbe::Report(std::ostream& out) const {
   const Snapshot after = Take();
+  std::vector<std::string> unsaved;
 
   for (const std::string& module : after.modules) {
     if (std::find(before_.modules.begin(), before_.modules.end(), module) == before_.modules.end()) {
@@ -109,8 +110,10 @@ void EffectProbe::Report(std::ostream& out) const {
         before_.repositories.begin(), before_.repositories.end(), [&](const RepositorySnapshot& candidate) {
           return candidate.name.kind == repository.name.kind && candidate.name.name == repository.name.name;
         });
-    const RepositorySnapshot unknownBefore{repository.name, {}, {}, repository.file};
-    ReportRepository(earlier != before_.repositories.end() ? *earlier : unknownBefore, repository, out);
+    const RepositorySnapshot unknownBefore{repository.name, {}, {}, repository.file, 0, {}};
+    if (ReportRepository(earlier != before_.repositories.end() ? *earlier : unknownBefore, repository, out)) {
+      unsaved.push_back(repository.name.name);
+    }
   }
 
   const auto& calls = ZRKAnnotationSession::ClippingPlaneCalls();
@@ -135,9 +138,16 @@ void EffectProbe::Report(std::ostream& out) const {
       out << "  header " << header->GetID().str() << ": " << earlier->second << " -> " << state << '\n';
     }
   }
+
+  if (!unsaved.empty()) {
+    std::string names;
+    for (const std::string& name : unsaved) names += (names.empty() ? "" : ", ") + name;
+    out.flush();
+    throw ConsoleError("not saved: " + names + "; kept in memory, saved again at quit");
+  }
 }
 
-void EffectProbe::ReportRepository(const RepositorySnapshot& before, const RepositorySnapshot& after,
+bool EffectProbe::ReportRepository(const RepositorySnapshot& before, const RepositorySnapshot& after,
                                    std::ostream& out) {
   const char* what = after.name.kind == RepositoryKind::Settings ? "setting" : "preference";
   std::set<std::string> keys;
@@ -156,6 +166,9 @@ void EffectProbe::ReportRepository(const RepositorySnapshot& before, const Repos
   }
   if (after.file && after.file != before.file)
     out << "  saved: " << after.name.name << " -> " << after.filePath << '\n';
+  const bool saveFailed = after.failedSaves > before.failedSaves;
+  if (saveFailed) out << "  save failed: " << after.saveFailure << '\n';
+  return saveFailed;
 }
 
 }  // namespace zrkframe::host

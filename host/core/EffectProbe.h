@@ -23,16 +23,22 @@ class EffectProbe {
  public:
   explicit EffectProbe(HostSession& session);
 
-  // One line per change, indented by two blanks; nothing when nothing changed.
+  // One line per change, indented by two blanks; nothing when nothing changed. A save that failed
+  // meanwhile is one of them ("save failed: REASON"), and then, the report written, a ConsoleError
+  // makes the command count as failed.
   void Report(std::ostream& out) const;
 
- private:
+  // What the probe keeps of one repository.
   struct RepositorySnapshot {
     RepositoryName name;
     std::string filePath;
     std::map<std::string, std::vector<int>> values;
     std::optional<std::string> file;
+    int failedSaves = 0;
+    std::string saveFailure;
   };
+
+ private:
   struct Snapshot {
     std::vector<std::string> modules;
     std::vector<RepositorySnapshot> repositories;
@@ -44,7 +50,8 @@ class EffectProbe {
   };
 
   Snapshot Take() const;
-  static void ReportRepository(const RepositorySnapshot& before, const RepositorySnapshot& after,
+  // Answers whether a save of the repository failed in between.
+  static bool ReportRepository(const RepositorySnapshot& before, const RepositorySnapshot& after,
                                std::ostream& out);
 
   HostSession& session_;

@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace zrkframe::host::testing {
@@ -175,6 +178,27 @@ TEST_F(ConsoleSessionTest, InputWithErrorsEndsWithStatusOneWhateverItCameFrom) {
     std::string commands = body;
     std::replace(commands.begin(), commands.end(), '\n', ';');
     EXPECT_EQ(RunZrkframe({"--settings", settings_.Path(), "-c", commands}).exitStatus, expected) << body;
+  }
+}
+
+TEST_F(ConsoleSessionTest, AClickWhoseSaveFailsSaysSoEndsWithStatusOneAndTriesAgainAtQuit) {
+  const std::string file = settings_.Path() + "/settings/ZRKTPSCheckHdr.zrkset";
+  std::filesystem::create_directories(settings_.Path() + "/settings");
+  ASSERT_EQ(::mkfifo((file + ".lock").c_str(), 0644), 0);
+  const std::string failure = "cannot save " + file + ": " + file + ".lock is a FIFO, not a regular file";
+  for (const bool piped : {false, true}) {
+    const ProcessResult result =
+        piped ? RunZrkframe({"--settings", settings_.Path()}, "check ZRKTPSNamesHdr ShowNames 0\nclick ZRKTPSNamesHdr\n")
+              : Run("check ZRKTPSNamesHdr ShowNames 0; click ZRKTPSNamesHdr");
+    EXPECT_EQ(result.exitStatus, 1) << piped;
+    EXPECT_TRUE(HasLine(result.out, "  setting written: ZRKTPSCheckHdr ShowNames = 1 (was unset)")) << result.out;
+    EXPECT_TRUE(HasLine(result.out, "  save failed: " + failure)) << result.out;
+    EXPECT_THAT(result.out, ::testing::Not(HasSubstr("  saved: "))) << result.out;
+    EXPECT_EQ(ConsoleErrors(result.err),
+              (std::vector<std::string>{"zrkframe: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit",
+                                        "zrkframe: not saved at quit: " + file + ": " + failure}))
+        << result.err;
+    EXPECT_FALSE(std::filesystem::exists(file));
   }
 }
 

@@ -6,12 +6,16 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace zrkframe::host::testing {
@@ -102,6 +106,38 @@ TEST_F(PromptTest, EndOfInputAtThePromptEndsTheSession) {
   ASSERT_EQ(write(terminal_, &endOfFile, 1), 1);
   ReadUntil("never shown", shown);
   EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(PromptTest, AClickWhoseSaveFailedSaysSoAndQuittingSavesTheValueOnceThePathIsFixed) {
+  std::string shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  const std::string folder = settings_.Path() + "/settings";
+  std::filesystem::create_directories(folder);
+  const std::string file = folder + "/ZRKTPSCheckHdr.zrkset";
+  ASSERT_EQ(mkfifo((file + ".lock").c_str(), 0644), 0);
+  shown.clear();
+  Type("check ZRKTPSNamesHdr ShowNames 0");
+  ASSERT_TRUE(ReadUntil("unchecked", shown)) << shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+
+  shown.clear();
+  Type("click ZRKTPSNamesHdr");
+  ASSERT_TRUE(ReadUntil("saved again at quit", shown)) << shown;
+  EXPECT_NE(shown.find("  save failed: cannot save " + file + ": " + file + ".lock is a FIFO, not a regular file"),
+            std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find("zrkframe: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit"),
+            std::string::npos)
+      << shown;
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  std::filesystem::remove(file + ".lock");
+  Type("quit");
+  ReadUntil("never shown", shown);
+  EXPECT_EQ(WaitForExit(), 0) << shown;
+  std::ostringstream saved;
+  saved << std::ifstream(file).rdbuf();
+  EXPECT_EQ(saved.str(), "ZRKSettings 1\n\"ShowNames\" = 1\n");
 }
 
 }  // namespace

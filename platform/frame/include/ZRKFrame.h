@@ -37,6 +37,9 @@ class ZRK_FRAME_API ZRKFrame {
 
   void Shutdown();
   const std::string& SettingsFolder() const;
+  // Saves every repository with unsaved changes, as a host does before it ends, since Shutdown
+  // drops them; answers "<file>: <reason>" for each one that could not be saved.
+  std::vector<std::string> SaveUnsavedRepositories();
 
   // Frame state. An empty name removes the context when both names are empty.
   void SetWorkbench(const ZRKString& name);

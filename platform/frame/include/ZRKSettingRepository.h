@@ -1,10 +1,16 @@
 // Settings repositories: named stores of int arrays by key, one file each, owned by the frame.
 //
-// GetRepository gives one object per name for the life of the frame; null for an invalid name
-// or an unusable store. A read returns the count read and leaves the buffer as it was when
-// nothing is stored. A write takes effect at once and then raises Repository_Modified on the
+// GetRepository gives one object per name for the life of the frame; null for an invalid name,
+// no settings folder, or no memory. A read returns the count read and leaves the buffer as it was
+// when nothing is stored. A write takes effect at once and then raises Repository_Modified on the
 // repository, synchronously. SaveRepository writes the file atomically, merging with what other
 // processes saved; Commit marks the values that Rollback returns to.
+//
+// No call throws: one that runs out of memory answers E_OUTOFMEMORY (null, 0 or nothing for the
+// calls without a result code), logged. When the file's path holds something other than a
+// regular file (a FIFO, device, folder, symbolic link...) or a file that cannot be read, the
+// repository starts empty, works in memory, and every save fails, logged with the path and what
+// stands there, until the path holds a regular file or nothing.
 #pragma once
 
 #include "ZRKEventSubscriber.h"
@@ -42,8 +48,8 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
   // option is reserved (0). Answers S_OK, or E_INVALIDARG for a null key or a negative count.
   HRESULT WriteSetting(const char* key, const int* values, int count, int option);
   HRESULT RemoveSetting(const char* key);
-  // fileName null: the repository's own file. Answers E_FAIL (logged) when it could not save;
-  // the changes then stay unsaved in memory.
+  // fileName null: the repository's own file. Answers E_FAIL (logged) when it could not save, or
+  // E_OUTOFMEMORY; the changes then stay unsaved in memory.
   HRESULT SaveRepository(const char* fileName);
   // option is reserved (1).
   HRESULT Commit(int option);
@@ -54,6 +60,11 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
   const ZRKString& GetName() const;
   std::string GetFilePath() const;
   std::vector<std::pair<std::string, std::vector<int>>> Entries() const;
+  // What a host tells its user: how many saves of this repository failed, the reason of the last
+  // failure (empty once a save succeeds), and whether changes wait for a save.
+  int FailedSaves() const;
+  std::string LastSaveFailure() const;
+  bool HasUnsavedChanges() const;
 
  protected:
   ~ZRKSettingRepository() override;

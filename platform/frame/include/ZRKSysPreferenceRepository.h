@@ -1,5 +1,6 @@
 // Preference repositories: like settings repositories, kept apart from them, with the
-// preference operations. One object per name for the life of the frame, owned by the frame.
+// preference operations. One object per name for the life of the frame, owned by the frame. What
+// ZRKSettingRepository.h says of failures, memory and odd files holds here as well.
 #pragma once
 
 #include "ZRKEventSubscriber.h"
@@ -16,7 +17,7 @@ class RepositoryRegistry;
 
 class ZRK_FRAME_API ZRKSysPreferenceRepository : public ZRKEventSubscriber {
  public:
-  // Borrowed; null for an invalid name or an unusable store.
+  // Borrowed; null for an invalid name, no settings folder, or no memory.
   static ZRKSysPreferenceRepository* GetPreferenceRepository(const char* name);
   static ZRKCallbackEvent Repository_Modified();
 
@@ -30,6 +31,11 @@ class ZRK_FRAME_API ZRKSysPreferenceRepository : public ZRKEventSubscriber {
   const ZRKString& GetName() const;
   std::string GetFilePath() const;
   std::vector<std::pair<std::string, std::vector<int>>> Entries() const;
+  // What a host tells its user: how many saves of this repository failed, the reason of the last
+  // failure (empty once a save succeeds), and whether changes wait for a save.
+  int FailedSaves() const;
+  std::string LastSaveFailure() const;
+  bool HasUnsavedChanges() const;
 
  protected:
   ~ZRKSysPreferenceRepository() override;

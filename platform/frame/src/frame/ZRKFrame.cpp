@@ -102,6 +102,10 @@ void ZRKFrame::Shutdown() {
 
 const std::string& ZRKFrame::SettingsFolder() const { return impl_->settingsFolder; }
 
+std::vector<std::string> ZRKFrame::SaveUnsavedRepositories() {
+  return impl_->repositories ? impl_->repositories->SaveUnsaved() : std::vector<std::string>{};
+}
+
 void ZRKFrame::SetWorkbench(const ZRKString& name) {
   if (!impl_->context) impl_->context.reset(new ZRKFrmContext);
   impl_->context->workbench_ = name;

@@ -1,5 +1,9 @@
 #include "settings/RepositoryCore.h"
 
+#include <cstdio>
+#include <exception>
+#include <new>
+
 #include "ZRKSysLog.h"
 #include "settings/store/RepositoryName.h"
 
@@ -35,33 +39,86 @@ int RepositoryCore::Read(const char* key, int* values, int count) const {
   return store_->Read(key, values, count);
 }
 
+namespace {
+
+// Built without allocating: memory may be what just ran out.
+void LogFailedCall(const char* className, const char* problem, const char* what, const char* name) noexcept {
+  char line[200];
+  std::snprintf(line, sizeof line, "%s: %s in %s of the repository %s\n", className, problem, what, name);
+  ZRKSysLogError(line);
+}
+
+}  // namespace
+
+template <class Call>
+HRESULT RepositoryCore::Guarded(Call call) noexcept {
+  const char* problem = "out of memory";
+  HRESULT result = E_OUTOFMEMORY;
+  try {
+    return call();
+  } catch (const std::bad_alloc&) {
+  } catch (...) {
+    problem = "unexpected failure";
+    result = E_FAIL;
+  }
+  LogFailedCall(className_, problem, "a call", name_.CastToCharPtr());
+  return result;
+}
+
 HRESULT RepositoryCore::Write(const char* key, const int* values, int count) {
   if (key == nullptr || count < 0 || (values == nullptr && count > 0)) return E_INVALIDARG;
-  store_->Write(key, values, count);
-  RaiseModified();
-  return S_OK;
+  return Guarded([&] {
+    store_->Write(key, values, count);
+    RaiseModified();
+    return S_OK;
+  });
 }
 
 HRESULT RepositoryCore::Remove(const char* key) {
   if (key == nullptr) return E_INVALIDARG;
-  store_->Remove(key);
-  RaiseModified();
-  return S_OK;
+  return Guarded([&] {
+    store_->Remove(key);
+    RaiseModified();
+    return S_OK;
+  });
 }
 
 HRESULT RepositoryCore::Save(const char* fileName) {
+  const HRESULT result = Guarded([&] { return SaveOrThrow(fileName); });
+  if (FAILED(result)) {
+    ++failedSaves_;
+    // Short enough for the string's own buffer: assigning it cannot fail.
+    if (lastSaveFailure_.empty()) lastSaveFailure_ = "out of memory";
+  }
+  return result;
+}
+
+HRESULT RepositoryCore::SaveOutcome(HRESULT result, std::string failure) {
+  if (SUCCEEDED(result)) {
+    lastSaveFailure_.clear();
+  } else {
+    lastSaveFailure_ = std::move(failure);
+  }
+  return result;
+}
+
+HRESULT RepositoryCore::SaveOrThrow(const char* fileName) {
+  lastSaveFailure_.clear();
+  std::string failure;
   if (fileName != nullptr && name_ != fileName) {
     if (!IsValidRepositoryName(fileName)) {
-      LogRepositoryError(className_, "cannot save " + name_.str() + " under the invalid name " +
-                                         DescribeRepositoryName(fileName));
+      failure = "cannot save " + name_.str() + " under the invalid name " + DescribeRepositoryName(fileName);
+      LogRepositoryError(className_, failure);
+      SaveOutcome(E_FAIL, std::move(failure));
       return E_INVALIDARG;
     }
-    return store_->SaveCopy(RepositoryFilePath(folder_, fileName)) ? S_OK : E_FAIL;
+    const bool copied = store_->SaveCopy(RepositoryFilePath(folder_, fileName), &failure);
+    return SaveOutcome(copied ? S_OK : E_FAIL, std::move(failure));
   }
-  const SettingsStore::SaveResult result = store_->Save();
-  if (!result.saved) return E_FAIL;
+  SettingsStore::SaveResult result = store_->Save();
+  if (!result.saved) return SaveOutcome(E_FAIL, std::move(result.failure));
   if (result.valuesChanged) RaiseModified();
-  return S_OK;
+  return SaveOutcome(S_OK, {});
 }
 
 HRESULT RepositoryCore::Commit() {
@@ -70,14 +127,21 @@ HRESULT RepositoryCore::Commit() {
 }
 
 HRESULT RepositoryCore::Rollback() {
-  store_->Rollback();
-  RaiseModified();
-  return S_OK;
+  return Guarded([&] {
+    store_->Rollback();
+    RaiseModified();
+    return S_OK;
+  });
 }
 
 std::vector<std::pair<std::string, std::vector<int>>> RepositoryCore::Entries() const {
   const SettingValues& values = store_->Values();
-  return {values.begin(), values.end()};
+  try {
+    return {values.begin(), values.end()};
+  } catch (const std::bad_alloc&) {
+    LogFailedCall(className_, "out of memory", "listing the entries", name_.CastToCharPtr());
+    return {};
+  }
 }
 
 }  // namespace zrkframe

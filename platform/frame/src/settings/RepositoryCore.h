@@ -2,6 +2,9 @@
 // modification event raised on the repository after every change it makes visible, and the
 // log of what went wrong.
 //
+// No exception leaves a repository: what the store throws (a failed allocation) ends the call with
+// E_OUTOFMEMORY or E_FAIL, logged, and the values stay as they were or take the change whole.
+//
 // A repository's file is <folder>/<name>.zrkset, where folder is the frame's settings folder
 // followed by "settings" or "preferences". Every file next to it that the store makes (.lock,
 // .tmp.<pid>, .corrupt-<n>) ends otherwise, so no repository name can reach one of them.
@@ -48,9 +51,18 @@ class RepositoryCore {
   const ZRKString& Name() const { return name_; }
   std::string FilePath() const { return store_->Path(); }
   std::vector<std::pair<std::string, std::vector<int>>> Entries() const;
+  int FailedSaves() const { return failedSaves_; }
+  const std::string& LastSaveFailure() const { return lastSaveFailure_; }
+  bool HasUnsavedChanges() const { return store_->HasUnsavedChanges(); }
 
  private:
   void RaiseModified();
+  HRESULT SaveOrThrow(const char* fileName);
+  // Answers result, keeping failure as the reason when it is one.
+  HRESULT SaveOutcome(HRESULT result, std::string failure);
+  // Runs call, answering what it answers, or the failure code of what it threw, logged.
+  template <class Call>
+  HRESULT Guarded(Call call) noexcept;
 
   ZRKString name_;
   std::string folder_;
@@ -58,6 +70,8 @@ class RepositoryCore {
   std::unique_ptr<SettingsStore> store_;
   ZRKEventSubscriber* repository_ = nullptr;
   ZRKCallbackEvent modified_ = nullptr;
+  int failedSaves_ = 0;
+  std::string lastSaveFailure_;
 };
 
 }  // namespace zrkframe

@@ -3,6 +3,7 @@
 #include <map>
 #include <new>
 
+#include "ZRKSysLog.h"
 #include "settings/RepositoryStores.h"
 #include "settings/store/RepositoryName.h"
 
@@ -17,9 +18,20 @@ struct RepositoryRegistry::Impl {
 struct RepositoryRegistry::Kind {
   const char* subfolder;
   const char* className;
+  // Logged as it stands: there may be no memory to make a message.
+  const char* outOfMemory;
 };
 
 namespace {
+
+template <class OpenRepositories>
+void SaveEach(OpenRepositories& open, std::vector<std::string>* failures) {
+  for (auto& [name, repository] : open) {
+    if (repository->HasUnsavedChanges() && FAILED(repository->SaveRepository(nullptr))) {
+      failures->push_back(repository->GetFilePath() + ": " + repository->LastSaveFailure());
+    }
+  }
+}
 
 template <class OpenRepositories>
 void ReleaseAll(OpenRepositories& open) {
@@ -38,10 +50,27 @@ RepositoryRegistry::~RepositoryRegistry() {
   ReleaseAll(impl_->preferences);
 }
 
+std::vector<std::string> RepositoryRegistry::SaveUnsaved() {
+  std::vector<std::string> failures;
+  SaveEach(impl_->settings, &failures);
+  SaveEach(impl_->preferences, &failures);
+  return failures;
+}
+
 const std::string& RepositoryRegistry::Folder() const { return impl_->folder; }
 
 template <class Repository, class OpenRepositories>
 Repository* RepositoryRegistry::Obtain(OpenRepositories& open, const char* name, const Kind& kind) {
+  try {
+    return Open<Repository>(open, name, kind);
+  } catch (const std::bad_alloc&) {
+    ZRKSysLogError(kind.outOfMemory);
+    return nullptr;
+  }
+}
+
+template <class Repository, class OpenRepositories>
+Repository* RepositoryRegistry::Open(OpenRepositories& open, const char* name, const Kind& kind) {
   if (name == nullptr) {
     LogRepositoryError(kind.className, "no repository name given");
     return nullptr;
@@ -76,12 +105,14 @@ Repository* RepositoryRegistry::Obtain(OpenRepositories& open, const char* name,
 }
 
 ZRKSettingRepository* RepositoryRegistry::Settings(const char* name) {
-  static constexpr Kind kSettings{"settings", "ZRKSettingRepository"};
+  static constexpr Kind kSettings{"settings", "ZRKSettingRepository",
+                                  "ZRKSettingRepository: out of memory for a repository\n"};
   return Obtain<ZRKSettingRepository>(impl_->settings, name, kSettings);
 }
 
 ZRKSysPreferenceRepository* RepositoryRegistry::Preferences(const char* name) {
-  static constexpr Kind kPreferences{"preferences", "ZRKSysPreferenceRepository"};
+  static constexpr Kind kPreferences{"preferences", "ZRKSysPreferenceRepository",
+                                     "ZRKSysPreferenceRepository: out of memory for a repository\n"};
   return Obtain<ZRKSysPreferenceRepository>(impl_->preferences, name, kPreferences);
 }
 

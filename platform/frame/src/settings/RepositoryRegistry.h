@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class ZRKSettingRepository;
 class ZRKSysPreferenceRepository;
@@ -18,10 +19,14 @@ class RepositoryRegistry {
   // Destroys every repository; unsaved changes are dropped.
   ~RepositoryRegistry();
 
-  // One object per name for the life of the registry; null for an invalid name (logged) or an
-  // unusable store.
+  // One object per name for the life of the registry; null, logged, for an invalid name, no
+  // folder, or no memory.
   ZRKSettingRepository* Settings(const char* name);
   ZRKSysPreferenceRepository* Preferences(const char* name);
+
+  // Saves every repository with unsaved changes; answers "<file>: <reason>" for each one that
+  // could not be saved.
+  std::vector<std::string> SaveUnsaved();
 
   const std::string& Folder() const;
 
@@ -30,6 +35,8 @@ class RepositoryRegistry {
   struct Kind;
   template <class Repository, class OpenRepositories>
   Repository* Obtain(OpenRepositories& open, const char* name, const Kind& kind);
+  template <class Repository, class OpenRepositories>
+  Repository* Open(OpenRepositories& open, const char* name, const Kind& kind);
 
   std::unique_ptr<Impl> impl_;
 };

@@ -49,3 +49,9 @@ std::string ZRKSettingRepository::GetFilePath() const { return store_->FilePath(
 std::vector<std::pair<std::string, std::vector<int>>> ZRKSettingRepository::Entries() const {
   return store_->Entries();
 }
+
+int ZRKSettingRepository::FailedSaves() const { return store_->FailedSaves(); }
+
+std::string ZRKSettingRepository::LastSaveFailure() const { return store_->LastSaveFailure(); }
+
+bool ZRKSettingRepository::HasUnsavedChanges() const { return store_->HasUnsavedChanges(); }

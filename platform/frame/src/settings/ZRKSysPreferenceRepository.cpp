@@ -40,3 +40,9 @@ std::string ZRKSysPreferenceRepository::GetFilePath() const { return store_->Fil
 std::vector<std::pair<std::string, std::vector<int>>> ZRKSysPreferenceRepository::Entries() const {
   return store_->Entries();
 }
+
+int ZRKSysPreferenceRepository::FailedSaves() const { return store_->FailedSaves(); }
+
+std::string ZRKSysPreferenceRepository::LastSaveFailure() const { return store_->LastSaveFailure(); }
+
+bool ZRKSysPreferenceRepository::HasUnsavedChanges() const { return store_->HasUnsavedChanges(); }

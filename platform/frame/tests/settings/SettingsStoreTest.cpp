@@ -313,7 +313,8 @@ TEST_F(StoreTest, SaveCopyAddsEveryKeyToTheOtherFileAndKeepsItsOwn) {
   WriteInt(*store, "a", 1);
   WriteInt(*store, "b", 2);
 
-  ASSERT_TRUE(store->SaveCopy(otherPath));
+  std::string failure;
+  ASSERT_TRUE(store->SaveCopy(otherPath, &failure)) << failure;
   const SettingsParseResult copy = ParseSettings(ReadFileBytes(otherPath));
   EXPECT_EQ(copy.values, (SettingValues{{"a", {1}}, {"b", {2}}, {"theirs", {3}}}));
   EXPECT_TRUE(store->HasUnsavedChanges());

@@ -58,6 +58,11 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(std::string path, SettingsRep
   return store;
 }
 
+void SettingsStore::Report(const std::string& message) const {
+  lastReport_ = message;
+  report_(message);
+}
+
 SettingsStore::DiskContents SettingsStore::ReadDisk(const std::string& path, HeldFile* held) const {
   DiskContents contents;
   std::string bytes;
@@ -83,10 +88,10 @@ bool SettingsStore::KeepAside(const std::string& path, const std::string& proble
   std::string error;
   const std::string keptAs = MoveAside(path, &error);
   if (keptAs.empty()) {
-    report_(problem + "; the file stays in place and will not be saved over (" + error + ")");
+    Report(problem + "; the file stays in place and will not be saved over (" + error + ")");
     return false;
   }
-  report_(problem + "; kept aside as " + keptAs);
+  Report(problem + "; kept aside as " + keptAs);
   return true;
 }
 
@@ -101,11 +106,11 @@ void SettingsStore::Load() {
       contents = ReadDisk(path_, &held_);
       if (contents.state == DiskState::Corrupt) KeepAside(path_, contents.problem);
     } else {
-      report_(contents.problem + "; the file stays in place until a save can move it aside (" + error + ")");
+      Report(contents.problem + "; the file stays in place until a save can move it aside (" + error + ")");
     }
   }
   if (contents.state == DiskState::Unreadable) {
-    report_(contents.problem + "; the repository starts empty and keeps its changes in memory, and every save "
+    Report(contents.problem + "; the repository starts empty and keeps its changes in memory, and every save "
                                "fails until the path holds a regular file or nothing");
   }
   if (contents.state != DiskState::Parsed) contents.values.clear();
@@ -137,7 +142,13 @@ void SettingsStore::SetCurrent(std::string_view key, std::vector<int> values) {
     return;
   }
   const auto added = current_.emplace(std::string(key), std::move(values)).first;
-  index_.emplace(added->first, &added->second);
+  try {
+    index_.emplace(added->first, &added->second);
+  } catch (...) {
+    // A key that reads cannot find must not be held either.
+    current_.erase(added);
+    throw;
+  }
 }
 
 void SettingsStore::EraseCurrent(std::string_view key) {
@@ -147,40 +158,48 @@ void SettingsStore::EraseCurrent(std::string_view key) {
   current_.erase(found);
 }
 
+// The index is built before anything changes, so that a failed allocation leaves both as they
+// were; a map's nodes stay where they are when the map is moved.
 void SettingsStore::ReplaceCurrent(SettingValues values) {
-  index_.clear();
+  std::unordered_map<std::string_view, const std::vector<int>*> index;
+  index.reserve(values.size());
+  for (const auto& [key, stored] : values) index.emplace(key, &stored);
   current_ = std::move(values);
-  index_.reserve(current_.size());
-  for (const auto& [key, stored] : current_) index_.emplace(key, &stored);
+  index_ = std::move(index);
 }
 
+// A key is marked written before it changes: should an allocation fail in between, the next save
+// writes the key as it stands, which is harmless, while a change unmarked would never be saved.
 void SettingsStore::Write(std::string_view key, const int* values, int count) {
+  std::vector<int> stored(values, values + count);
   RememberForRollback(key);
-  SetCurrent(key, std::vector<int>(values, values + count));
   written_.emplace(key);
+  SetCurrent(key, std::move(stored));
 }
 
 void SettingsStore::Remove(std::string_view key) {
   RememberForRollback(key);
-  EraseCurrent(key);
   written_.emplace(key);
+  EraseCurrent(key);
 }
 
 void SettingsStore::Commit() { committed_.clear(); }
 
+// Each key leaves committed_ once restored, so that after a failed allocation the keys not yet
+// restored still are, and a second Rollback finishes the work.
 void SettingsStore::Rollback() {
-  for (auto& [key, committed] : committed_) {
+  for (auto entry = committed_.begin(); entry != committed_.end(); entry = committed_.erase(entry)) {
+    const auto& [key, committed] = *entry;
     const auto found = current_.find(key);
     const bool held = found != current_.end();
     if (held == committed.has_value() && (!held || found->second == *committed)) continue;
     written_.insert(key);
     if (committed) {
-      SetCurrent(key, std::move(*committed));
+      SetCurrent(key, *committed);
     } else {
       EraseCurrent(key);
     }
   }
-  committed_.clear();
 }
 
 FileLock SettingsStore::LockForSaving(const std::string& path) const {
@@ -189,12 +208,12 @@ FileLock SettingsStore::LockForSaving(const std::string& path) const {
   bool folderMade = false;
   if (EnsureFolder(ParentFolder(path), &error, &folderMade)) {
     if (folderMade && knownOnDisk_ && path == path_) {
-      report_("the folder " + ParentFolder(path) + " of " + path + " had vanished; made it again");
+      Report("the folder " + ParentFolder(path) + " of " + path + " had vanished; made it again");
     }
     lock = FileLock::Acquire(LockPathOf(path), options_.lockTimeout, &error);
   }
   if (!lock.IsHeld()) {
-    report_("cannot save " + path + ": " + error);
+    Report("cannot save " + path + ": " + error);
     return lock;
   }
   RemoveStaleTemporaries(path);
@@ -204,7 +223,7 @@ FileLock SettingsStore::LockForSaving(const std::string& path) const {
 bool SettingsStore::Rewrite(const std::string& path, const SettingValues& values, HeldFile* held) const {
   std::string error;
   if (WriteFileAtomically(path, FormatSettings(values), &error, held)) return true;
-  report_("cannot save " + path + ": " + error);
+  Report("cannot save " + path + ": " + error);
   return false;
 }
 
@@ -214,7 +233,7 @@ bool SettingsStore::MergeWithFile(const std::string& path, const SettingValues& 
                                   SettingValues* merged) const {
   DiskContents contents = ReadDisk(path, held);
   if (contents.state == DiskState::Unreadable) {
-    report_("cannot save " + path + ": " + contents.problem);
+    Report("cannot save " + path + ": " + contents.problem);
     return false;
   }
   if (contents.state == DiskState::Corrupt && !KeepAside(path, contents.problem)) return false;
@@ -227,7 +246,7 @@ bool SettingsStore::MergeWithFile(const std::string& path, const SettingValues& 
 }
 
 void SettingsStore::ReportVanished(const std::string& path) const {
-  report_(path + " had vanished since this process last read or saved it; saved again with every key "
+  Report(path + " had vanished since this process last read or saved it; saved again with every key "
                  "this process knows");
 }
 
@@ -262,16 +281,20 @@ SettingsStore::SaveResult SettingsStore::Save() {
       removed.insert(key);
     }
   }
+  const auto failed = [&] {
+    result.failure = lastReport_;
+    return result;
+  };
   const FileLock lock = LockForSaving(path_);
-  if (!lock.IsHeld()) return result;
+  if (!lock.IsHeld()) return failed();
   if (held_.IsStillAt(path_)) {
     // Nobody has replaced the file since this store read or wrote it: it holds base_, and the
     // merge gives current_, which is written as it stands.
-    if (!LeavesUnchanged(base_, changes, removed) && !Rewrite(path_, current_, &held_)) return result;
+    if (!LeavesUnchanged(base_, changes, removed) && !Rewrite(path_, current_, &held_)) return failed();
     for (const auto& key : written_) CopyKey(key, current_, &base_);
   } else {
     SettingValues merged;
-    if (!MergeWithFile(path_, changes, removed, base_, &held_, &merged)) return result;
+    if (!MergeWithFile(path_, changes, removed, base_, &held_, &merged)) return failed();
     result.valuesChanged = TakeMerged(std::move(merged));
   }
   written_.clear();
@@ -280,10 +303,12 @@ SettingsStore::SaveResult SettingsStore::Save() {
   return result;
 }
 
-bool SettingsStore::SaveCopy(const std::string& path) const {
+bool SettingsStore::SaveCopy(const std::string& path, std::string* failure) const {
   const FileLock lock = LockForSaving(path);
   SettingValues merged;
-  return lock.IsHeld() && MergeWithFile(path, current_, {}, {}, nullptr, &merged);
+  if (lock.IsHeld() && MergeWithFile(path, current_, {}, {}, nullptr, &merged)) return true;
+  *failure = lastReport_;
+  return false;
 }
 
 }  // namespace zrkframe

@@ -77,12 +77,15 @@ class SettingsStore {
     bool saved = false;
     // The merge brought in values of other processes.
     bool valuesChanged = false;
+    // Not saved: what was reported as the reason.
+    std::string failure;
   };
   // Nothing written since the last load or save: nothing is read or rewritten.
   SaveResult Save();
   // Applies every key of this store to the file at path (its other keys stay), by the same
   // protocol; this store's own unsaved changes are not affected.
-  bool SaveCopy(const std::string& path) const;
+  // False: *failure is what was reported as the reason.
+  bool SaveCopy(const std::string& path, std::string* failure) const;
 
   const SettingValues& Values() const { return current_; }
   bool HasUnsavedChanges() const { return !written_.empty(); }
@@ -98,6 +101,8 @@ class SettingsStore {
     // Corrupt or Unreadable: what is wrong, with the path (and the line).
     std::string problem;
   };
+  // Hands message to the report function, kept as the reason should the save under way fail.
+  void Report(const std::string& message) const;
   // held, when given, keeps the file that was read.
   DiskContents ReadDisk(const std::string& path, HeldFile* held) const;
   // Moves a corrupt file aside (the lock held) and reports it; false when it stays in place.
@@ -128,6 +133,7 @@ class SettingsStore {
 
   std::string path_;
   SettingsReport report_;
+  mutable std::string lastReport_;
   SettingsStoreOptions options_;
   SettingValues current_;
   // current_ by key without the ordered map's walk: reads (every bound header re-reads its key at
