@@ -20,6 +20,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 namespace zrkframe::host {
 
@@ -85,9 +86,9 @@ EffectProbe::Snapshot EffectProbe::Take() const {
     repository.file = ReadFile(repository.filePath);
     snapshot.repositories.push_back(std::move(repository));
   }
-  for (ZRKCommandHeader* header : session_.Frame().Headers()) {
-    snapshot.headerStates.emplace_back(header, DescribeState(*header));
-  }
+  const std::vector<ZRKCommandHeader*> headers = session_.Frame().Headers();
+  snapshot.headerStates.reserve(headers.size());
+  for (ZRKCommandHeader* header : headers) snapshot.headerStates.emplace_back(header, ReadState(*header));
   snapshot.clippingPlaneCalls = ZRKAnnotationSession::ClippingPlaneCalls().size();
   snapshot.viewerRemovals = ViewerRemovals();
   snapshot.navAddinAvailable = ZRKAnnotationSession::PutHeadersAvailableCalls();
@@ -131,12 +132,30 @@ void EffectProbe::Report(std::ostream& out) const {
     out << "  navigation add-in: headers made unavailable\n";
   }
 
+  ReportHeaders(after, out);
+}
+
+// Both lists are in construction order, and a command only appends headers or deletes some: the
+// two are walked side by side, and only where a header left the list does the walk look the
+// rest up by header.
+void EffectProbe::ReportHeaders(const Snapshot& after, std::ostream& out) const {
+  const auto& before = before_.headerStates;
+  std::unordered_map<const ZRKCommandHeader*, std::size_t> beforeIndex;
+  std::size_t next = 0;
   for (const auto& [header, state] : after.headerStates) {
-    const auto earlier = std::find_if(before_.headerStates.begin(), before_.headerStates.end(),
-                                      [header = header](const auto& entry) { return entry.first == header; });
-    if (earlier != before_.headerStates.end() && earlier->second != state) {
-      out << "  header " << header->GetID().str() << ": " << earlier->second << " -> " << state << '\n';
+    const HeaderState* was = nullptr;
+    if (beforeIndex.empty() && next < before.size() && before[next].first == header) {
+      was = &before[next++].second;
+    } else if (next < before.size()) {
+      if (beforeIndex.empty()) {
+        for (std::size_t i = next; i < before.size(); ++i) beforeIndex.emplace(before[i].first, i);
+      }
+      const auto found = beforeIndex.find(header);
+      if (found != beforeIndex.end()) was = &before[found->second].second;
     }
+    if (was && *was != state)
+      out << "  header " << header->GetID().str() << ": " << DescribeState(*was) << " -> " << DescribeState(state)
+          << '\n';
   }
 
   if (!unsaved.empty()) {

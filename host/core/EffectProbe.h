@@ -4,6 +4,7 @@
 // add-in's headers, and every header whose state changed.
 #pragma once
 
+#include "HeaderDescription.h"
 #include "KnownRepositories.h"
 
 #include <map>
@@ -42,7 +43,8 @@ class EffectProbe {
   struct Snapshot {
     std::vector<std::string> modules;
     std::vector<RepositorySnapshot> repositories;
-    std::vector<std::pair<ZRKCommandHeader*, std::string>> headerStates;
+    // In construction order, as the frame lists them.
+    std::vector<std::pair<ZRKCommandHeader*, HeaderState>> headerStates;
     std::size_t clippingPlaneCalls = 0;
     int viewerRemovals = 0;
     int navAddinAvailable = 0;
@@ -50,6 +52,7 @@ class EffectProbe {
   };
 
   Snapshot Take() const;
+  void ReportHeaders(const Snapshot& after, std::ostream& out) const;
   // Answers whether a save of the repository failed in between.
   static bool ReportRepository(const RepositorySnapshot& before, const RepositorySnapshot& after,
                                std::ostream& out);

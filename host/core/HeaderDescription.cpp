@@ -20,23 +20,33 @@ std::string CheckState(int checked) {
   return "checked (" + std::to_string(checked) + ")";
 }
 
-std::string CommandState(const ZRKCommandHeader& header) {
-  const int state = header.GetCmdState();
-  const std::string command = "cmd " + std::to_string(state);
-  if (header.GetBehavior() != ZRKAfrHeaderCheck) return command;
-  if (state == kCheckedCommandState) return "checked (" + command + ")";
-  if (state == 0) return "unchecked (" + command + ")";
+std::string CommandState(const HeaderState& state) {
+  const std::string command = "cmd " + std::to_string(state.value);
+  if (!state.hasCheckBehaviour) return command;
+  if (state.value == kCheckedCommandState) return "checked (" + command + ")";
+  if (state.value == 0) return "unchecked (" + command + ")";
   return command;
 }
 
 }  // namespace
 
-std::string DescribeState(ZRKCommandHeader& header) {
+HeaderState ReadState(ZRKCommandHeader& header) {
+  HeaderState state;
   const ZRKCheckHeader* check = ZRKSysDynamicCast<ZRKCheckHeader>(&header);
-  std::string state = check ? CheckState(check->IsChecked()) : CommandState(header);
-  if (header.IsUnavailable()) state += ", unavailable";
+  state.isCheckHeader = check != nullptr;
+  state.hasCheckBehaviour = !check && header.GetBehavior() == ZRKAfrHeaderCheck;
+  state.value = check ? check->IsChecked() : header.GetCmdState();
+  state.unavailable = header.IsUnavailable();
   return state;
 }
+
+std::string DescribeState(const HeaderState& state) {
+  std::string text = state.isCheckHeader ? CheckState(state.value) : CommandState(state);
+  if (state.unavailable) text += ", unavailable";
+  return text;
+}
+
+std::string DescribeState(ZRKCommandHeader& header) { return DescribeState(ReadState(header)); }
 
 void PrintHeaderTable(ZRKFrame& frame, std::ostream& out) {
   TextTable table({"ID", "class", "module", "command class", "visible", "repeatable", "mode 4", "mode 8",

@@ -9,10 +9,25 @@ class ZRKFrame;
 
 namespace zrkframe::host {
 
+// What a header shows of its state, read without formatting it: the click report reads it for
+// every listed header before and after each command.
+struct HeaderState {
+  bool isCheckHeader = false;
+  bool hasCheckBehaviour = false;
+  bool unavailable = false;
+  int value = 0;  // the check value of a check header, else the command state
+
+  bool operator==(const HeaderState&) const = default;
+};
+
+HeaderState ReadState(ZRKCommandHeader& header);
+std::string DescribeState(const HeaderState& state);
+
 // "checked", "unchecked" or "checked (2)" for a check header; "checked (cmd 3)" or
 // "unchecked (cmd 0)" for a command header with check behaviour; "cmd N" otherwise. An
 // unavailable header adds ", unavailable".
 std::string DescribeState(ZRKCommandHeader& header);
+
 
 // The frame's headers in the order they were constructed: ID, class, module, command class,
 // visibility, repeatability, availability in modes 4, 8, 16 and 32, state. A header shadowed by a
