@@ -6,6 +6,7 @@
 #include "Demo.h"
 #include "HostSession.h"
 #include "LineInput.h"
+#include "Macro.h"
 #include "Options.h"
 #include "TemporaryFolder.h"
 
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -25,6 +27,20 @@ using namespace zrkframe::host;
 
 constexpr int kExitErrors = 1;
 constexpr int kExitUsage = 2;
+constexpr const char* kDemoSettingsPlaceholder = "<demo settings>";
+
+std::string ReadScript(const std::string& path) {
+  std::error_code ignored;
+  // A folder opens as a stream that reads as empty: it would run nothing and say nothing.
+  if (std::filesystem::is_directory(path, ignored))
+    throw ConsoleError("cannot read the script '" + path + "': it is a folder");
+  std::ifstream script(path, std::ios::binary);
+  if (!script) throw ConsoleError("cannot read the script '" + path + "'");
+  std::ostringstream text;
+  text << script.rdbuf();
+  if (script.bad()) throw ConsoleError("cannot read the script '" + path + "'");
+  return text.str();
+}
 
 int RunInput(const Options& options, HostSession& session) {
   Console console(session, std::cout, std::cerr);
@@ -37,13 +53,11 @@ int RunInput(const Options& options, HostSession& session) {
       }
       break;
     case InputKind::Script: {
-      std::error_code ignored;
-      // A folder opens as a stream that reads as empty: it would run nothing and say nothing.
-      if (std::filesystem::is_directory(options.script, ignored))
-        throw ConsoleError("cannot read the script '" + options.script + "': it is a folder");
-      std::ifstream script(options.script);
-      if (!script) throw ConsoleError("cannot read the script '" + options.script + "'");
-      console.Run(script);
+      const std::string script = ReadScript(options.script);
+      if (options.replay) session.Frame().SetRecordReplay(true);
+      std::istringstream lines(script);
+      console.Run(lines);
+      if (options.replay) console.CountErrors(CheckReplay(script, session, std::cout, std::cerr));
       break;
     }
     case InputKind::StandardInput: {
@@ -99,6 +113,7 @@ int main(int argc, char** argv) {
     if (options.input == InputKind::Demo && !options.settingsFolder) demoFolder.emplace("zrkframe-demo");
     const std::string settingsFolder = demoFolder ? demoFolder->Path() : options.settingsFolder.value_or("");
     HostSession session(settingsFolder);
+    if (demoFolder) session.ShowSettingsFolderAs(kDemoSettingsPlaceholder);
     const int status = RunInput(options, session);
     return SaveBeforeQuitting(session) ? status : kExitErrors;
   } catch (const ConsoleError& error) {

@@ -1,8 +1,11 @@
 #include "CommandArguments.h"
 
 #include "ConsoleError.h"
+#include "SessionNames.h"
+#include "Suggestion.h"
 
 #include "ZRKCommandHeader.h"
+#include "ZRKFrame.h"
 #include "ZRKSampleAnnotatedPart.h"
 
 #include <charconv>
@@ -27,13 +30,16 @@ bool ParseOnOff(const std::string& word) {
 
 ZRKCommandHeader& FindListedHeader(const std::string& id) {
   ZRKCommandHeader* header = ZRKCommandHeader::GetHeaderFromList(id.c_str(), 0);
-  if (!header) throw ConsoleError("unknown header ID '" + id + "'");
+  if (!header) {
+    const ZRKFrame* frame = ZRKFrame::Current();
+    throw ConsoleError("unknown header ID '" + id + "'" + (frame ? Suggestion(id, HeaderIds(*frame)) : ""));
+  }
   return *header;
 }
 
 ZRKBaseUnknown& FindObject(const ZRKSampleAnnotatedPart& part, const std::string& name) {
   ZRKBaseUnknown* object = part.Find(name);
-  if (!object) throw ConsoleError("unknown object '" + name + "'");
+  if (!object) throw ConsoleError("unknown object '" + name + "'" + Suggestion(name, ObjectNames(part)));
   return *object;
 }
 

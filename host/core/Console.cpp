@@ -4,6 +4,8 @@
 #include "ConsoleCommand.h"
 #include "ConsoleError.h"
 #include "HostSession.h"
+#include "SessionNames.h"
+#include "Suggestion.h"
 #include "LineInput.h"
 
 #include <poll.h>
@@ -17,6 +19,14 @@ namespace zrkframe::host {
 
 Console::Console(HostSession& session, std::ostream& out, std::ostream& err)
     : session_(session), out_(out), err_(err) {}
+
+Console::~Console() {
+  try {
+    macro_.Finish(session_);
+  } catch (const ConsoleError& failure) {
+    err_ << "zrkframe: " << failure.what() << std::endl;
+  }
+}
 
 bool Console::Execute(const std::string& line) {
   std::string error;
@@ -40,13 +50,15 @@ void Console::ExecuteOrThrow(const std::string& line) {
   std::vector<std::string> words = SplitWords(line);
   if (words.empty()) return;
   const ConsoleCommand* command = FindCommand(words[0]);
-  if (!command) throw ConsoleError("unknown command '" + words[0] + "'");
+  if (!command) throw ConsoleError("unknown command '" + words[0] + "'" + Suggestion(words[0], CommandNames()));
   words.erase(words.begin());
   if (words.size() < command->minWords || words.size() > command->maxWords) {
     throw ConsoleError(std::string("usage: ") + command->usage);
   }
-  CommandContext context{session_, out_};
+  CommandContext context{session_, out_, macro_};
   command->handler(context, words);
+  // The macro holds what changed the session, not how its recording was switched.
+  if (std::string(command->name) != "record") macro_.Add(line);
 }
 
 void Console::Run(std::istream& in) {

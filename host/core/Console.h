@@ -5,6 +5,8 @@
 // descriptor's handler as soon as it is readable: between two commands, never inside one.
 #pragma once
 
+#include "Macro.h"
+
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -19,6 +21,10 @@ class LineInput;
 class Console {
  public:
   Console(HostSession& session, std::ostream& out, std::ostream& err);
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+  // A macro still being recorded is finished: the session's end is where it stops.
+  ~Console();
 
   // Runs one command line; false when it gave an error. A blank or comment line does nothing.
   bool Execute(const std::string& line);
@@ -33,6 +39,8 @@ class Console {
   void Follow(int fd, std::function<void()> onReadable);
 
   int Errors() const { return errors_; }
+  // Counts errors found outside a command (a replay that diverged).
+  void CountErrors(int errors) { errors_ += errors; }
   bool QuitRequested() const;
 
  private:
@@ -49,6 +57,7 @@ class Console {
   HostSession& session_;
   std::ostream& out_;
   std::ostream& err_;
+  MacroRecorder macro_;
   int errors_ = 0;
   std::vector<Followed> followed_;
 };

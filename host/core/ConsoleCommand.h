@@ -10,10 +10,12 @@
 namespace zrkframe::host {
 
 class HostSession;
+class MacroRecorder;
 
 struct CommandContext {
   HostSession& session;
   std::ostream& out;
+  MacroRecorder& macro;
 };
 
 // words: the words after the command's name, already checked against its counts. Throws
@@ -26,9 +28,11 @@ struct ConsoleCommand {
   const char* name;
   const char* usage;    // "click ID"
   const char* summary;  // one line for help
+  const char* example;  // a line that runs in a fresh session: "click ZRKTPSCmdHideAllHdr"
   std::size_t minWords;
   std::size_t maxWords;
   CommandHandler handler;
+  const char* details = nullptr;  // more lines for "help NAME", each ending in '\n'
 };
 
 // The commands of each group, in the order help lists them.

@@ -30,8 +30,10 @@ const std::vector<DemoStep>& DemoSteps() {
        "A workbench constructs the exported headers itself: a browser check header and a keep-display\n"
        "header bound to ZRKTPSCheckHdr, a preference check header on the per-workbench repository\n"
        "ZRKDbrBrowsers and one on a preference repository, a navigation add-in check header, and a\n"
-       "plain ZRKTPSHeader. A preference that holds nothing yet makes its header report a failed\n"
-       "consistency check on standard error; the header then shows its default.",
+       "plain ZRKTPSHeader. The preference repository ZRKTPSDisplayPrefs holds nothing yet: the\n"
+       "module reports that as a failed consistency check, so the line \">> ASSERTION FAILED BOOL IS\n"
+       "FALSE ...<<\" shows on standard error when ZRKTPSHighlightHdr is constructed, and the header\n"
+       "shows its default. Nothing is wrong with the tour when it appears.",
        {"check ZRKTPSShowNamesHdr ShowNames 0", "keepdisplay ZRKTPSKeepDisplayHdr KeepDisplay 1",
         "prefcheck ZRKTPSBrowserTreeHdr ZRKDbrBrowsers ShowTree 1",
         "prefcheck ZRKTPSHighlightHdr ZRKTPSDisplayPrefs Highlight pref 0", "navaddin ZRKTPSNavAddinHdr",

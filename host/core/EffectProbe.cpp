@@ -13,8 +13,6 @@
 #include "ZRKIGWMCapture.h"
 #include "ZRKIGWMSet.h"
 #include "ZRKModuleLoader.h"
-#include "ZRKSettingRepository.h"
-#include "ZRKSysPreferenceRepository.h"
 
 #include <algorithm>
 #include <fstream>
@@ -35,21 +33,36 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return content.str();
 }
 
-std::string Values(const std::vector<int>& values) {
-  std::string text;
-  for (const int value : values) text += (text.empty() ? "" : " ") + std::to_string(value);
-  return text;
+// The names of the integer arguments each clipping-plane operation records, in their order: a
+// trace that reads SetClippingPlaneState(on=1, fromCapture=0, option=0) needs no manual.
+const std::vector<const char*>& ArgumentNames(const std::string& operation) {
+  static const std::map<std::string, std::vector<const char*>, std::less<>> names = {
+      {"SetClippingPlaneState", {"on", "fromCapture", "option"}},
+      {"SetCaptureClippingState", {"state", "option"}},
+      {"UpdateClippingPlaneDisplay", {"fromCapture", "option"}},
+  };
+  static const std::vector<const char*> none;
+  const auto found = names.find(operation);
+  return found == names.end() ? none : found->second;
 }
 
 std::string DescribeCall(const ZRKClippingPlaneCall& call) {
+  const std::vector<const char*>& names = ArgumentNames(call.operation);
   std::string text = call.operation + "(";
-  for (std::size_t i = 0; i < call.values.size(); ++i)
-    text += (i ? ", " : "") + std::to_string(call.values[i]);
+  for (std::size_t i = 0; i < call.values.size(); ++i) {
+    if (i) text += ", ";
+    // An argument the table does not know is shown by its position.
+    text += i < names.size() ? names[i] : "argument" + std::to_string(i + 1);
+    text += "=" + std::to_string(call.values[i]);
+  }
   text += ")";
-  if (call.set) text += " set '" + call.set->GetSetName().str() + "'";
-  if (call.capture) text += " capture '" + call.capture->GetCaptureName().str() + "'";
-  if (call.hadTransformation) text += " with transformation";
-  if (call.hadPath) text += " with path";
+  // What the call was handed goes on a line of its own, so that a trace fits a narrow terminal.
+  std::vector<std::string> handed;
+  if (call.set) handed.push_back("set '" + call.set->GetSetName().str() + "'");
+  if (call.capture) handed.push_back("capture '" + call.capture->GetCaptureName().str() + "'");
+  if (call.hadTransformation) handed.emplace_back("a transformation");
+  if (call.hadPath) handed.emplace_back("a path");
+  for (std::size_t i = 0; i < handed.size(); ++i) text += (i ? ", " : "\n    with ") + handed[i];
   return text;
 }
 
@@ -133,6 +146,13 @@ void EffectProbe::Report(std::ostream& out) const {
   }
 
   ReportHeaders(after, out);
+
+  if (!unsaved.empty()) {
+    std::string names;
+    for (const std::string& name : unsaved) names += (names.empty() ? "" : ", ") + name;
+    out.flush();
+    throw ConsoleError("not saved: " + names + "; kept in memory, saved again at quit");
+  }
 }
 
 // Both lists are in construction order, and a command only appends headers or deletes some: the
@@ -157,17 +177,10 @@ void EffectProbe::ReportHeaders(const Snapshot& after, std::ostream& out) const 
       out << "  header " << header->GetID().str() << ": " << DescribeState(*was) << " -> " << DescribeState(state)
           << '\n';
   }
-
-  if (!unsaved.empty()) {
-    std::string names;
-    for (const std::string& name : unsaved) names += (names.empty() ? "" : ", ") + name;
-    out.flush();
-    throw ConsoleError("not saved: " + names + "; kept in memory, saved again at quit");
-  }
 }
 
 bool EffectProbe::ReportRepository(const RepositorySnapshot& before, const RepositorySnapshot& after,
-                                   std::ostream& out) {
+                                   std::ostream& out) const {
   const char* what = after.name.kind == RepositoryKind::Settings ? "setting" : "preference";
   std::set<std::string> keys;
   for (const auto& [key, values] : before.values) keys.insert(key);
@@ -178,13 +191,13 @@ bool EffectProbe::ReportRepository(const RepositorySnapshot& before, const Repos
     if (now == after.values.end()) {
       out << "  " << what << " removed: " << after.name.name << ' ' << key << '\n';
     } else if (old == before.values.end() || old->second != now->second) {
-      const std::string was = old == before.values.end() ? "unset" : Values(old->second);
-      out << "  " << what << " written: " << after.name.name << ' ' << key << " = " << Values(now->second)
+      const std::string was = old == before.values.end() ? "unset" : ValuesText(old->second);
+      out << "  " << what << " written: " << after.name.name << ' ' << key << " = " << ValuesText(now->second)
           << " (was " << was << ")\n";
     }
   }
   if (after.file && after.file != before.file)
-    out << "  saved: " << after.name.name << " -> " << after.filePath << '\n';
+    out << "  saved: " << after.name.name << " -> " << session_.ShownPath(after.filePath) << '\n';
   const bool saveFailed = after.failedSaves > before.failedSaves;
   if (saveFailed) out << "  save failed: " << after.saveFailure << '\n';
   return saveFailed;

@@ -54,8 +54,8 @@ class EffectProbe {
   Snapshot Take() const;
   void ReportHeaders(const Snapshot& after, std::ostream& out) const;
   // Answers whether a save of the repository failed in between.
-  static bool ReportRepository(const RepositorySnapshot& before, const RepositorySnapshot& after,
-                               std::ostream& out);
+  bool ReportRepository(const RepositorySnapshot& before, const RepositorySnapshot& after,
+                        std::ostream& out) const;
 
   HostSession& session_;
   Snapshot before_;

@@ -1,17 +1,32 @@
 // The console's own commands, and the table of every command.
 #include "ConsoleCommand.h"
+#include "ConsoleError.h"
 #include "HostSession.h"
+#include "SessionNames.h"
+#include "Suggestion.h"
 #include "TextTable.h"
 
 namespace zrkframe::host {
 
 namespace {
 
-void Help(CommandContext& context, const std::vector<std::string>&) {
+void HelpOnCommand(const std::string& name, std::ostream& out) {
+  const ConsoleCommand* command = FindCommand(name);
+  if (!command) throw ConsoleError("unknown command '" + name + "'" + Suggestion(name, CommandNames()));
+  out << "usage: " << command->usage << '\n'
+      << command->summary << '\n'
+      << "example: " << command->example << '\n';
+  if (command->details) out << command->details;
+}
+
+// help [COMMAND]
+void Help(CommandContext& context, const std::vector<std::string>& words) {
+  if (!words.empty()) return HelpOnCommand(words[0], context.out);
   context.out << "Commands (names with blanks may be quoted: menu \"Front capture\"):\n";
   TextTable table({"command", "what it does"});
   for (const ConsoleCommand& command : AllCommands()) table.AddRow({command.usage, command.summary});
   table.Print(context.out);
+  context.out << "'help COMMAND' shows one command's usage and an example.\n";
 }
 
 void Quit(CommandContext& context, const std::vector<std::string>&) { context.session.RequestQuit(); }
@@ -20,8 +35,8 @@ void Quit(CommandContext& context, const std::vector<std::string>&) { context.se
 
 std::vector<ConsoleCommand> FrameCommands() {
   return {
-      {"help", "help", "this list", 0, 0, Help},
-      {"quit", "quit", "leave zrkframe", 0, 0, Quit},
+      {"help", "help [COMMAND]", "this list, or how to use COMMAND", "help click", 0, 1, Help},
+      {"quit", "quit", "leave zrkframe", "quit", 0, 0, Quit},
   };
 }
 

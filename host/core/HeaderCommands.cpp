@@ -9,7 +9,6 @@
 #include "HostSession.h"
 #include "ResultCode.h"
 #include "TextTable.h"
-
 #include "ZRKCmdRep.h"
 #include "ZRKCommand.h"
 #include "ZRKFrame.h"
@@ -21,8 +20,10 @@ namespace zrkframe::host {
 
 namespace {
 
-void Headers(CommandContext& context, const std::vector<std::string>&) {
-  PrintHeaderTable(context.session.Frame(), context.out);
+// headers [ID]
+void Headers(CommandContext& context, const std::vector<std::string>& words) {
+  if (words.empty()) return PrintHeaderTable(context.session.Frame(), context.out);
+  PrintHeader(FindListedHeader(words[0]), context.out);
 }
 
 void Toolbar(CommandContext& context, const std::vector<std::string>&) {
@@ -71,11 +72,13 @@ void Clip(CommandContext& context, const std::vector<std::string>& words) {
 
 std::vector<ConsoleCommand> HeaderCommands() {
   return {
-      {"headers", "headers", "the header list as a table", 0, 0, Headers},
-      {"toolbar", "toolbar", "build the toolbar buttons (CreateToolbarRep) and show them", 0, 0, Toolbar},
-      {"click", "click ID", "click the header listed under ID and tell what it did", 1, 1, Click},
-      {"clip", "clip ID OBJECT", "hand the path of OBJECT to the clipping-plane header ID", 2, kAnyWordCount,
-       Clip},
+      {"headers", "headers [ID]", "the header list as a table, or the header listed under ID in full", "headers", 0, 1,
+       Headers, HeaderTableLegend()},
+      {"toolbar", "toolbar", "build the toolbar buttons (CreateToolbarRep) and show them", "toolbar", 0, 0, Toolbar},
+      {"click", "click ID", "click the header listed under ID and tell what it did", "click ZRKTPSCmdHideAllHdr", 1, 1,
+       Click},
+      {"clip", "clip ID OBJECT", "hand the path of OBJECT to the clipping-plane header ID",
+       "clip TPSClippingPlane Front capture", 2, kAnyWordCount, Clip},
   };
 }
 

@@ -29,9 +29,13 @@ std::string DescribeState(const HeaderState& state);
 std::string DescribeState(ZRKCommandHeader& header);
 
 
-// The frame's headers in the order they were constructed: ID, class, module, command class,
-// visibility, repeatability, availability in modes 4, 8, 16 and 32, state. A header shadowed by a
-// newer one under the same ID says so in its state.
+// The frame's headers in the order they were constructed, one row each: ID, class, flags
+// (visibility, repeatability and availability in modes 4, 8, 16 and 32), state. A header shadowed
+// by a newer one under the same ID says so in its state.
 void PrintHeaderTable(ZRKFrame& frame, std::ostream& out);
+// What the flags and states of the table mean.
+const char* HeaderTableLegend();
+// One header in full: its module and command class, and each flag in words.
+void PrintHeader(ZRKCommandHeader& header, std::ostream& out);
 
 }  // namespace zrkframe::host

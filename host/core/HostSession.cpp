@@ -60,6 +60,13 @@ HeaderServicesHandle HostSession::CreateServices() const {
   return services;
 }
 
+std::string HostSession::ShownPath(const std::string& path) const {
+  const std::string& folder = frame_->SettingsFolder();
+  if (settingsPlaceholder_.empty() || folder.empty() || path.compare(0, folder.size(), folder) != 0) return path;
+  if (path.size() > folder.size() && path[folder.size()] != '/') return path;
+  return settingsPlaceholder_ + path.substr(folder.size());
+}
+
 void HostSession::RunDeferredWork() { frame_->RunDeferredWork(); }
 
 void HostSession::LoadModule(const char* name) {

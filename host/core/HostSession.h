@@ -47,6 +47,12 @@ class HostSession {
   // it fails; the loader has then logged why.
   void LoadModule(const char* name);
 
+  // Paths in the settings folder are shown with placeholder in place of the folder: the tour
+  // runs in a temporary folder of a new name each time and shows the same output every time.
+  void ShowSettingsFolderAs(std::string placeholder) { settingsPlaceholder_ = std::move(placeholder); }
+  // path as the console shows it.
+  std::string ShownPath(const std::string& path) const;
+
   void RequestQuit() { quit_ = true; }
   bool QuitRequested() const { return quit_; }
 
@@ -60,6 +66,7 @@ class HostSession {
   std::unique_ptr<ZRKSampleAnnotatedPart> part_;
   std::unique_ptr<ZRKFrame> frame_;
   KnownRepositories repositories_;
+  std::string settingsPlaceholder_;
   bool quit_ = false;
 };
 

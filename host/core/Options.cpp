@@ -40,7 +40,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   while (!reader.Done()) {
     const std::string argument = reader.Take();
     const std::string option = argument.substr(0, argument.find('='));
-    if (argument != option && (option == "--help" || option == "--version")) {
+    if (argument != option && (option == "--help" || option == "--version" || option == "--replay")) {
       throw ConsoleError("option '" + option + "' takes no value");
     } else if (argument == "--help" || argument == "-h") {
       options.help = true;
@@ -53,6 +53,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       SetInput(options, InputKind::Script, argument);
       options.script = reader.TakeValue(option, argument);
       if (options.script.empty()) throw ConsoleError("option '--script' needs a file");
+    } else if (argument == "--replay") {
+      options.replay = true;
     } else if (argument == "-c") {
       SetInput(options, InputKind::Commands, argument);
       options.commands = reader.TakeValue(argument, argument);
@@ -64,6 +66,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       throw ConsoleError("unexpected argument '" + argument + "'");
     }
   }
+  if (options.replay && options.input != InputKind::Script)
+    throw ConsoleError("option '--replay' needs a macro given with --script FILE");
   return options;
 }
 

@@ -19,6 +19,7 @@ struct Options {
   std::string script;                         // --script FILE
   std::string commands;                       // -c TEXT
   std::optional<std::string> settingsFolder;  // --settings DIR
+  bool replay = false;                        // --replay, with --script
   bool help = false;
   bool version = false;
 };

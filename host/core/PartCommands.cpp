@@ -8,7 +8,6 @@
 #include "MenuTree.h"
 #include "ResultCode.h"
 #include "TextTable.h"
-
 #include "ZRKCheckHeader.h"
 #include "ZRKCmdContainer.h"
 #include "ZRKDfuFacetServices.h"
@@ -94,13 +93,14 @@ void ClippingHeader(CommandContext& context, const std::vector<std::string>&) {
 
 std::vector<ConsoleCommand> PartCommands() {
   return {
-      {"objects", "objects", "the objects of the sample part, with their state", 0, 0, Objects},
-      {"select", "select OBJECT", "make OBJECT the editor's current object", 1, kAnyWordCount, Select},
-      {"menu", "menu OBJECT", "the contextual menu of a set, capture, view or annotation, as a tree", 1,
-       kAnyWordCount, Menu},
+      {"objects", "objects", "the objects of the sample part, with their state", "objects", 0, 0, Objects},
+      {"select", "select OBJECT", "make OBJECT the editor's current object", "select Rear capture", 1, kAnyWordCount,
+       Select},
+      {"menu", "menu OBJECT", "the contextual menu of a set, capture, view or annotation, as a tree",
+       "menu Front annotations", 1, kAnyWordCount, Menu},
       {"clippingheader", "clippingheader",
-       "the clipping-plane header for the current modes and workshop (CreateClippingPlaneHeader)", 0, 0,
-       ClippingHeader},
+       "the clipping-plane header for the current modes and workshop (CreateClippingPlaneHeader)", "clippingheader", 0,
+       0, ClippingHeader},
   };
 }
 

@@ -1,10 +1,14 @@
 // Commands that change or show the state the module reads: annotation modes, record facility,
 // workbench and workshop, the stored settings, the frame's log and its modules.
+#include <algorithm>
+
 #include "CommandArguments.h"
 #include "ConsoleCommand.h"
 #include "ConsoleError.h"
 #include "HostSession.h"
-
+#include "Macro.h"
+#include "SessionNames.h"
+#include "Suggestion.h"
 #include "ZRKAnnotationSession.h"
 #include "ZRKDfuFacetServices.h"
 #include "ZRKFrame.h"
@@ -44,16 +48,25 @@ void Mode(CommandContext& context, const std::vector<std::string>& words) {
   PrintModes(context.out);
 }
 
+// record capture [FILE] | replay | off
 void Record(CommandContext& context, const std::vector<std::string>& words) {
   ZRKFrame& frame = context.session.Frame();
-  if (words[0] == "capture") {
+  if (words.size() == 2 && words[0] != "capture") throw ConsoleError("usage: record capture [FILE]|replay|off");
+  if (words[0] == "capture" && words.size() == 2) {
+    context.macro.Start(words[1], context.session);
+    context.out << "recording the commands to " << words[1] << '\n';
+  } else if (words[0] == "capture") {
     frame.SetRecordReplay(false);
     frame.SetRecordCapture(true);
   } else if (words[0] == "replay") {
     frame.SetRecordCapture(false);
     frame.SetRecordReplay(true);
   } else if (words[0] == "off") {
+    const bool recording = context.macro.Recording();
+    const std::string path = context.macro.Path();
     frame.SetRecordOff();
+    context.macro.Finish(context.session);
+    if (recording) context.out << "macro written: " << path << '\n';
   } else {
     throw ConsoleError("unknown record state '" + words[0] + "' (capture, replay, off)");
   }
@@ -72,9 +85,10 @@ void Workshop(CommandContext& context, const std::vector<std::string>& words) {
 }
 
 template <class Repository>
-void PrintRepository(const char* kind, const std::string& name, Repository* repository, std::ostream& out) {
+void PrintRepository(const HostSession& session, const char* kind, const std::string& name, Repository* repository,
+                     std::ostream& out) {
   if (!repository) throw ConsoleError(std::string("cannot open the ") + kind + " repository '" + name + "'");
-  out << kind << ' ' << name << " (" << repository->GetFilePath() << ")\n";
+  out << kind << ' ' << name << " (" << session.ShownPath(repository->GetFilePath()) << ")\n";
   const auto entries = repository->Entries();
   if (entries.empty()) out << "  nothing stored\n";
   for (const auto& [key, values] : entries) {
@@ -84,13 +98,12 @@ void PrintRepository(const char* kind, const std::string& name, Repository* repo
   }
 }
 
-void PrintRepository(const RepositoryName& name, std::ostream& out) {
+void PrintRepository(const HostSession& session, const RepositoryName& name, std::ostream& out) {
   if (name.kind == RepositoryKind::Settings) {
-    PrintRepository(KindName(name.kind), name.name,
-                    ZRKSettingRepository::GetRepository(name.name.c_str(), 0, ZRKSettingReadWrite, nullptr),
-                    out);
+    PrintRepository(session, KindName(name.kind), name.name,
+                    ZRKSettingRepository::GetRepository(name.name.c_str(), 0, ZRKSettingReadWrite, nullptr), out);
   } else {
-    PrintRepository(KindName(name.kind), name.name,
+    PrintRepository(session, KindName(name.kind), name.name,
                     ZRKSysPreferenceRepository::GetPreferenceRepository(name.name.c_str()), out);
   }
 }
@@ -98,15 +111,20 @@ void PrintRepository(const RepositoryName& name, std::ostream& out) {
 // settings [REPOSITORY]: every known repository, or both kinds under one name.
 void Settings(CommandContext& context, const std::vector<std::string>& words) {
   KnownRepositories& known = context.session.Repositories();
-  context.out << "settings folder: " << context.session.Frame().SettingsFolder() << '\n';
+  context.out << "settings folder: " << context.session.ShownPath(context.session.Frame().SettingsFolder()) << '\n';
   if (words.empty()) {
-    for (const RepositoryName& name : known.All()) PrintRepository(name, context.out);
+    for (const RepositoryName& name : known.All()) PrintRepository(context.session, name, context.out);
     return;
   }
+  const std::vector<std::string> knownNames = RepositoryNames(known);
+  const bool named = std::find(knownNames.begin(), knownNames.end(), words[0]) != knownNames.end();
   for (const RepositoryKind kind : {RepositoryKind::Settings, RepositoryKind::Preferences}) {
-    PrintRepository({kind, words[0]}, context.out);
+    PrintRepository(context.session, {kind, words[0]}, context.out);
     known.Add(kind, words[0]);
   }
+  // Any name makes a repository, so a typo shows an empty one: say which known one is close.
+  const std::string hint = named ? "" : Suggestion(words[0], knownNames);
+  if (!hint.empty()) context.out << "'" << words[0] << "' was not known until now" << hint << '\n';
 }
 
 void Log(CommandContext& context, const std::vector<std::string>&) {
@@ -122,24 +140,32 @@ void Log(CommandContext& context, const std::vector<std::string>&) {
 void Load(CommandContext& context, const std::vector<std::string>& words) {
   const std::string& name = words[0];
   const bool loaded = ZRKModuleLoader::IsLoaded(name.c_str());
-  context.session.LoadModule(name.c_str());
-  context.out << (loaded ? "already loaded: " : "loaded: ") << name << " ("
-              << ZRKModuleLoader::PathOf(name.c_str()) << ")\n";
+  try {
+    context.session.LoadModule(name.c_str());
+  } catch (const ConsoleError& error) {
+    throw ConsoleError(error.what() + Suggestion(name, ModuleNames()));
+  }
+  context.out << (loaded ? "already loaded: " : "loaded: ") << name << " (" << ZRKModuleLoader::PathOf(name.c_str())
+              << ")\n";
 }
 
 }  // namespace
 
 std::vector<ConsoleCommand> StateCommands() {
   return {
-      {"mode", "mode [review|navaddin|refinement on|off]", "switch an annotation mode, or show them", 0, 2,
-       Mode},
-      {"record", "record capture|replay|off", "set the record facility", 1, 1, Record},
-      {"workbench", "workbench NAME", "make NAME the current workbench", 1, 1, Workbench},
-      {"workshop", "workshop NAME", "make NAME the current workshop", 1, 1, Workshop},
-      {"settings", "settings [REPOSITORY]", "what is stored, in the known repositories or in REPOSITORY", 0,
-       1, Settings},
-      {"log", "log", "the frame's error and abend log", 0, 0, Log},
-      {"load", "load MODULE", "load another module by name", 1, 1, Load},
+      {"mode", "mode [review|navaddin|refinement on|off]", "switch an annotation mode, or show them", "mode review on",
+       0, 2, Mode},
+      {"record", "record capture [FILE]|replay|off",
+       "set the record facility; with FILE, write the commands from then on to FILE as a macro",
+       "record capture session.zrk", 1, 2, Record,
+       "'record off' ends the macro with the states of the headers it made or changed and of the\n"
+       "settings it changed; 'zrkframe --script FILE --replay' runs it and says whether they match.\n"},
+      {"workbench", "workbench NAME", "make NAME the current workbench", "workbench ZRKTPSWorkbench", 1, 1, Workbench},
+      {"workshop", "workshop NAME", "make NAME the current workshop", "workshop TPSCapture", 1, 1, Workshop},
+      {"settings", "settings [REPOSITORY]", "what is stored, in the known repositories or in REPOSITORY",
+       "settings ZRKTPSCheckHdr", 0, 1, Settings},
+      {"log", "log", "the frame's error and abend log", "log", 0, 0, Log},
+      {"load", "load MODULE", "load another module by name", "load ZRKDfcBase", 1, 1, Load},
   };
 }
 

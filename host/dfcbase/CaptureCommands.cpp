@@ -75,7 +75,7 @@ class RemoveClipPlaneCmd : public DfcBaseCommand {
     }
     Say(std::string(handle ? "clipping of capture " + CaptureName(capture) + " off"
                            : "no capture in the current path") +
-        (viewer ? ", clipping plane removed from the viewer" : ", no 3D viewer"));
+        (viewer ? ", plane removed from the viewer" : ", no 3D viewer"));
   }
 };
 

@@ -36,20 +36,22 @@ TEST_F(ConsoleSessionTest, ClickedSettingBoundHeaderShowsCheckedInTheNextRun) {
   const struct {
     const char* construct;
     const char* written;
-    const char* constructedAgain;
+    std::vector<std::string> constructedAgain;
   } cases[] = {
-      {"check ZRKTPSNamesHdr ShowNames 0", "  setting written: ZRKTPSCheckHdr ShowNames = 1 (was unset)",
-       "constructed ZRKTPSBrowserCheckHeader ZRKTPSNamesHdr (key ShowNames in ZRKTPSCheckHdr): checked"},
-      {"keepdisplay ZRKTPSKeepHdr Keep 0", "  setting written: ZRKTPSCheckHdr Keep = 1 (was unset)",
-       "constructed ZRKTPSKeepDisplayCheckHeader ZRKTPSKeepHdr (key Keep in ZRKTPSCheckHdr): checked"},
+      {"check ZRKTPSNamesHdr ShowNames 0",
+       "  setting written: ZRKTPSCheckHdr ShowNames = 1 (was unset)",
+       {"constructed ZRKTPSBrowserCheckHeader ZRKTPSNamesHdr: checked", "  key ShowNames in ZRKTPSCheckHdr"}},
+      {"keepdisplay ZRKTPSKeepHdr Keep 0",
+       "  setting written: ZRKTPSCheckHdr Keep = 1 (was unset)",
+       {"constructed ZRKTPSKeepDisplayCheckHeader ZRKTPSKeepHdr: checked", "  key Keep in ZRKTPSCheckHdr"}},
       {"prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 0",
        "  setting written: ZRKDbrBrowsers Tree_ZRKTPSWorkbench = 1 (was unset)",
-       "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr (key Tree in settings ZRKDbrBrowsers): "
-       "checked (cmd 3)"},
+       {"constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: checked (cmd 3)",
+        "  key Tree in settings ZRKDbrBrowsers"}},
       {"prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0",
        "  preference written: ZRKTPSPrefs Glow = 1 (was unset)",
-       "constructed ZRKDfuHeaderCheckPreference ZRKTPSGlowHdr (key Glow in preferences ZRKTPSPrefs): "
-       "checked (cmd 3)"},
+       {"constructed ZRKDfuHeaderCheckPreference ZRKTPSGlowHdr: checked (cmd 3)",
+        "  key Glow in preferences ZRKTPSPrefs"}},
   };
   for (const auto& c : cases) {
     const std::string id = std::string(c.construct).substr(std::string(c.construct).find(' ') + 1);
@@ -62,7 +64,7 @@ TEST_F(ConsoleSessionTest, ClickedSettingBoundHeaderShowsCheckedInTheNextRun) {
 
     const ProcessResult second = Run(c.construct);
     ASSERT_EQ(second.exitStatus, 0) << second.err;
-    EXPECT_TRUE(HasLine(second.out, c.constructedAgain)) << second.out;
+    EXPECT_TRUE(ContainsBlock(Lines(second.out), c.constructedAgain)) << second.out;
   }
 }
 
@@ -73,15 +75,13 @@ TEST_F(ConsoleSessionTest, BasicHeadersStartTheirCommandsInZRKDfcBase) {
     const char* did;
   } cases[] = {
       {"ZRKTPSDisplayCaptureHdr", "ZRKTPSCmdCaptureDisplay", "displayed capture 'Front capture'"},
-      {"ZRKTPSCmdHideAllHdr", "ZRKTPSCmdHideAll",
-       "display disabled on 'Front annotations', 'Rear annotations'"},
-      {"ZRKTPSCmdShowAllHdr", "ZRKTPSCmdShowAll",
-       "display enabled on 'Front annotations', 'Rear annotations'"},
+      {"ZRKTPSCmdHideAllHdr", "ZRKTPSCmdHideAll", "display disabled on 'Front annotations', 'Rear annotations'"},
+      {"ZRKTPSCmdShowAllHdr", "ZRKTPSCmdShowAll", "display enabled on 'Front annotations', 'Rear annotations'"},
       {"ZRKTPSDisableDisplayHdr", "ZRKTPSCmdDisableDisplay", "display disabled on 'Front annotations'"},
       {"ZRKTPSEnableDisplayHdr", "ZRKTPSCmdEnableDisplay", "display enabled on 'Front annotations'"},
       {"ZRKTPSCmdShowHdr", "ZRKTPSCmdShow", "showed set 'Front annotations' and capture 'Front capture'"},
       {"TPSRemoveClipPlane", "ZRKTPSCmdRemoveClipPlane",
-       "clipping of capture 'Front capture' off, clipping plane removed from the viewer"},
+       "clipping of capture 'Front capture' off, plane removed from the viewer"},
       {"ZRKTPSSetVisuHdr", "ZRKTPSCmdSetVisu", "sets 'Front annotations' shown, 'Rear annotations' hidden"},
       {"ZRKTPSDisplayLightViewHdr", "ZRKTPSCmdDisplayLightView",
        "light view of set 'Front annotations': 4 captures, views and annotations"},
@@ -98,8 +98,7 @@ TEST_F(ConsoleSessionTest, BasicHeadersStartTheirCommandsInZRKDfcBase) {
 TEST_F(ConsoleSessionTest, DisplayAndSetCurrentCaptureHeaderComesWithItsVariable) {
   const char* commands = "click ZRKTPSDisplayAndSetCurrentCaptureHdr";
   EXPECT_THAT(
-      ConsoleErrors(
-          RunZrkframe({"--settings", settings_.Path(), "-c", commands}, "", {{}, {"ZRK_VCUI_LA"}}).err),
+      ConsoleErrors(RunZrkframe({"--settings", settings_.Path(), "-c", commands}, "", {{}, {"ZRK_VCUI_LA"}}).err),
       Contains("zrkframe: unknown header ID 'ZRKTPSDisplayAndSetCurrentCaptureHdr'"));
 
   const ProcessResult result =
@@ -140,22 +139,22 @@ TEST_F(ConsoleSessionTest, EachBadInputGivesItsErrorAndTheConsoleGoesOn) {
   const ProcessResult result = RunZrkframe({"--settings", settings_.Path(), "--script", script});
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(ConsoleErrors(result.err), (std::vector<std::string>{
-                        "zrkframe: unknown command 'foo'",
-                        "zrkframe: unknown header ID 'NoSuchHdr'",
-                        "zrkframe: unknown object 'Nowhere'",
-                        "zrkframe: unknown object 'Nowhere'",
-                        "zrkframe: usage: click ID",
-                        "zrkframe: expected 'on' or 'off', not 'maybe'",
-                        "zrkframe: unknown mode 'sideways' (review, navaddin, refinement)",
-                        "zrkframe: unknown record state 'sideways' (capture, replay, off)",
-                        "zrkframe: a header ID must not be empty",
-                        "zrkframe: DEFAULT must be an integer, not 'yes'",
-                        "zrkframe: header 'ZRKTPSCmdShowHdr' is not a ZRKTPSClippingPlaneHeader",
-                        "zrkframe: unterminated quote \" in 'menu \"Front capture'",
-                        "zrkframe: cannot load module '../evil'",
-                        "zrkframe: cannot load module 'NoSuchModule'",
-                        "zrkframe: control character 0x1B in a command",
-                    }))
+                                           "zrkframe: unknown command 'foo'",
+                                           "zrkframe: unknown header ID 'NoSuchHdr'",
+                                           "zrkframe: unknown object 'Nowhere'",
+                                           "zrkframe: unknown object 'Nowhere'",
+                                           "zrkframe: usage: click ID",
+                                           "zrkframe: expected 'on' or 'off', not 'maybe'",
+                                           "zrkframe: unknown mode 'sideways' (review, navaddin, refinement)",
+                                           "zrkframe: unknown record state 'sideways' (capture, replay, off)",
+                                           "zrkframe: a header ID must not be empty",
+                                           "zrkframe: DEFAULT must be an integer, not 'yes'",
+                                           "zrkframe: header 'ZRKTPSCmdShowHdr' is not a ZRKTPSClippingPlaneHeader",
+                                           "zrkframe: unterminated quote \" in 'menu \"Front capture'",
+                                           "zrkframe: cannot load module '../evil'",
+                                           "zrkframe: cannot load module 'NoSuchModule'",
+                                           "zrkframe: control character 0x1B in a command",
+                                       }))
       << result.err;
   // Why a module was not loaded is the loader's to say, once, on the line before.
   const std::vector<std::string> err = Lines(result.err);
@@ -230,14 +229,14 @@ TEST_F(ConsoleSessionTest, BothStreamsTogetherFollowTheOrderOfEvents) {
       {{"demo"},
        "zrkframe> prefcheck ZRKTPSHighlightHdr ZRKTPSDisplayPrefs Highlight pref 0",
        ::testing::StartsWith(">> ASSERTION FAILED BOOL IS FALSE"),
-       ::testing::StartsWith("constructed ZRKDfuHeaderCheckPreference ZRKTPSHighlightHdr ")},
+       ::testing::StartsWith("constructed ZRKDfuHeaderCheckPreference ZRKTPSHighlightHdr: ")},
       {{"-c", "header ZRKTPSLostHdr NoSuchModule ZRKTPSCmdLost; click ZRKTPSLostHdr"},
        "click ZRKTPSLostHdr (ZRKTPSHeader)",
        HasSubstr("\"NoSuchModule\""),
        ::testing::Eq("  no command started")},
       {{"-c", "click ZRKTPSCmdHideAllHdr; nonsense; objects"},
        "  command started: ZRKTPSCmdHideAll",
-       ::testing::Eq("zrkframe: unknown command 'nonsense'"),
+       ::testing::StartsWith("zrkframe: unknown command 'nonsense'"),
        ::testing::StartsWith("object ")},
   };
   for (const auto& c : cases) {
@@ -258,12 +257,27 @@ TEST_F(ConsoleSessionTest, HelpListsEveryCommand) {
   ASSERT_EQ(result.exitStatus, 0) << result.err;
   std::vector<std::string> usages;
   for (const std::string& row : TableRows(result.out)) usages.push_back(row.substr(0, row.find(" | ")));
-  for (const char* usage : {"help", "quit", "headers", "toolbar", "click ID", "clip ID OBJECT",
-                            "check ID KEY [DEFAULT]", "keepdisplay ID KEY [DEFAULT]",
-                            "prefcheck ID REPOSITORY KEY [pref] [DEFAULT]", "navaddin ID",
-                            "header ID MODULE COMMAND", "objects", "select OBJECT", "menu OBJECT",
-                            "mode [review|navaddin|refinement on|off]", "record capture|replay|off",
-                            "workbench NAME", "workshop NAME", "settings [REPOSITORY]", "log", "load MODULE"}) {
+  for (const char* usage : {"help [COMMAND]",
+                            "quit",
+                            "headers [ID]",
+                            "toolbar",
+                            "click ID",
+                            "clip ID OBJECT",
+                            "check ID KEY [DEFAULT]",
+                            "keepdisplay ID KEY [DEFAULT]",
+                            "prefcheck ID REPOSITORY KEY [pref] [DEFAULT]",
+                            "navaddin ID",
+                            "header ID MODULE COMMAND",
+                            "objects",
+                            "select OBJECT",
+                            "menu OBJECT",
+                            "mode [review|navaddin|refinement on|off]",
+                            "record capture [FILE]|replay|off",
+                            "workbench NAME",
+                            "workshop NAME",
+                            "settings [REPOSITORY]",
+                            "log",
+                            "load MODULE"}) {
     EXPECT_THAT(usages, Contains(usage)) << result.out;
   }
 }
@@ -277,16 +291,11 @@ TEST_F(ConsoleSessionTest, FrameStateCommandsChangeWhatTheModuleReads) {
     std::vector<::testing::Matcher<std::string>> lines;
   } cases[] = {
       {"workbench ZRKOtherWorkbench; prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 0; click ZRKTPSTreeHdr",
-       {"workbench: ZRKOtherWorkbench",
-        "  setting written: ZRKDbrBrowsers Tree_ZRKOtherWorkbench = 1 (was unset)"}},
+       {"workbench: ZRKOtherWorkbench", "  setting written: ZRKDbrBrowsers Tree_ZRKOtherWorkbench = 1 (was unset)"}},
       {"record capture; prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 1",
-       {"record: capture",
-        "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr (key Tree in settings ZRKDbrBrowsers): "
-        "unchecked (cmd 0)"}},
+       {"record: capture", "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: unchecked (cmd 0)"}},
       {"record replay; record off; prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 1",
-       {"record: replay", "record: off",
-        "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr (key Tree in settings ZRKDbrBrowsers): "
-        "checked (cmd 3)"}},
+       {"record: replay", "record: off", "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: checked (cmd 3)"}},
       {"clippingheader; mode navaddin on; clippingheader; clippingheader",
        {"CreateClippingPlaneHeader: S_OK, none created (the header for these modes is listed already, or "
         "cannot be made)",
@@ -295,15 +304,81 @@ TEST_F(ConsoleSessionTest, FrameStateCommandsChangeWhatTheModuleReads) {
        {"workshop: ZRKOtherWorkshop",
         "CreateClippingPlaneHeader: S_OK, created ZRKTPSClippingPlaneHeader ZRKTPSClippingPlaneGWMReviewHdr"}},
       {"log; prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0; log",
-       {"the log is empty",
-        StartsWith("error: >> ASSERTION FAILED BOOL IS FALSE:  [File: "
-                   "ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKDfuHeaderCheckPreference:")}},
+       {"the log is empty", StartsWith("error: >> ASSERTION FAILED BOOL IS FALSE:  [File: "
+                                       "ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKDfuHeaderCheckPreference:")}},
   };
   for (const auto& c : cases) {
     const ProcessResult result = Run(c.commands);
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     for (const auto& line : c.lines) EXPECT_THAT(Lines(result.out), Contains(line)) << c.commands;
   }
+}
+
+// A typo is answered with the close name, and a name in the wrong case with the right one, for
+// each kind of name the console takes.
+TEST_F(ConsoleSessionTest, UnknownNamesComeWithTheNameMeant) {
+  const struct {
+    const char* command;
+    const char* error;
+  } cases[] = {
+      {"clik ZRKTPSCmdHideAllHdr", "zrkframe: unknown command 'clik' (did you mean 'click'?)"},
+      {"Headers", "zrkframe: unknown command 'Headers' ('headers' differs only in case)"},
+      {"click ZRKTPSCmdHideAlHdr",
+       "zrkframe: unknown header ID 'ZRKTPSCmdHideAlHdr' (did you mean 'ZRKTPSCmdHideAllHdr'?)"},
+      {"click tpsclippingplane",
+       "zrkframe: unknown header ID 'tpsclippingplane' ('TPSClippingPlane' differs only in case)"},
+      {"select front capture", "zrkframe: unknown object 'front capture' ('Front capture' differs only in case)"},
+      {"menu Rear captur", "zrkframe: unknown object 'Rear captur' (did you mean 'Rear capture'?)"},
+      {"load ZRKDfcBse", "zrkframe: cannot load module 'ZRKDfcBse' (did you mean 'ZRKDfcBase'?)"},
+      {"help clik", "zrkframe: unknown command 'clik' (did you mean 'click'?)"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult result = Run(c.command);
+    EXPECT_EQ(result.exitStatus, 1) << c.command;
+    EXPECT_THAT(ConsoleErrors(result.err), Contains(c.error)) << result.err;
+  }
+  // Any name opens a repository, so a typo there is not an error, but it is pointed out.
+  const ProcessResult repository = Run("settings ZRKTPSChekHdr");
+  EXPECT_EQ(repository.exitStatus, 0) << repository.err;
+  EXPECT_TRUE(HasLine(repository.out, "'ZRKTPSChekHdr' was not known until now (did you mean 'ZRKTPSCheckHdr'?)"))
+      << repository.out;
+}
+
+// help COMMAND gives the usage, what it does and an example that runs as it stands.
+TEST_F(ConsoleSessionTest, HelpOnACommandShowsItsUsageAndAnExampleThatRuns) {
+  const ProcessResult help = Run("help click; help headers");
+  ASSERT_EQ(help.exitStatus, 0) << help.err;
+  const std::vector<std::string> lines = Lines(help.out);
+  EXPECT_TRUE(ContainsBlock(lines, {"usage: click ID", "click the header listed under ID and tell what it did",
+                                    "example: click ZRKTPSCmdHideAllHdr"}))
+      << help.out;
+  EXPECT_THAT(lines, Contains(::testing::StartsWith("flags: V visible, R repeatable"))) << help.out;
+
+  const ProcessResult names = Run("help");
+  for (const std::string& row : TableRows(names.out)) {
+    const std::string name = row.substr(0, row.find_first_of(" |"));
+    if (name.empty() || name == "command" || name[0] == '-' || row.find(" | ") == std::string::npos) continue;
+    const ProcessResult one = Run("help " + name);
+    ASSERT_EQ(one.exitStatus, 0) << name << one.err;
+    const std::string example = Lines(one.out).at(2).substr(std::string("example: ").size());
+    if (name == "quit" || name == "record") continue;  // they end the session or write a file
+    const ProcessResult run = Run(example);
+    EXPECT_EQ(run.exitStatus, 0) << example << '\n' << run.err;
+  }
+}
+
+// Every line of the header table fits a narrow terminal, and the full view of one header keeps
+// what the table folds away.
+TEST_F(ConsoleSessionTest, HeaderTableFitsAHundredColumnsAndOneHeaderShowsInFull) {
+  const ProcessResult result =
+      Run("prefcheck ZRKTPSDisplayAndSetCurrentCaptureHdr ZRKDbrBrowsers ShowTree 1; headers; "
+          "headers ZRKTPSDisplayCaptureHdr");
+  ASSERT_EQ(result.exitStatus, 0) << result.err;
+  for (const std::string& line : Lines(result.out)) EXPECT_LE(line.size(), 100u) << line;
+  const std::vector<std::string> rows = TableRows(result.out);
+  for (const char* row : {"module | ZRKDfcBase", "command class | ZRKTPSCmdCaptureDisplay", "mode 4 | unavailable",
+                          "mode 8 | available", "repeatable | 1"})
+    EXPECT_THAT(rows, Contains(row)) << result.out;
 }
 
 TEST_F(ConsoleSessionTest, QuitStopsTheInput) {
@@ -346,8 +421,8 @@ TEST(SettingsFolderTest, OptionWinsOverTheEnvironmentWhichWinsOverTheConfigFolde
                       "settings folder: " + config.Path() + "/zrktolvane"));
   const ProcessEnvironment environment{
       {{"ZRK_SETTINGS_DIR", fromEnvironment.Path()}, {"XDG_CONFIG_HOME", config.Path()}}, {}};
-  EXPECT_TRUE(HasLine(RunZrkframe({"-c", "settings"}, "", environment).out,
-                      "settings folder: " + fromEnvironment.Path()));
+  EXPECT_TRUE(
+      HasLine(RunZrkframe({"-c", "settings"}, "", environment).out, "settings folder: " + fromEnvironment.Path()));
   EXPECT_TRUE(HasLine(RunZrkframe({"--settings", fromOption.Path(), "-c", "settings"}, "", environment).out,
                       "settings folder: " + fromOption.Path()));
 }

@@ -26,8 +26,7 @@ class DemoTest : public ::testing::Test {
   static std::vector<std::string> OutputWithoutTitles() {
     static const std::regex title("^(\\s*submenu \\S+) \".*\"$");
     std::vector<std::string> lines;
-    for (const std::string& line : Lines(result_->out))
-      lines.push_back(std::regex_replace(line, title, "$1"));
+    for (const std::string& line : Lines(result_->out)) lines.push_back(std::regex_replace(line, title, "$1"));
     return lines;
   }
 
@@ -46,39 +45,47 @@ TEST_F(DemoTest, RunsToTheEndWithoutErrors) {
 TEST_F(DemoTest, HeaderTableShowsEveryHeaderClass) {
   const std::vector<std::string> rows = TableRows(result_->out);
   for (const char* row : {
-           "ZRKTPSSavedActiveViewHdr | ZRKTPSActiveViewHeader | - | - | 1 | 1 | 1 | 1 | 1 | 1 | unchecked",
-           "ZRKTPSSetVisuHdr | ZRKCommandHeader | ZRKDfcBase | ZRKTPSCmdSetVisu | 1 | 1 | 1 | 1 | 1 | 1 | "
-           "cmd 0",
-           "ZRKTPSDisplayCaptureHdr | ZRKTPSBasicBrowserHeaders | ZRKDfcBase | ZRKTPSCmdCaptureDisplay | 1 | "
-           "1 | 0 | 1 | "
-           "1 | 1 | cmd 0",
-           "TPSClippingPlane | ZRKTPSClippingPlaneHeader | - | - | 1 | 0 | 0 | 1 | 1 | 1 | checked",
-           "TPSRemoveClipPlane | ZRKTPSBasicBrowserHeaders | ZRKDfcBase | ZRKTPSCmdRemoveClipPlane | 1 | 1 | "
-           "0 | 1 | 1 | "
-           "1 | cmd 0",
-           "ZRKTPSCmdShowHdr | ZRKTPSBasicBrowserHeaders | ZRKDfcBase | ZRKTPSCmdShow | 1 | 1 | 0 | 1 | 1 | "
-           "1 | cmd 0",
-           "ZRKTPSShowNamesHdr | ZRKTPSBrowserCheckHeader | - | - | 1 | 1 | 0 | 1 | 1 | 1 | unchecked",
-           "ZRKTPSKeepDisplayHdr | ZRKTPSKeepDisplayCheckHeader | - | - | 1 | 1 | 0 | 1 | 1 | 1 | checked",
-           "ZRKTPSBrowserTreeHdr | ZRKDfuHeaderCheckPreference | ZRKTolvane | ZRKDfuCheckPreferenceCmd | 1 | "
-           "1 | 0 | 1 | "
-           "1 | 1 | checked (cmd 3)",
-           "ZRKTPSNavAddinHdr | ZRKTPSNavAddinCheckHeader | - | - | 1 | 1 | 0 | 1 | 1 | 1 | unchecked",
-           "ZRKTPSShowCaptureHdr | ZRKTPSHeader | ZRKDfcBase | ZRKTPSCmdShow | 1 | 1 | 0 | 1 | 1 | 1 | cmd 0",
+           "ZRKTPSSavedActiveViewHdr | ZRKTPSActiveViewHeader | VR ++++ | unchecked",
+           "ZRKTPSSetVisuHdr | ZRKCommandHeader | VR ++++ | cmd 0",
+           "ZRKTPSDisplayCaptureHdr | ZRKTPSBasicBrowserHeaders | VR -+++ | cmd 0",
+           "TPSClippingPlane | ZRKTPSClippingPlaneHeader | V- -+++ | checked",
+           "TPSRemoveClipPlane | ZRKTPSBasicBrowserHeaders | VR -+++ | cmd 0",
+           "ZRKTPSCmdShowHdr | ZRKTPSBasicBrowserHeaders | VR -+++ | cmd 0",
+           "ZRKTPSShowNamesHdr | ZRKTPSBrowserCheckHeader | VR -+++ | unchecked",
+           "ZRKTPSKeepDisplayHdr | ZRKTPSKeepDisplayCheckHeader | VR -+++ | checked",
+           "ZRKTPSBrowserTreeHdr | ZRKDfuHeaderCheckPreference | VR -+++ | checked (cmd 3)",
+           "ZRKTPSNavAddinHdr | ZRKTPSNavAddinCheckHeader | VR -+++ | unchecked",
+           "ZRKTPSShowCaptureHdr | ZRKTPSHeader | VR -+++ | cmd 0",
        }) {
     EXPECT_THAT(rows, Contains(row));
   }
 }
 
 // Building the buttons is when the clipping-plane header learns the current capture's state.
+// The tour runs in a temporary folder of a new name each time; what it shows is the same every
+// time, fits a 100-column terminal, and the one failure line it shows is explained by its step.
+TEST_F(DemoTest, ShowsTheSameOnEveryRunWithinAHundredColumns) {
+  const ProcessResult again = RunZrkframe({"demo"});
+  EXPECT_EQ(again.out, result_->out);
+  EXPECT_THAT(Lines(result_->out),
+              Contains("  saved: ZRKTPSCheckHdr -> <demo settings>/settings/ZRKTPSCheckHdr.zrkset"));
+  EXPECT_THAT(Lines(result_->out), Contains("settings folder: <demo settings>"));
+  for (const std::string& line : Lines(result_->out)) EXPECT_LE(line.size(), 100u) << line;
+  const std::vector<std::string> failures = Lines(result_->err);
+  ASSERT_EQ(failures.size(), 1u) << result_->err;
+  EXPECT_THAT(failures[0], ::testing::StartsWith(">> ASSERTION FAILED BOOL IS FALSE"));
+  EXPECT_THAT(result_->out,
+              ::testing::HasSubstr("\">> ASSERTION FAILED BOOL IS\nFALSE ...<<\" shows on standard error"));
+}
+
 TEST_F(DemoTest, ToolbarBuildsEveryButtonAndTheClippingPlaneHeaderAsksTheServices) {
   const std::vector<std::string> lines = Lines(result_->out);
   EXPECT_TRUE(ContainsBlock(lines, {"zrkframe> toolbar", "toolbar: 11 buttons"}));
   EXPECT_THAT(TableRows(result_->out), Contains("TPSClippingPlane | ZRKTPSClippingPlaneHeader | checked"));
   EXPECT_TRUE(ContainsBlock(lines, {"ZRKTPSCmdShowHdr           ZRKTPSBasicBrowserHeaders  cmd 0",
-                                    "  services called: SetClippingPlaneState(1, 1, 0)",
+                                    "  services called: SetClippingPlaneState(on=1, fromCapture=1, option=0)",
                                     "  services called: GetClippingPlaneState()",
-                                    "  services called: UpdateClippingPlaneDisplay(1, 0)",
+                                    "  services called: UpdateClippingPlaneDisplay(fromCapture=1, option=0)",
                                     "  header TPSClippingPlane: unchecked -> checked"}));
 }
 
@@ -106,13 +113,12 @@ TEST_F(DemoTest, EachKindOfCheckButtonWritesWhereItShould) {
 TEST_F(DemoTest, ClippingPlaneGoesOffAndOnThroughTheServices) {
   const std::vector<std::string> lines = Lines(result_->out);
   EXPECT_TRUE(ContainsBlock(lines, {"  services called: DeactivateClippingPlane()",
-                                    "  services called: SetClippingPlaneState(0, 0, 0)"}));
+                                    "  services called: SetClippingPlaneState(on=0, fromCapture=0, option=0)"}));
   EXPECT_THAT(lines, Contains("  header TPSClippingPlane: checked -> unchecked"));
-  EXPECT_TRUE(
-      ContainsBlock(lines, {"  services called: ActivateClippingPlane() set 'Front annotations' capture "
-                            "'Front capture' with transformation",
-                            "  services called: SetClippingPlaneState(1, 0, 0) set 'Front annotations' "
-                            "capture 'Front capture'"}));
+  EXPECT_TRUE(ContainsBlock(lines, {"  services called: ActivateClippingPlane()",
+                                    "    with set 'Front annotations', capture 'Front capture', a transformation",
+                                    "  services called: SetClippingPlaneState(on=1, fromCapture=0, option=0)",
+                                    "    with set 'Front annotations', capture 'Front capture'"}));
   EXPECT_THAT(lines, Contains("  header TPSClippingPlane: unchecked -> checked"));
   EXPECT_THAT(lines, Contains("  header ZRKTPSSavedActiveViewHdr: unchecked -> checked"));
 }
@@ -124,27 +130,25 @@ TEST_F(DemoTest, ContextualMenuIsFilledOnlyInReviewMode) {
     Block menu;
   } cases[] = {
       {"outside review mode",
-       {"zrkframe> menu Front annotations", "FillContextualMenu for 'Front annotations': S_OK",
-        "menu ContextMenu", "", "zrkframe> mode review on"}},
+       {"zrkframe> menu Front annotations", "FillContextualMenu for 'Front annotations': S_OK", "menu ContextMenu", "",
+        "zrkframe> mode review on"}},
       {"a set whose display is disabled",
        {"menu ContextMenu", "  separator AnnotSetDisplaySep", "  submenu AnnotSetDisplay",
-        "    starter ZRKTPSEnableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr",
-        "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr", "    starter ZRKTPSSetVisuHdr",
-        ""}},
+        "    starter ZRKTPSEnableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr", "    starter ZRKTPSCmdShowAllHdr",
+        "    starter ZRKTPSCmdShowHdr", "    starter ZRKTPSSetVisuHdr", ""}},
       {"a capture of a set whose display is enabled",
        {"FillContextualMenu for 'Rear capture': S_OK", "menu ContextMenu", "  separator AnnotSetDisplaySep",
         "  submenu AnnotSetDisplay", "    starter ZRKTPSDisableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr",
-        "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr",
-        "    starter ZRKTPSDisplayCaptureHdr", "    starter ZRKTPSSetVisuHdr", ""}},
+        "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr", "    starter ZRKTPSDisplayCaptureHdr",
+        "    starter ZRKTPSSetVisuHdr", ""}},
       {"a view",
        {"FillContextualMenu for 'Front view': S_OK", "menu ContextMenu", "  separator AnnotSetDisplaySep",
         "  submenu AnnotSetDisplay", "    starter ZRKTPSEnableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr",
-        "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr",
-        "    starter ZRKTPSDisplayLightViewHdr", "    starter ZRKTPSSetVisuHdr", ""}},
+        "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr", "    starter ZRKTPSDisplayLightViewHdr",
+        "    starter ZRKTPSSetVisuHdr", ""}},
       {"an annotation in refinement mode",
        {"FillContextualMenu for 'Hole 12H7': S_OK", "menu ContextMenu", "  separator AnnotSetDisplaySep",
-        "  submenu AnnotSetDisplay", "    starter ZRKTPSDisableDisplayHdr", "    starter ZRKTPSSetVisuHdr",
-        ""}},
+        "  submenu AnnotSetDisplay", "    starter ZRKTPSDisableDisplayHdr", "    starter ZRKTPSSetVisuHdr", ""}},
   };
   for (const auto& c : cases) EXPECT_TRUE(ContainsBlock(lines, c.menu)) << c.name;
   EXPECT_THAT(Lines(result_->out), Contains(::testing::MatchesRegex("  submenu AnnotSetDisplay \".+\"")));

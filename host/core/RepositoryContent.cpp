@@ -1,0 +1,34 @@
+#include "RepositoryContent.h"
+
+#include "ZRKSettingRepository.h"
+#include "ZRKSysPreferenceRepository.h"
+
+namespace zrkframe::host {
+
+namespace {
+
+template <class Repository>
+RepositoryContent ContentOf(Repository* repository) {
+  RepositoryContent content;
+  if (!repository) return content;
+  content.opened = true;
+  content.filePath = repository->GetFilePath();
+  for (auto& [key, stored] : repository->Entries()) content.values[key] = stored;
+  return content;
+}
+
+}  // namespace
+
+RepositoryContent ReadRepository(const RepositoryName& name) {
+  if (name.kind == RepositoryKind::Settings)
+    return ContentOf(ZRKSettingRepository::GetRepository(name.name.c_str(), 0, ZRKSettingReadWrite, nullptr));
+  return ContentOf(ZRKSysPreferenceRepository::GetPreferenceRepository(name.name.c_str()));
+}
+
+std::string ValuesText(const std::vector<int>& values) {
+  std::string text;
+  for (const int value : values) text += (text.empty() ? "" : " ") + std::to_string(value);
+  return text;
+}
+
+}  // namespace zrkframe::host

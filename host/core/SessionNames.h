@@ -1,0 +1,24 @@
+// The names a user types on the console, as the session knows them now: for completion and for
+// the hint after an unknown name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class ZRKFrame;
+class ZRKSampleAnnotatedPart;
+
+namespace zrkframe::host {
+
+class KnownRepositories;
+
+std::vector<std::string> CommandNames();
+// Each listed ID once, in the order the headers were constructed.
+std::vector<std::string> HeaderIds(const ZRKFrame& frame);
+std::vector<std::string> ObjectNames(const ZRKSampleAnnotatedPart& part);
+std::vector<std::string> RepositoryNames(const KnownRepositories& repositories);
+// The loaded modules, then the other modules (lib<Name>.so with a valid name) in the folders
+// they were loaded from.
+std::vector<std::string> ModuleNames();
+
+}  // namespace zrkframe::host

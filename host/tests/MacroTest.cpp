@@ -1,0 +1,142 @@
+// Macros: a session recorded with `record capture FILE` replays with --replay in a new session
+// and says whether it ended where the recording did.
+#include "TemporaryFolder.h"
+#include "ZrkframeProcess.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace zrkframe::host::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+constexpr const char* kSession =
+    "check ZRKTPSShowNamesHdr ShowNames 0; click ZRKTPSShowNamesHdr; "
+    "prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0; click ZRKTPSGlowHdr; click TPSClippingPlane; "
+    "navaddin ZRKTPSNavAddinHdr; nonsense";
+
+class MacroTest : public ::testing::Test {
+ protected:
+  std::string Folder(const std::string& name) const { return folder_.Path() + "/" + name; }
+
+  ProcessResult Record(const std::string& commands, const std::string& settings = "recorded") const {
+    return RunZrkframe(
+        {"--settings", Folder(settings), "-c", "record capture " + macro_ + "; " + commands + "; record off"});
+  }
+  ProcessResult Replay(const std::string& settings) const {
+    return RunZrkframe({"--settings", Folder(settings), "--script", macro_, "--replay"});
+  }
+  std::string MacroText() const {
+    std::ifstream file(macro_);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  TemporaryFolder folder_{"zrkframe-macro"};
+  std::string macro_ = Folder("session.zrk");
+};
+
+TEST_F(MacroTest, ARecordedSessionReplaysToTheSameStatesOnAFreshFolder) {
+  const ProcessResult recorded = Record(kSession);
+  EXPECT_THAT(Lines(recorded.out), Contains("record: capture"));
+  EXPECT_THAT(Lines(recorded.out), Contains("macro written: " + macro_));
+
+  const std::vector<std::string> lines = Lines(MacroText());
+  // The commands that ran, in order, and not the one that failed nor the recording's own.
+  EXPECT_TRUE(ContainsBlock(lines, {"check ZRKTPSShowNamesHdr ShowNames 0", "click ZRKTPSShowNamesHdr",
+                                    "prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0", "click ZRKTPSGlowHdr",
+                                    "click TPSClippingPlane", "navaddin ZRKTPSNavAddinHdr"}))
+      << MacroText();
+  for (const char* state : {"#= header ZRKTPSShowNamesHdr checked", "#= header ZRKTPSGlowHdr \"checked (cmd 3)\"",
+                            "#= header TPSClippingPlane checked", "#= header ZRKTPSNavAddinHdr unchecked",
+                            "#= setting ZRKTPSCheckHdr ShowNames 1", "#= preference ZRKTPSPrefs Glow 1"})
+    EXPECT_THAT(lines, Contains(state)) << MacroText();
+  EXPECT_THAT(MacroText(), ::testing::Not(HasSubstr("nonsense")));
+  EXPECT_THAT(MacroText(), ::testing::Not(HasSubstr("record")));
+
+  const ProcessResult replayed = Replay("fresh");
+  EXPECT_EQ(replayed.exitStatus, 0) << replayed.err;
+  EXPECT_THAT(Lines(replayed.out), Contains(::testing::StartsWith("replay: as recorded (")));
+  EXPECT_TRUE(ConsoleErrors(replayed.err).empty()) << replayed.err;
+}
+
+// While the macro runs, the frame's record state is replay, as the module sees it: a preference
+// check header constructed then starts unchecked, whatever its default.
+TEST_F(MacroTest, TheFrameIsInCaptureWhileRecordingAndInReplayWhileReplaying) {
+  Record("prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 1");
+  const ProcessResult replayed = Replay("fresh");
+  EXPECT_EQ(replayed.exitStatus, 0) << replayed.err;
+  EXPECT_THAT(Lines(replayed.out),
+              Contains("constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: unchecked (cmd 0)"));
+  EXPECT_THAT(Lines(MacroText()), Contains("#= header ZRKTPSTreeHdr \"unchecked (cmd 0)\""));
+}
+
+TEST_F(MacroTest, AReplayThatDivergesSaysWhere) {
+  Record(kSession);
+  // The same folder again: the keys the first replay stored make the clicks turn them off.
+  ASSERT_EQ(Replay("again").exitStatus, 0);
+  const ProcessResult diverged = Replay("again");
+  EXPECT_EQ(diverged.exitStatus, 1);
+  const std::vector<std::string> lines = Lines(MacroText());
+  const auto line = std::find(lines.begin(), lines.end(), "#= setting ZRKTPSCheckHdr ShowNames 1");
+  ASSERT_NE(line, lines.end()) << MacroText();
+  const std::string number = std::to_string(line - lines.begin() + 1);
+  EXPECT_THAT(ConsoleErrors(diverged.err), Contains("zrkframe: replay diverged at line " + number +
+                                                    ": setting ZRKTPSCheckHdr ShowNames is 0, "
+                                                    "recorded 1"))
+      << diverged.err;
+  EXPECT_THAT(ConsoleErrors(diverged.err),
+              Contains(HasSubstr(": header ZRKTPSShowNamesHdr is unchecked, recorded checked")));
+}
+
+TEST_F(MacroTest, BadMacrosAndPlacesAreRefusedWithTheirReason) {
+  const std::string plain = Folder("plain.zrk");
+  std::ofstream(plain) << "objects\n";
+  const std::string link = Folder("link.zrk");
+  ASSERT_EQ(symlink(plain.c_str(), link.c_str()), 0);
+  const std::string fifo = Folder("fifo.zrk");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::vector<std::string> arguments;
+    const char* error;
+  } cases[] = {
+      {{"--script", plain, "--replay"}, "zrkframe: the macro carries no recorded state to compare ('#=' lines)"},
+      {{"-c", "record capture " + link}, "zrkframe: cannot record to '"},
+      {{"-c", "record capture " + fifo}, "zrkframe: cannot record to '"},
+      {{"-c", "record capture " + Folder("a.zrk") + "; record capture " + Folder("b.zrk")},
+       "zrkframe: a macro is being recorded to '"},
+      {{"-c", "record replay " + plain}, "zrkframe: usage: record capture [FILE]|replay|off"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments{"--settings", Folder("bad")};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const ProcessResult result = RunZrkframe(arguments);
+    EXPECT_EQ(result.exitStatus, 1) << c.error;
+    EXPECT_THAT(ConsoleErrors(result.err), Contains(::testing::StartsWith(c.error))) << result.err;
+  }
+  // The link's target is left as it was.
+  std::ifstream target(plain);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "objects\n");
+  EXPECT_EQ(RunZrkframe({"-c", "objects", "--replay"}).exitStatus, 2);
+}
+
+// A session that ends while recording finishes its macro: nothing recorded is lost.
+TEST_F(MacroTest, TheEndOfTheSessionFinishesTheMacro) {
+  RunZrkframe({"--settings", Folder("recorded"), "-c",
+               "record capture " + macro_ + "; check ZRKTPSShowNamesHdr ShowNames 0; click ZRKTPSShowNamesHdr"});
+  EXPECT_THAT(Lines(MacroText()), Contains("#= header ZRKTPSShowNamesHdr checked")) << MacroText();
+  EXPECT_EQ(Replay("fresh").exitStatus, 0);
+}
+
+}  // namespace
+}  // namespace zrkframe::host::testing
