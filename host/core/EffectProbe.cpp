@@ -3,6 +3,7 @@
 #include "ConsoleError.h"
 #include "HeaderDescription.h"
 #include "HostSession.h"
+#include "RepositoryContent.h"
 
 #include "ZRK3DViewer.h"
 #include "ZRKAnnotationSession.h"
@@ -13,6 +14,8 @@
 #include "ZRKIGWMCapture.h"
 #include "ZRKIGWMSet.h"
 #include "ZRKModuleLoader.h"
+#include "ZRKSettingRepository.h"
+#include "ZRKSysPreferenceRepository.h"
 
 #include <algorithm>
 #include <fstream>
