@@ -105,7 +105,7 @@ EffectProbe::Snapshot EffectProbe::Take() const {
   const std::vector<ZRKCommandHeader*> headers = session_.Frame().Headers();
   snapshot.headerStates.reserve(headers.size());
   for (ZRKCommandHeader* header : headers) snapshot.headerStates.emplace_back(header, ReadState(*header));
-  snapshot.clippingPlaneCalls = ZRKAnnotationSession::ClippingPlaneCalls().size();
+  snapshot.clippingPlaneCalls = ZRKAnnotationSession::ClippingPlaneCallCount();
   snapshot.viewerRemovals = ViewerRemovals();
   snapshot.navAddinAvailable = ZRKAnnotationSession::PutHeadersAvailableCalls();
   snapshot.navAddinUnavailable = ZRKAnnotationSession::PutHeadersUnavailableCalls();
@@ -134,8 +134,11 @@ void EffectProbe::Report(std::ostream& out) const {
   }
 
   const auto& calls = ZRKAnnotationSession::ClippingPlaneCalls();
-  // The record may have been cleared meanwhile; then every call in it is new.
-  const std::size_t first = calls.size() >= before_.clippingPlaneCalls ? before_.clippingPlaneCalls : 0;
+  // The record may have been cleared meanwhile; then every call counted is new.
+  const long long made = after.clippingPlaneCalls >= before_.clippingPlaneCalls
+                             ? after.clippingPlaneCalls - before_.clippingPlaneCalls
+                             : after.clippingPlaneCalls;
+  const std::size_t first = calls.size() - std::min(calls.size(), static_cast<std::size_t>(made));
   for (std::size_t i = first; i < calls.size(); ++i)
     out << "  services called: " << DescribeCall(calls[i]) << '\n';
 

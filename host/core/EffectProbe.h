@@ -45,7 +45,7 @@ class EffectProbe {
     std::vector<RepositorySnapshot> repositories;
     // In construction order, as the frame lists them.
     std::vector<std::pair<ZRKCommandHeader*, HeaderState>> headerStates;
-    std::size_t clippingPlaneCalls = 0;
+    long long clippingPlaneCalls = 0;
     int viewerRemovals = 0;
     int navAddinAvailable = 0;
     int navAddinUnavailable = 0;

@@ -39,9 +39,11 @@ class ZRK_ANNOTATION_API ZRKAnnotationSession {
   static bool IsReviewMode();
   // How often ZRKDfuFacetServices::IsRefinementDevActive was asked.
   static int RefinementDevQueries();
-  // The queries the annotation mode components answered, in order: "IsNavAddinMode",
-  // "IsReviewMode".
+  // The last queries the annotation mode components answered (at least 256), in order:
+  // "IsNavAddinMode", "IsReviewMode"; and how many they answered since Reset, however many the
+  // record has dropped.
   static const std::vector<std::string>& ModeQueries();
+  static long long ModeQueryCount();
 
   // Components 35 and 62 by number.
   static void SetComponentAvailable(int component, bool available);
@@ -64,7 +66,11 @@ class ZRK_ANNOTATION_API ZRKAnnotationSession {
   // Makes the next ApplyClippingPlaneToPath calls fail (E_FAIL) while on.
   static void SetApplyClippingPlaneToPathFails(bool fails);
 
+  // The last calls (at least 256), oldest first, and how many were made since they were last
+  // cleared, however many the record has dropped: the new calls of an action are the last
+  // (count after - count before) of the record.
   static const std::vector<ZRKClippingPlaneCall>& ClippingPlaneCalls();
+  static long long ClippingPlaneCallCount();
   static void ClearClippingPlaneCalls();
 
   // Navigation add-in commands alive, and PutHeadersAvailable / PutHeadersUnavailable calls.

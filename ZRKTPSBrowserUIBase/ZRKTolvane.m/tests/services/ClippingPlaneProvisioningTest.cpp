@@ -81,13 +81,14 @@ TEST_F(ClippingPlaneProvisioningTest, ModeChoosesTheHeaderId) {
     ZRKSysLog::Clear();
     ZRKCheckHeader* out = kCallerValue;
     const Services_var services = MakeServices();
-    const std::size_t queriesBefore = ZRKAnnotationSession::ModeQueries().size();
+    const long long queriesBefore = ZRKAnnotationSession::ModeQueryCount();
     EXPECT_EQ(services->CreateClippingPlaneHeader(&out), S_OK);
 
     // Outside refinement development both modes are asked, in this order, whatever the first says;
     // the new header then asks the navigation add-in mode for itself.
-    const std::vector<std::string> asked(ZRKAnnotationSession::ModeQueries().begin() + queriesBefore,
-                                         ZRKAnnotationSession::ModeQueries().end());
+    const std::vector<std::string>& queries = ZRKAnnotationSession::ModeQueries();
+    const auto askedCount = static_cast<std::ptrdiff_t>(ZRKAnnotationSession::ModeQueryCount() - queriesBefore);
+    const std::vector<std::string> asked(queries.end() - askedCount, queries.end());
     std::vector<std::string> expected;
     if (!c.modes.refinement && c.modes.modeComponent) expected = {"IsNavAddinMode", "IsReviewMode"};
     if (c.modes.modeComponent) expected.emplace_back("IsNavAddinMode");

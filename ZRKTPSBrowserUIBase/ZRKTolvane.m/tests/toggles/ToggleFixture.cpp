@@ -9,6 +9,8 @@
 #include "ZRKTPSClippingPlaneHeader.h"
 #include "ZRKViewer.h"
 
+#include <algorithm>
+
 namespace toggles {
 namespace {
 
@@ -73,10 +75,11 @@ HRESULT ClippingPlaneTest::ApplyPathTo(ZRKTPSClippingPlaneHeader* header, const 
   if (!name) return header->ApplyClippingPlaneToCapture(nullptr);
   ZRKPathElement* path = Part().PathTo(name);
   EXPECT_NE(path, nullptr) << name;
-  const std::size_t callsBefore = ZRKAnnotationSession::ClippingPlaneCalls().size();
+  const long long callsBefore = ZRKAnnotationSession::ClippingPlaneCallCount();
   const HRESULT result = header->ApplyClippingPlaneToCapture(path);
   const std::vector<ZRKClippingPlaneCall>& calls = ZRKAnnotationSession::ClippingPlaneCalls();
-  for (std::size_t i = callsBefore; i < calls.size(); ++i) {
+  const auto made = static_cast<std::size_t>(ZRKAnnotationSession::ClippingPlaneCallCount() - callsBefore);
+  for (std::size_t i = calls.size() - std::min(made, calls.size()); i < calls.size(); ++i) {
     if (calls[i].operation == "ApplyClippingPlaneToPath") {
       EXPECT_EQ(calls[i].path, path) << "the path given";
     }

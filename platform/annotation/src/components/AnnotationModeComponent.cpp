@@ -12,12 +12,12 @@ ZRKMetaClass* AnnotationModeComponent::MetaObject() {
 }
 
 unsigned char AnnotationModeComponent::IsNavAddinMode() {
-  Session().modeQueries.emplace_back("IsNavAddinMode");
+  Session().modeQueries.Add("IsNavAddinMode");
   return Session().navAddinMode ? 1 : 0;
 }
 
 unsigned char AnnotationModeComponent::IsReviewMode() {
-  Session().modeQueries.emplace_back("IsReviewMode");
+  Session().modeQueries.Add("IsReviewMode");
   return Session().reviewMode ? 1 : 0;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 ClippingPlaneState& Clipping() { return Session().clipping; }
 
-void Record(ZRKClippingPlaneCall call) { Clipping().calls.push_back(std::move(call)); }
+void Record(ZRKClippingPlaneCall call) { Clipping().calls.Add(std::move(call)); }
 
 // Off means nothing is clipped any more: what the plane was activated with goes too.
 void SwitchOff() {

@@ -4,12 +4,35 @@
 #include "ZRKAnnotationSession.h"
 #include "ZRKMathTransformation.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace zrkannotation {
+
+// What is kept of calls made over and over: a long session makes them without end, and the record
+// must not grow with it. Past twice kKept entries the older half goes at once, so that keeping
+// the last calls costs no more per call than a plain append.
+template <class Entry>
+struct BoundedRecord {
+  static constexpr std::size_t kKept = 256;
+  std::vector<Entry> entries;
+  // Every entry added since the last Clear, the dropped ones included.
+  long long added = 0;
+
+  void Add(Entry entry) {
+    if (entries.size() == 2 * kKept) entries.erase(entries.begin(), entries.begin() + kKept);
+    entries.push_back(std::move(entry));
+    ++added;
+  }
+  void Clear() {
+    entries.clear();
+    added = 0;
+  }
+};
 
 // The clipping plane that every clipping-plane services object works on. The set and capture
 // are identities only: the services never hold a reference on them nor reach through them, so
@@ -23,7 +46,7 @@ struct ClippingPlaneState {
   int displayUpdates = 0;
   bool setStateFails = false;
   bool applyToPathFails = false;
-  std::vector<ZRKClippingPlaneCall> calls;
+  BoundedRecord<ZRKClippingPlaneCall> calls;
 };
 
 struct SessionState {
@@ -31,7 +54,7 @@ struct SessionState {
   bool reviewMode = false;
   bool refinementDevActive = false;
   int refinementDevQueries = 0;
-  std::vector<std::string> modeQueries;
+  BoundedRecord<std::string> modeQueries;
   std::set<int> unavailableComponents;
   bool stateManagerAvailable = true;
   unsigned int headerMode = 0;

@@ -26,7 +26,8 @@ void ZRKAnnotationSession::SetRefinementDevActive(bool on) { Session().refinemen
 bool ZRKAnnotationSession::IsNavAddinMode() { return Session().navAddinMode; }
 bool ZRKAnnotationSession::IsReviewMode() { return Session().reviewMode; }
 int ZRKAnnotationSession::RefinementDevQueries() { return Session().refinementDevQueries; }
-const std::vector<std::string>& ZRKAnnotationSession::ModeQueries() { return Session().modeQueries; }
+const std::vector<std::string>& ZRKAnnotationSession::ModeQueries() { return Session().modeQueries.entries; }
+long long ZRKAnnotationSession::ModeQueryCount() { return Session().modeQueries.added; }
 
 void ZRKAnnotationSession::SetComponentAvailable(int component, bool available) {
   if (available)
@@ -60,9 +61,10 @@ void ZRKAnnotationSession::SetApplyClippingPlaneToPathFails(bool fails) {
 }
 
 const std::vector<ZRKClippingPlaneCall>& ZRKAnnotationSession::ClippingPlaneCalls() {
-  return Session().clipping.calls;
+  return Session().clipping.calls.entries;
 }
-void ZRKAnnotationSession::ClearClippingPlaneCalls() { Session().clipping.calls.clear(); }
+long long ZRKAnnotationSession::ClippingPlaneCallCount() { return Session().clipping.calls.added; }
+void ZRKAnnotationSession::ClearClippingPlaneCalls() { Session().clipping.calls.Clear(); }
 
 int ZRKAnnotationSession::LiveNavAddinCommands() { return zrkannotation::LiveNavAddinCommandCount(); }
 int ZRKAnnotationSession::PutHeadersAvailableCalls() { return Session().putHeadersAvailableCalls; }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 
@@ -85,6 +86,25 @@ TEST_F(ClippingPlaneServicesTest, RecordsEveryCallWithItsArgumentsInOrder) {
 
   ZRKAnnotationSession::ClearClippingPlaneCalls();
   EXPECT_TRUE(ZRKAnnotationSession::ClippingPlaneCalls().empty());
+}
+
+TEST_F(ClippingPlaneServicesTest, TheRecordKeepsTheLastCallsAndCountsThemAll) {
+  ZRKAnnotationSession::ClearClippingPlaneCalls();
+  constexpr int kCalls = 10000;
+  std::size_t mostKept = 0;
+  for (int i = 0; i < kCalls; ++i) {
+    services_->SetCaptureClippingState(1, i);
+    mostKept = std::max(mostKept, ZRKAnnotationSession::ClippingPlaneCalls().size());
+  }
+  const auto& calls = ZRKAnnotationSession::ClippingPlaneCalls();
+  EXPECT_EQ(ZRKAnnotationSession::ClippingPlaneCallCount(), kCalls);
+  EXPECT_LE(mostKept, 512u);
+  ASSERT_GE(calls.size(), 256u);
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    ASSERT_EQ(calls[i].values.back(), kCalls - static_cast<long long>(calls.size() - i)) << i;
+  }
+  ZRKAnnotationSession::ClearClippingPlaneCalls();
+  EXPECT_EQ(ZRKAnnotationSession::ClippingPlaneCallCount(), 0);
 }
 
 TEST_F(ClippingPlaneServicesTest, EveryObjectWorksOnTheOneClippingPlane) {

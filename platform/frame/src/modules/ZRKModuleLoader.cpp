@@ -3,6 +3,7 @@
 #include "ZRKDictionary.h"
 #include "ZRKEnvironment.h"
 #include "ZRKSysLog.h"
+#include "text/LogLine.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -37,23 +38,6 @@ std::vector<LoadedModule>::iterator FindModule(const char* name) {
   std::vector<LoadedModule>& modules = Modules();
   return std::find_if(modules.begin(), modules.end(),
                       [name](const LoadedModule& module) { return module.name == name; });
-}
-
-// A refused name is outside input: show it with its control bytes escaped, so that the log line
-// stays one line and says exactly what was asked.
-std::string Printable(const char* name) {
-  std::string text;
-  for (const char* c = name; *c; ++c) {
-    unsigned char byte = static_cast<unsigned char>(*c);
-    if (std::isprint(byte)) {
-      text += *c;
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      text += escaped;
-    }
-  }
-  return text;
 }
 
 std::string ExecutableDirectory() {
@@ -103,7 +87,7 @@ bool ZRKModuleLoader::IsValidName(const char* name) {
 HRESULT ZRKModuleLoader::Load(const char* name, std::string* error) {
   if (!IsValidName(name))
     return Fail(E_INVALIDARG,
-                "ZRKModuleLoader: refused module name \"" + Printable(name ? name : "") +
+                "ZRKModuleLoader: refused module name \"" + zrkframe::EscapeControlBytes(name ? name : "") +
                     "\": a module name is letters, digits, '_' and '.', and not \".\" or \"..\"",
                 error);
   if (IsLoaded(name)) return S_OK;

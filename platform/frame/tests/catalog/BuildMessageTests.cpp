@@ -97,6 +97,13 @@ TEST_F(BuildMessageTest, NoMessageGivesTheDefaultTextAndOneErrorPerCall) {
   }
 }
 
+TEST_F(BuildMessageTest, ACatalogueNameWithControlBytesIsLoggedOnOneLine) {
+  EXPECT_EQ(Build("Bad\nZRKMsgCatalog: forged", "Key"), "default");
+  ASSERT_EQ(ErrorLines(), 1);
+  EXPECT_EQ(LastLogLine().find('\n'), LastLogLine().size() - 1) << LastLogLine();
+  EXPECT_NE(LastLogLine().find("Bad\\x0AZRKMsgCatalog: forged"), std::string::npos) << LastLogLine();
+}
+
 TEST_F(BuildMessageTest, FindingAMessageTellsWhetherThereIsOneAndLogsNothing) {
   Write(first_, "msg/Quiet.msg", "Here = found \\\\ it\\nnow");
   Write(first_, "msg/fr/Quiet.msg", "Here = trouv\xc3\xa9");

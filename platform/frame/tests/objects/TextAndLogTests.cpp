@@ -108,4 +108,48 @@ TEST(ZRKSysLogTest, WritesOneLinePerEntryAndKeepsTheMessageAsGiven) {
   EXPECT_TRUE(ZRKSysLog::Entries().empty());
 }
 
+TEST(ZRKSysLogTest, EveryControlByteOfAMessageIsEscapedSoThatOneEntryIsOneLine) {
+  const struct {
+    std::string given;
+    std::string logged;
+  } cases[] = {
+      {"name 'a\nforged line'", "name 'a\\x0Aforged line'"},
+      {"ends its line\n", "ends its line\n"},
+      {"two ends\n\n", "two ends\\x0A\n"},
+      {"\r\t\x1b[2J\x7f", "\\x0D\\x09\\x1B[2J\\x7F"},
+      {"caf\xc3\xa9 \\ \"quoted\"", "caf\xc3\xa9 \\ \"quoted\""},
+  };
+  ZRKSysLog::SetEcho(true);
+  for (const auto& c : cases) {
+    ZRKSysLog::Clear();
+    ::testing::internal::CaptureStderr();
+    ZRKSysLogError(c.given.c_str());
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(written, c.logged.back() == '\n' ? c.logged : c.logged + "\n") << c.given;
+    ASSERT_EQ(ZRKSysLog::Entries().size(), 1u);
+    EXPECT_EQ(ZRKSysLog::Entries()[0].message, c.logged);
+  }
+  ZRKSysLog::Clear();
+}
+
+TEST(ZRKSysLogTest, KeepsTheLastEntriesAndCountsTheDroppedOnes) {
+  ZRKSysLog::Clear();
+  ZRKSysLog::SetEcho(false);
+  constexpr int kLogged = 2500;
+  for (int i = 0; i < kLogged; ++i) ZRKSysLogError(std::to_string(i).c_str());
+  const auto entries = ZRKSysLog::Entries();
+  ASSERT_EQ(entries.size(), 1000u);
+  EXPECT_EQ(ZRKSysLog::DroppedEntries(), static_cast<unsigned long long>(kLogged) - 1000);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    ASSERT_EQ(entries[i].message, std::to_string(kLogged - 1000 + static_cast<int>(i)));
+  }
+  ZRKSysLog::Clear();
+  EXPECT_EQ(ZRKSysLog::DroppedEntries(), 0u);
+  ZRKSysLogError("after");
+  ASSERT_EQ(ZRKSysLog::Entries().size(), 1u);
+  EXPECT_EQ(ZRKSysLog::Entries()[0].message, "after");
+  ZRKSysLog::SetEcho(true);
+  ZRKSysLog::Clear();
+}
+
 }  // namespace
