@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "settings/store/FileAccess.h"
+#include "settings/store/FileOperations.h"
 
 namespace zrkframe {
 
@@ -29,7 +30,7 @@ constexpr std::string_view kTemporaryInfix = ".tmp.";
 // Answers 0 or the errno of the failed write.
 int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t count = CurrentFileOperations().write(fd, bytes.data(), bytes.size());
     if (count < 0) {
       if (errno == EINTR) continue;
       return errno;
@@ -46,7 +47,7 @@ int WriteTemporary(int fd, std::string_view bytes) {
   if (failure == 0) failure = WriteAll(fd, firstHalf);
   if (failure == 0) failure = PassSavePoint(SavePoint::HalfWritten);
   if (failure == 0) failure = WriteAll(fd, bytes.substr(firstHalf.size()));
-  if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+  if (failure == 0 && CurrentFileOperations().fsync(fd) != 0) failure = errno;
   if (failure == 0) failure = PassSavePoint(SavePoint::Synced);
   return failure;
 }
@@ -74,7 +75,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   const int fd = OpenRegularFile(temporary, O_WRONLY | O_CREAT | O_EXCL, error);
   if (fd < 0) return false;
   int failure = WriteTemporary(fd, bytes);
-  if (failure == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
+  if (failure == 0 && CurrentFileOperations().rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
   if (failure != 0) {
     *error = "cannot write " + temporary + ": " + std::strerror(failure);
     ::close(fd);

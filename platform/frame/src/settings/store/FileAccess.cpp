@@ -1,5 +1,7 @@
 #include "settings/store/FileAccess.h"
 
+#include "settings/store/FileOperations.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -94,7 +96,8 @@ const char* DescribeFileKind(mode_t mode) {
 }
 
 int OpenRegularFile(const std::string& path, int flags, std::string* error, struct stat* status) {
-  const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  const int fd =
+      CurrentFileOperations().open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   struct stat found {};
   if (fd < 0) {
     const int openError = errno;
@@ -169,12 +172,13 @@ std::string ParentFolder(const std::string& path) {
 }
 
 bool SyncFolder(const std::string& folder, std::string* error) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const FileOperations& operations = CurrentFileOperations();
+  const int fd = operations.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) {
     *error = Describe("cannot open the folder", folder, errno);
     return false;
   }
-  const bool synced = ::fsync(fd) == 0;
+  const bool synced = operations.fsync(fd) == 0;
   if (!synced) *error = Describe("cannot sync the folder", folder, errno);
   ::close(fd);
   return synced;

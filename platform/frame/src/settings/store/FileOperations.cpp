@@ -1,0 +1,27 @@
+#include "settings/store/FileOperations.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace zrkframe {
+
+namespace {
+
+int SystemOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int SystemRename(const char* from, const char* to) { return std::rename(from, to); }
+
+constexpr FileOperations kSystemOperations{SystemOpen, ::write, ::fsync, SystemRename};
+
+const FileOperations* current = &kSystemOperations;
+
+}  // namespace
+
+const FileOperations& CurrentFileOperations() { return *current; }
+
+void SetFileOperationsForTesting(const FileOperations* operations) {
+  current = operations != nullptr ? operations : &kSystemOperations;
+}
+
+}  // namespace zrkframe
