@@ -15,6 +15,10 @@
 
 #include <cstddef>
 
+namespace zrkframe {
+class LiveObjects;
+}
+
 class ZRK_FRAME_API ZRKBaseUnknown : public IUnknown {
  public:
   ZRKBaseUnknown();
@@ -48,6 +52,11 @@ class ZRK_FRAME_API ZRKBaseUnknown : public IUnknown {
   ULONG GetReferenceCount() const;
 
  private:
+  friend class zrkframe::LiveObjects;
+
   ULONG references_;
   bool destroying_;
+  // The process's list of live objects, which the module loader reads before an unload.
+  ZRKBaseUnknown* liveOlder_ = nullptr;
+  ZRKBaseUnknown* liveNewer_ = nullptr;
 };

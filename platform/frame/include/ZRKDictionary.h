@@ -4,7 +4,7 @@
 // interface id) pair to a tie factory, an interface id to its meta-class, and a name to a
 // creation function. Entries are kept in the order they were made and are readable, so that a
 // test can check what a module's load sequence entered. Each entry records the module whose
-// loading made it; the module loader withdraws a module's entries when it unloads the module.
+// code made it (or, for code outside any module, the module being loaded); the module loader withdraws a module's entries when it unloads the module.
 #pragma once
 
 #include "IUnknown.h"
@@ -83,4 +83,7 @@ class ZRK_FRAME_API ZRKDictionary {
   static void SetLoadingModule(const char* module);
   // Withdraws every entry that module made.
   static void WithdrawModule(const char* module);
+  // Withdraws the entries of every module whose library is no longer in the process, such as
+  // one that a module's loading brought in and its unloading took away.
+  static void WithdrawUnmappedModules();
 };

@@ -5,6 +5,13 @@
 // letters, digits, '_' and '.' (or one that is empty, "." or "..") is refused. Loading runs the
 // module's static initialisers; while they run, dictionary entries are recorded as the module's.
 // Unloading withdraws those entries and creation registrations, then runs dlclose.
+//
+// An unload that would leave anything calling into code that is gone is refused, not deferred:
+// the caller learns at once, from the result and one logged line, what still holds the module,
+// and can release it and ask again. What holds a module: an object of one of its classes (a
+// header still listed in a frame among them), a dictionary entry of another module whose
+// factory is the module's code, another loaded library or the program that needs it. The same
+// holds for the libraries that its loading brought into the process and that would leave with it.
 #pragma once
 
 #include "ZRKFrameExport.h"
@@ -18,10 +25,16 @@ class ZRK_FRAME_API ZRKModuleLoader {
   // S_OK when loaded (or already loaded); E_INVALIDARG for a refused name, E_FAIL when no
   // library could be loaded. A failure is logged with ZRKSysLogError and described in *error.
   static HRESULT Load(const char* name, std::string* error = nullptr);
-  static HRESULT Unload(const char* name);
-  // In the reverse order of loading.
+  // S_OK when unloaded, S_FALSE when it was not loaded, E_INVALIDARG for a refused name, E_FAIL
+  // when refused (see above) or when dlclose fails; a failure is logged and described in *error.
+  static HRESULT Unload(const char* name, std::string* error = nullptr);
+  // In the reverse order of loading; a refused module stays loaded.
   static void UnloadAll();
+  // Loaded by this loader.
   static bool IsLoaded(const char* name);
+  // lib<name>.so is in the process, whoever brought it: the loader, the program or another
+  // library that needs it.
+  static bool IsInProcess(const char* name);
   static std::vector<std::string> LoadedModules();
   // The path the module was loaded from; empty when it is not loaded.
   static std::string PathOf(const char* name);

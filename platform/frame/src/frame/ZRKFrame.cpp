@@ -170,7 +170,9 @@ int ZRKFrame::PendingCommands() const { return impl_->commands.Count(); }
 ZRKEventSubscriber* ZRKFrame::HeaderStatePublisher() const { return impl_->headerStatePublisher; }
 
 HRESULT ZRKFrame::LoadModule(const char* name, std::string* error) {
-  const bool alreadyLoaded = name && ZRKModuleLoader::IsLoaded(name);
+  // A module that was in the process before, loaded or linked by someone else, is not the
+  // frame's to unload.
+  const bool alreadyLoaded = ZRKModuleLoader::IsLoaded(name) || ZRKModuleLoader::IsInProcess(name);
   const HRESULT result = ZRKModuleLoader::Load(name, error);
   if (SUCCEEDED(result) && !alreadyLoaded) impl_->loadedModules.emplace_back(name);
   return result;

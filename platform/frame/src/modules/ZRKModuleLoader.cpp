@@ -1,8 +1,12 @@
 #include "ZRKModuleLoader.h"
 
+#include "ZRKBaseUnknown.h"
+#include "ZRKCommandHeader.h"
 #include "ZRKDictionary.h"
 #include "ZRKEnvironment.h"
 #include "ZRKSysLog.h"
+#include "modules/LoadedCode.h"
+#include "objects/LiveObjects.h"
 #include "text/LogLine.h"
 
 #include <dlfcn.h>
@@ -20,6 +24,9 @@ struct LoadedModule {
   std::string name;
   std::string path;
   void* handle;
+  // The libraries its loading brought into the process with it, which its unloading may take
+  // away again.
+  std::vector<const link_map*> broughtIn;
 };
 
 // In the order of loading. Never destroyed, so that a late UnloadAll still finds it.
@@ -67,6 +74,71 @@ std::vector<std::string> SearchDirectories() {
   return directories;
 }
 
+// The code an unload may take out of the process: the module's own, and what its loading
+// brought in that nothing outside of them needs and that is no module the loader holds itself.
+std::vector<const link_map*> CodeThatMayGo(const LoadedModule& module) {
+  std::vector<const link_map*> code{zrkframe::ObjectOfHandle(module.handle)};
+  const std::vector<const link_map*> mapped = zrkframe::MappedObjects();
+  for (const link_map* object : module.broughtIn) {
+    if (std::find(mapped.begin(), mapped.end(), object) == mapped.end()) continue;
+    const bool heldAsModule = std::any_of(Modules().begin(), Modules().end(), [object](const LoadedModule& other) {
+      return zrkframe::ObjectOfHandle(other.handle) == object;
+    });
+    if (!heldAsModule) code.push_back(object);
+  }
+  return code;
+}
+
+bool IsIn(const std::vector<const link_map*>& code, const void* address) {
+  const link_map* object = address ? zrkframe::ObjectHolding(address) : nullptr;
+  return object && std::find(code.begin(), code.end(), object) != code.end();
+}
+
+void AppendReason(std::string& reasons, const std::string& reason) {
+  if (!reasons.empty()) reasons += "; ";
+  reasons += reason;
+}
+
+// Why unloading the module now would leave something calling into code that is gone; empty
+// when nothing would.
+std::string ReasonsToKeep(const LoadedModule& module) {
+  const std::vector<const link_map*> code = CodeThatMayGo(module);
+  std::string reasons;
+
+  // An object's table of virtual functions lives with its class's code.
+  int objects = 0;
+  std::string headers;
+  for (ZRKBaseUnknown* object : zrkframe::LiveObjects::All()) {
+    if (!IsIn(code, *reinterpret_cast<void* const*>(object))) continue;
+    ++objects;
+    if (object->IsAKindOf("ZRKCommandHeader"))
+      headers += (headers.empty() ? "" : ", ") + zrkframe::EscapeControlBytes(static_cast<ZRKCommandHeader*>(object)->GetID().str());
+  }
+  if (objects > 0)
+    AppendReason(reasons, std::to_string(objects) + " of its objects alive" +
+                              (headers.empty() ? std::string() : ", among them the listed headers " + headers));
+
+  std::vector<std::string> leaving;
+  for (const link_map* object : code)
+    if (std::string name = zrkframe::ModuleNameOfObject(object); !name.empty()) leaving.push_back(name);
+  for (const ZRKDictionaryEntry& entry : ZRKDictionary::Entries()) {
+    if (entry.module == module.name || std::find(leaving.begin(), leaving.end(), entry.module) != leaving.end())
+      continue;
+    if (IsIn(code, reinterpret_cast<const void*>(entry.commandFactory)) ||
+        IsIn(code, reinterpret_cast<const void*>(entry.tieFactory)) ||
+        IsIn(code, reinterpret_cast<const void*>(entry.creation)))
+      AppendReason(reasons, "the dictionary entry \"" + entry.name + "\"" +
+                                (entry.module.empty() ? std::string() : " of module " + entry.module) +
+                                " calls into it");
+  }
+
+  const link_map* self = code.front();
+  for (const link_map* object : zrkframe::MappedObjects())
+    if (std::find(code.begin(), code.end(), object) == code.end() && zrkframe::Needs(object, self))
+      AppendReason(reasons, zrkframe::DescribeObject(object) + " needs it");
+  return reasons;
+}
+
 HRESULT Fail(HRESULT result, const std::string& message, std::string* error) {
   ZRKSysLogError(message.c_str());
   if (error) *error = message;
@@ -101,11 +173,17 @@ HRESULT ZRKModuleLoader::Load(const char* name, std::string* error) {
     // inner load are the outer module's again.
     LoadingModules().push_back(name);
     ZRKDictionary::SetLoadingModule(name);
+    const std::vector<const link_map*> before = zrkframe::MappedObjects();
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     LoadingModules().pop_back();
     ZRKDictionary::SetLoadingModule(LoadingModules().empty() ? nullptr : LoadingModules().back().c_str());
     if (handle) {
-      Modules().push_back({name, path, handle});
+      const link_map* self = zrkframe::ObjectOfHandle(handle);
+      std::vector<const link_map*> broughtIn;
+      for (const link_map* object : zrkframe::MappedObjects())
+        if (object != self && std::find(before.begin(), before.end(), object) == before.end())
+          broughtIn.push_back(object);
+      Modules().push_back({name, path, handle, std::move(broughtIn)});
       return S_OK;
     }
     // Initialisers that ran before the failure may have entered something.
@@ -119,28 +197,39 @@ HRESULT ZRKModuleLoader::Load(const char* name, std::string* error) {
               error);
 }
 
-HRESULT ZRKModuleLoader::Unload(const char* name) {
+HRESULT ZRKModuleLoader::Unload(const char* name, std::string* error) {
   if (!IsValidName(name)) return E_INVALIDARG;
   auto module = FindModule(name);
   if (module == Modules().end()) return S_FALSE;
+  const std::string reasons = ReasonsToKeep(*module);
+  if (!reasons.empty())
+    return Fail(E_FAIL, "ZRKModuleLoader: module \"" + std::string(name) + "\" not unloaded: " + reasons, error);
   void* handle = module->handle;
   Modules().erase(module);
   // Nothing may call into the module's code once it is gone.
   ZRKDictionary::WithdrawModule(name);
-  if (dlclose(handle) != 0) {
+  const int closed = dlclose(handle);
+  // What the module brought in may have gone with it.
+  ZRKDictionary::WithdrawUnmappedModules();
+  if (closed != 0) {
     const char* reason = dlerror();
     return Fail(E_FAIL, std::string("ZRKModuleLoader: module \"") + name + "\" not unloaded: " +
                             (reason ? reason : "dlclose failed"),
-                nullptr);
+                error);
   }
   return S_OK;
 }
 
 void ZRKModuleLoader::UnloadAll() {
-  while (!Modules().empty()) {
-    std::string name = Modules().back().name;
-    Unload(name.c_str());
-  }
+  const std::vector<std::string> names = LoadedModules();
+  for (auto name = names.rbegin(); name != names.rend(); ++name) Unload(name->c_str());
+}
+
+bool ZRKModuleLoader::IsInProcess(const char* name) {
+  if (!IsValidName(name)) return false;
+  for (const link_map* object : zrkframe::MappedObjects())
+    if (zrkframe::ModuleNameOfObject(object) == name) return true;
+  return false;
 }
 
 bool ZRKModuleLoader::IsLoaded(const char* name) { return name && FindModule(name) != Modules().end(); }

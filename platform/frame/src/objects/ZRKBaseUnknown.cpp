@@ -3,11 +3,12 @@
 #include "ZRKDictionary.h"
 #include "ZRKObjectAllocator.h"
 #include "ZRKSysLog.h"
+#include "objects/LiveObjects.h"
 #include "objects/MetaClassRegistry.h"
 
-ZRKBaseUnknown::ZRKBaseUnknown() : references_(1), destroying_(false) {}
+ZRKBaseUnknown::ZRKBaseUnknown() : references_(1), destroying_(false) { zrkframe::LiveObjects::Add(this); }
 
-ZRKBaseUnknown::~ZRKBaseUnknown() = default;
+ZRKBaseUnknown::~ZRKBaseUnknown() { zrkframe::LiveObjects::Remove(this); }
 
 HRESULT ZRKBaseUnknown::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;

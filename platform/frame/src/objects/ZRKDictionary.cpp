@@ -3,6 +3,7 @@
 #include "ZRKBaseUnknown.h"
 #include "ZRKMetaClass.h"
 #include "ZRKSysLog.h"
+#include "modules/LoadedCode.h"
 
 #include <algorithm>
 #include <utility>
@@ -54,8 +55,12 @@ void Refuse(const char* what, const char* name, const char* reason) {
   ZRKSysLogError(line.c_str());
 }
 
-void Enter(ZRKDictionaryEntry entry) {
-  entry.module = State().loadingModule;
+// An entry belongs to the module whose code made it: a library that a module's loading brings
+// in makes its entries during that load, and they are its own, not the loading module's. Code
+// outside any module (the program, the frame) makes entries for the module being loaded, if any.
+void Enter(ZRKDictionaryEntry entry, const void* caller) {
+  entry.module = zrkframe::ModuleNameOfObject(zrkframe::ObjectHolding(caller));
+  if (entry.module.empty()) entry.module = State().loadingModule;
   State().entries.push_back(std::move(entry));
 }
 
@@ -74,7 +79,7 @@ ZRKFillDictionary::ZRKFillDictionary(const char* commandClassName, ZRKCommandFac
   entry.kind = ZRKDictionaryEntryKind::Command;
   entry.name = commandClassName;
   entry.commandFactory = factory;
-  Enter(std::move(entry));
+  Enter(std::move(entry), __builtin_return_address(0));
 }
 
 ZRKFillDictionary::ZRKFillDictionary(ZRKMetaClass* classMeta, ZRKMetaClass* interfaceMeta,
@@ -97,7 +102,7 @@ ZRKFillDictionary::ZRKFillDictionary(ZRKMetaClass* classMeta, ZRKMetaClass* inte
   entry.tieFactory = factory;
   if (extension) entry.extension = extension;
   entry.options[0] = option;
-  Enter(std::move(entry));
+  Enter(std::move(entry), __builtin_return_address(0));
 }
 
 ZRKFillDictionary::ZRKFillDictionary(const IID& interfaceId, const CLSID& kind, ZRKMetaClass* meta,
@@ -113,7 +118,7 @@ ZRKFillDictionary::ZRKFillDictionary(const IID& interfaceId, const CLSID& kind, 
   entry.kindId = kind;
   entry.interfaceMeta = meta;
   if (extension) entry.extension = extension;
-  Enter(std::move(entry));
+  Enter(std::move(entry), __builtin_return_address(0));
 }
 
 HRESULT AddDictionary(const GUID& key, const CLSID& kind, const char* name, const char* role,
@@ -135,7 +140,7 @@ HRESULT AddDictionary(const GUID& key, const CLSID& kind, const char* name, cons
   entry.options[0] = option1;
   entry.options[1] = option2;
   entry.options[2] = option3;
-  Enter(std::move(entry));
+  Enter(std::move(entry), __builtin_return_address(0));
   return S_OK;
 }
 
@@ -152,7 +157,7 @@ unsigned char RegisterFunctionCreation(const char* name, ZRKCreationFunction fun
   entry.kind = ZRKDictionaryEntryKind::Creation;
   entry.name = name;
   entry.creation = function;
-  Enter(std::move(entry));
+  Enter(std::move(entry), __builtin_return_address(0));
   return 1;
 }
 
@@ -186,6 +191,18 @@ ZRKCreationFunction ZRKDictionary::FindCreationFunction(const char* name) {
 }
 
 void ZRKDictionary::SetLoadingModule(const char* module) { State().loadingModule = module ? module : ""; }
+
+void ZRKDictionary::WithdrawUnmappedModules() {
+  std::vector<std::string> mapped;
+  for (const link_map* object : zrkframe::MappedObjects()) mapped.push_back(zrkframe::ModuleNameOfObject(object));
+  std::vector<ZRKDictionaryEntry>& entries = State().entries;
+  entries.erase(std::remove_if(entries.begin(), entries.end(),
+                               [&mapped](const ZRKDictionaryEntry& entry) {
+                                 return !entry.module.empty() &&
+                                        std::find(mapped.begin(), mapped.end(), entry.module) == mapped.end();
+                               }),
+                entries.end());
+}
 
 void ZRKDictionary::WithdrawModule(const char* module) {
   if (!module || !*module) return;

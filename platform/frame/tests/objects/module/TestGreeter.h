@@ -24,3 +24,6 @@ inline constexpr const char* kWidgetsDestroyed = "ZRKTestWidgetsDestroyed";
 // void (int* witness): the module's last static object adds 1 to *witness when it is destroyed.
 using WatchUnloadFunction = void (*)(int* witness);
 inline constexpr const char* kWatchUnload = "ZRKTestWatchUnload";
+// void (const char* id): constructs a header of a class of the module, listed in the current frame.
+using ConstructHeaderFunction = void (*)(const char* id);
+inline constexpr const char* kConstructHeader = "ZRKTestConstructHeader";

@@ -2,6 +2,7 @@
 // the tie that carries the interface for the class, all made known by static registrations.
 #include "TestGreeter.h"
 #include "ZRKBaseUnknown.h"
+#include "ZRKCommandHeader.h"
 #include "ZRKDictionary.h"
 #include "ZRKMetaClass.h"
 #include "ZRKTie.h"
@@ -85,6 +86,13 @@ class TieZRKITestGreeterZRKTestWidget final : public ZRKITestGreeter {
   ZRKBaseUnknown* link_ = nullptr;
 };
 
+// A header whose code is the module's: its table of virtual functions lives here.
+class ZRKTestModuleHeader : public ZRKCommandHeader {
+ public:
+  explicit ZRKTestModuleHeader(const char* id) : ZRKCommandHeader(id, "ZRKObjectsTestModule", "", nullptr, 1) {}
+  ZRKCommandHeader* Clone() override { return nullptr; }
+};
+
 ZRKBaseUnknown* CreateWidget() { return new ZRKTestWidget; }
 
 // From the ordinary heap, not the object allocator.
@@ -113,4 +121,6 @@ UnloadWitness unloadWitness;
 
 ZRK_TEST_MODULE_API int ZRKTestWidgetsConstructed() { return widgetsConstructed; }
 ZRK_TEST_MODULE_API int ZRKTestWidgetsDestroyed() { return widgetsDestroyed; }
+ZRK_TEST_MODULE_API void ZRKTestConstructHeader(const char* id) { new ZRKTestModuleHeader(id); }
+ZRK_TEST_MODULE_API ZRKBaseUnknown* ZRKTestCreateWidget() { return CreateWidget(); }
 ZRK_TEST_MODULE_API void ZRKTestWatchUnload(int* witness) { unloadWitness.witness = witness; }
