@@ -149,6 +149,15 @@ void Load(CommandContext& context, const std::vector<std::string>& words) {
               << ")\n";
 }
 
+// The loader says, on the line before, why a module stays.
+void Unload(CommandContext& context, const std::vector<std::string>& words) {
+  const std::string& name = words[0];
+  if (!ZRKModuleLoader::IsValidName(name.c_str()) || !ZRKModuleLoader::IsLoaded(name.c_str()))
+    throw ConsoleError("module '" + name + "' is not loaded");
+  if (FAILED(ZRKModuleLoader::Unload(name.c_str()))) throw ConsoleError("cannot unload module '" + name + "'");
+  context.out << "unloaded: " << name << '\n';
+}
+
 }  // namespace
 
 std::vector<ConsoleCommand> StateCommands() {
@@ -166,6 +175,8 @@ std::vector<ConsoleCommand> StateCommands() {
        "settings ZRKTPSCheckHdr", 0, 1, Settings},
       {"log", "log", "the frame's error and abend log", "log", 0, 0, Log},
       {"load", "load MODULE", "load another module by name", "load ZRKDfcBase", 1, 1, Load},
+      {"unload", "unload MODULE", "unload a module, unless something still holds it", "unload ZRKDfcBase", 1, 1,
+       Unload},
   };
 }
 

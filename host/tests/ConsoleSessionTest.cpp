@@ -133,6 +133,8 @@ TEST_F(ConsoleSessionTest, EachBadInputGivesItsErrorAndTheConsoleGoesOn) {
                            "menu \"Front capture\n"
                            "load ../evil\n"
                            "load NoSuchModule\n"
+                           "unload NoSuchModule\n"
+                           "unload ZRKTolvane\n"
                            "click ZRKTPS\x1b[2JHdr\n"
                            "# a comment, then a command that works\n"
                            "objects\n";
@@ -153,6 +155,8 @@ TEST_F(ConsoleSessionTest, EachBadInputGivesItsErrorAndTheConsoleGoesOn) {
                                            "zrkframe: unterminated quote \" in 'menu \"Front capture'",
                                            "zrkframe: cannot load module '../evil'",
                                            "zrkframe: cannot load module 'NoSuchModule'",
+                                           "zrkframe: module 'NoSuchModule' is not loaded",
+                                           "zrkframe: cannot unload module 'ZRKTolvane'",
                                            "zrkframe: control character 0x1B in a command",
                                        }))
       << result.err;
@@ -164,6 +168,12 @@ TEST_F(ConsoleSessionTest, EachBadInputGivesItsErrorAndTheConsoleGoesOn) {
     EXPECT_THAT(*(named - 1), ::testing::StartsWith("ZRKModuleLoader: ")) << result.err;
     EXPECT_THAT(*(named - 1), HasSubstr('"' + module + '"')) << result.err;
   }
+  // The module's headers are listed and the program links it: it stays, and says why.
+  const auto refused = std::find(err.begin(), err.end(), "zrkframe: cannot unload module 'ZRKTolvane'");
+  ASSERT_NE(refused, err.begin()) << result.err;
+  EXPECT_THAT(*(refused - 1), HasSubstr("the listed headers ")) << result.err;
+  EXPECT_THAT(*(refused - 1), HasSubstr("ZRKTPSDisplayCaptureHdr")) << result.err;
+  EXPECT_THAT(*(refused - 1), HasSubstr("the program needs it")) << result.err;
   EXPECT_THAT(Lines(result.out), Contains(HasSubstr("Front capture"))) << "the console stopped early";
 }
 
@@ -277,7 +287,8 @@ TEST_F(ConsoleSessionTest, HelpListsEveryCommand) {
                             "workshop NAME",
                             "settings [REPOSITORY]",
                             "log",
-                            "load MODULE"}) {
+                            "load MODULE",
+                            "unload MODULE"}) {
     EXPECT_THAT(usages, Contains(usage)) << result.out;
   }
 }

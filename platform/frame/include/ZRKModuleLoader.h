@@ -9,8 +9,9 @@
 // An unload that would leave anything calling into code that is gone is refused, not deferred:
 // the caller learns at once, from the result and one logged line, what still holds the module,
 // and can release it and ask again. What holds a module: an object of one of its classes (a
-// header still listed in a frame among them), a dictionary entry of another module whose
-// factory is the module's code, another loaded library or the program that needs it. The same
+// header still listed in a frame among them), another library or the program that needs it. A
+// dictionary entry whose factory is a module's code belongs to that module, whoever made it,
+// and is withdrawn with it. The same
 // holds for the libraries that its loading brought into the process and that would leave with it.
 #pragma once
 

@@ -39,6 +39,7 @@ std::string_view NeededName(const link_map* object) {
 }  // namespace
 
 const link_map* ObjectHolding(const void* address) {
+  if (!address) return nullptr;
   Dl_info info;
   link_map* object = nullptr;
   if (!dladdr1(address, &info, reinterpret_cast<void**>(&object), RTLD_DL_LINKMAP)) return nullptr;

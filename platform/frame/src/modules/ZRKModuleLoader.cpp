@@ -90,7 +90,7 @@ std::vector<const link_map*> CodeThatMayGo(const LoadedModule& module) {
 }
 
 bool IsIn(const std::vector<const link_map*>& code, const void* address) {
-  const link_map* object = address ? zrkframe::ObjectHolding(address) : nullptr;
+  const link_map* object = zrkframe::ObjectHolding(address);
   return object && std::find(code.begin(), code.end(), object) != code.end();
 }
 
@@ -100,7 +100,8 @@ void AppendReason(std::string& reasons, const std::string& reason) {
 }
 
 // Why unloading the module now would leave something calling into code that is gone; empty
-// when nothing would.
+// when nothing would. The dictionary is no such holder: an entry that calls into a module is
+// that module's, whoever made it, and is withdrawn with it.
 std::string ReasonsToKeep(const LoadedModule& module) {
   const std::vector<const link_map*> code = CodeThatMayGo(module);
   std::string reasons;
@@ -117,20 +118,6 @@ std::string ReasonsToKeep(const LoadedModule& module) {
   if (objects > 0)
     AppendReason(reasons, std::to_string(objects) + " of its objects alive" +
                               (headers.empty() ? std::string() : ", among them the listed headers " + headers));
-
-  std::vector<std::string> leaving;
-  for (const link_map* object : code)
-    if (std::string name = zrkframe::ModuleNameOfObject(object); !name.empty()) leaving.push_back(name);
-  for (const ZRKDictionaryEntry& entry : ZRKDictionary::Entries()) {
-    if (entry.module == module.name || std::find(leaving.begin(), leaving.end(), entry.module) != leaving.end())
-      continue;
-    if (IsIn(code, reinterpret_cast<const void*>(entry.commandFactory)) ||
-        IsIn(code, reinterpret_cast<const void*>(entry.tieFactory)) ||
-        IsIn(code, reinterpret_cast<const void*>(entry.creation)))
-      AppendReason(reasons, "the dictionary entry \"" + entry.name + "\"" +
-                                (entry.module.empty() ? std::string() : " of module " + entry.module) +
-                                " calls into it");
-  }
 
   const link_map* self = code.front();
   for (const link_map* object : zrkframe::MappedObjects())

@@ -55,11 +55,21 @@ void Refuse(const char* what, const char* name, const char* reason) {
   ZRKSysLogError(line.c_str());
 }
 
-// An entry belongs to the module whose code made it: a library that a module's loading brings
-// in makes its entries during that load, and they are its own, not the loading module's. Code
-// outside any module (the program, the frame) makes entries for the module being loaded, if any.
+// An entry belongs to the module whose code it calls, or else whose code made it: a library
+// that a module's loading brings in makes its entries during that load, and they are its own,
+// not the loading module's. The caller is only a hint (a registration that is the last thing an
+// initialiser does may be reached by a jump, from what looks like the dynamic linker); what no
+// module's code can be found for belongs to the module being loaded, if any.
+const void* CodeOf(const ZRKDictionaryEntry& entry) {
+  if (entry.commandFactory) return reinterpret_cast<const void*>(entry.commandFactory);
+  if (entry.tieFactory) return reinterpret_cast<const void*>(entry.tieFactory);
+  if (entry.creation) return reinterpret_cast<const void*>(entry.creation);
+  return nullptr;
+}
+
 void Enter(ZRKDictionaryEntry entry, const void* caller) {
-  entry.module = zrkframe::ModuleNameOfObject(zrkframe::ObjectHolding(caller));
+  const void* code = CodeOf(entry);
+  entry.module = zrkframe::ModuleNameOfObject(zrkframe::ObjectHolding(code ? code : caller));
   if (entry.module.empty()) entry.module = State().loadingModule;
   State().entries.push_back(std::move(entry));
 }

@@ -71,18 +71,12 @@ TEST_F(UnloadSafetyTest, AnUnloadIsRefusedWhileAnythingHoldsTheModuleAndGoesThro
          return [&test] { test.Frame().Shutdown(); };
        },
        "among them the listed headers ZRKTestModuleHdr"},
-      {"a module that needs it and enters its code",
+      {"a module that needs it",
        [](UnloadSafetyTest&) -> std::function<void()> {
          EXPECT_EQ(ZRKModuleLoader::Load(kDependent), S_OK);
          return [] { EXPECT_EQ(ZRKModuleLoader::Unload(kDependent), S_OK); };
        },
        "libZRKDependentTestModule.so needs it"},
-      {"a dictionary entry of another module",
-       [](UnloadSafetyTest&) -> std::function<void()> {
-         EXPECT_EQ(ZRKModuleLoader::Load(kDependent), S_OK);
-         return [] { EXPECT_EQ(ZRKModuleLoader::Unload(kDependent), S_OK); };
-       },
-       "the dictionary entry \"ZRKTestBorrowedWidget\" of module ZRKDependentTestModule calls into it"},
   };
   for (const Holder& holder : holders) {
     SCOPED_TRACE(holder.name);
