@@ -101,7 +101,7 @@ void MeasureClicks(benchmark::State& state, const std::string& folder) {
   if (!before || !after || headers.empty()) return state.SkipWithError("setting up failed");
 
   ZRKTPSBrowserCheckHeader* clicked = headers.front();
-  const std::string bytes = ReadWholeFile(repository->GetFilePath());
+  const std::string bytes = ReadFileBytes(repository->GetFilePath());
   const std::string directPath = repository->GetFilePath() + ".baseline";
   LookupAndCall baseline(bound);
   Figures figures;

@@ -31,7 +31,7 @@ void MeasureInFolder(benchmark::State& state, const std::string& folder) {
     repository->WriteSetting(("Workbench_" + std::to_string(key)).c_str(), values, 3, 0);
   }
   repository->SaveRepository(nullptr);
-  const std::string bytes = ReadWholeFile(repository->GetFilePath());
+  const std::string bytes = ReadFileBytes(repository->GetFilePath());
   const std::string directPath = folder + "/direct.zrkset";
 
   Clock::duration saving{};

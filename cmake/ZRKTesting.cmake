@@ -9,8 +9,8 @@ function(zrk_add_gtest name)
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest GTest::gtest_main
-    zrk_warnings)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} zrk_test_support GTest::gmock GTest::gtest
+    GTest::gtest_main zrk_warnings)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     # Test names carry the case's name, not a dump of its bytes, so they stay the same run to run.

@@ -4,9 +4,9 @@
 #include <gio/gio.h>
 #include <gio/gsettingsbackend.h>
 
-#include <filesystem>
+#include "TemporaryFolder.h"
+
 #include <fstream>
-#include <system_error>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -29,13 +29,11 @@ std::string SchemaIdOf(int keys) { return "org.zrktolvane.bench.keys" + std::to_
 // A temporary folder holding the compiled schemas, for the life of the program.
 class CompiledSchemas {
  public:
-  CompiledSchemas() {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/zrkbench-schemas-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      problem_ = "cannot make the schema folder";
+  CompiledSchemas() : folder_(scratch_.Path()) {
+    if (folder_.empty()) {
+      problem_ = scratch_.Failure();
       return;
     }
-    folder_ = pattern;
     if (!WriteSchemas() || !Compile()) return;
     GError* error = nullptr;
     source_ = g_settings_schema_source_new_from_directory(folder_.c_str(), nullptr, TRUE, &error);
@@ -46,8 +44,6 @@ class CompiledSchemas {
   }
   ~CompiledSchemas() {
     if (source_ != nullptr) g_settings_schema_source_unref(source_);
-    std::error_code code;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, code);
   }
 
   const std::string& Problem() const { return problem_; }
@@ -87,6 +83,7 @@ class CompiledSchemas {
     return true;
   }
 
+  zrksupport::TemporaryFolder scratch_{"zrkbench-schemas"};
   std::string folder_;
   std::string problem_;
   GSettingsSchemaSource* source_ = nullptr;

@@ -1,11 +1,6 @@
 #include "BenchSupport.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,15 +8,6 @@
 namespace zrkbench {
 
 namespace {
-
-std::string FolderBase(TemporaryFolder::Medium medium) {
-  std::error_code code;
-  if (medium == TemporaryFolder::Medium::Memory && std::filesystem::is_directory("/dev/shm", code) &&
-      ::access("/dev/shm", W_OK) == 0)
-    return "/dev/shm";
-  const char* base = std::getenv("TMPDIR");
-  return base != nullptr && *base != '\0' ? base : "/tmp";
-}
 
 bool SyncAndClose(int fd, Clock::duration* fsyncs) {
   const Clock::time_point start = Clock::now();
@@ -56,22 +42,6 @@ double Samples::Median() const {
   const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
   std::nth_element(sorted.begin(), middle, sorted.end());
   return *middle;
-}
-
-TemporaryFolder::TemporaryFolder(Medium medium) {
-  std::string pattern = FolderBase(medium) + "/zrkbench-XXXXXX";
-  if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  if (path_.empty()) return;
-  std::error_code code;
-  std::filesystem::remove_all(path_, code);
-}
-
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool WriteSyncRename(const std::string& path, const std::string& bytes, bool syncFolder,

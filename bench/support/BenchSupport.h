@@ -9,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Files.h"
+#include "TemporaryFolder.h"
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -45,27 +48,8 @@ class Samples {
   std::vector<double> values_;
 };
 
-// A fresh folder that is removed, with everything in it, when the object goes.
-class TemporaryFolder {
- public:
-  enum class Medium {
-    Disk,    // TMPDIR, else /tmp: where a user's settings would live
-    Memory,  // /dev/shm where it exists, so that fsync costs nothing and CPU work shows
-  };
-
-  explicit TemporaryFolder(Medium medium = Medium::Disk);
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  ~TemporaryFolder();
-
-  // Empty when no folder could be made.
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-std::string ReadWholeFile(const std::string& path);
+using zrksupport::ReadFileBytes;
+using zrksupport::TemporaryFolder;
 
 // Writing bytes to path as a careful program does without any frame: a temporary file beside
 // it, write, fsync, close, rename. syncFolder adds the fsync of the folder that makes the rename

@@ -109,8 +109,11 @@ int main(int argc, char** argv) {
   }
   try {
     // The tour shows the same thing every time and leaves the user's own settings alone.
-    std::optional<TemporaryFolder> demoFolder;
-    if (options.input == InputKind::Demo && !options.settingsFolder) demoFolder.emplace("zrkframe-demo");
+    std::optional<zrksupport::TemporaryFolder> demoFolder;
+    if (options.input == InputKind::Demo && !options.settingsFolder) {
+      demoFolder.emplace("zrkframe-demo");
+      if (demoFolder->Path().empty()) throw ConsoleError(demoFolder->Failure());
+    }
     const std::string settingsFolder = demoFolder ? demoFolder->Path() : options.settingsFolder.value_or("");
     HostSession session(settingsFolder);
     if (demoFolder) session.ShowSettingsFolderAs(kDemoSettingsPlaceholder);

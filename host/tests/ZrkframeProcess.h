@@ -1,11 +1,16 @@
 // zrkframe as a child process: what the user gets, exit status and both output streams.
 #pragma once
 
+#include "TemporaryFolder.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace zrkframe::host::testing {
+
+// The tests' settings folders are the support library's.
+using zrksupport::TemporaryFolder;
 
 struct ProcessResult {
   int exitStatus = -1;  // 128 + signal number when killed by a signal

@@ -13,9 +13,15 @@ class ZRK_FRAME_API ZRKObjectAllocator {
   // Null when an injected failure is due or memory is exhausted; never throws.
   static void* Allocate(std::size_t size) noexcept;
   static void Free(void* memory) noexcept;
+  // The same for a meta-class.
+  static void* AllocateMetaClass(std::size_t size) noexcept;
+  static void FreeMetaClass(void* memory) noexcept;
 
-  // Objects allocated and not yet freed.
+  // Objects allocated and not yet freed. Meta-classes are counted apart: they are made on first
+  // need and live for the process, so that whichever code needs one first would otherwise look
+  // as if it had left an object behind.
   static long LiveObjects();
+  static long LiveMetaClasses();
   // The next `count` allocations fail, after `skip` allocations that succeed.
   static void FailNextAllocations(int count, int skip = 0);
   // Allocations made since the process started, failed ones excluded.

@@ -1,7 +1,5 @@
-// A frame on a fresh temporary settings folder, with the readers the check-header tests share:
-// stored values through the frame's own repositories, the assertions the module reported, and
-// a restart of the frame on the same folder. At the end of each test every object it made must
-// be gone again.
+// The frame test fixture with the readers the check-header tests share: stored values through
+// the frame's own repositories and the assertions the module reported.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameTest.h"
 #include "ZRKBaseUnknown.h"
 #include "ZRKFrame.h"
 
@@ -34,28 +33,14 @@ struct ReleaseObject {
 template <class T>
 using Owned = std::unique_ptr<T, ReleaseObject>;
 
-class CheckHeaderTest : public ::testing::Test {
+class CheckHeaderTest : public zrktest::FrameTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  ZRKFrame& Frame() { return *frame_; }
-  // Shutting the frame down destroys every listed header and repository.
-  void ShutDownFrame();
-  void StartFrame();
-  void RestartFrame();
-
   ZRKSettingRepository& Settings(const char* name);
   ZRKSysPreferenceRepository& Preferences(const char* name);
   void StoreSetting(const char* repository, const char* key, int value);
   void StorePreference(const char* repository, const char* key, int value);
   int StoredSetting(const char* repository, const char* key);
   int StoredPreference(const char* repository, const char* key);
-
- private:
-  std::string folder_;
-  long liveAtStart_ = 0;
-  std::unique_ptr<ZRKFrame> frame_;
 };
 
 // The header's arguments in their order, as ID=int:N or ID=string:TEXT.

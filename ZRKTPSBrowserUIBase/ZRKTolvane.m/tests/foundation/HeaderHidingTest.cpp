@@ -33,7 +33,6 @@ const ZRKFillDictionary watchedCommandEntry("ZRKTestWatchedCmd", &CreateWatchedC
 class HeaderHidingTest : public FrameFixture {
  protected:
   void SetUp() override {
-    FrameFixture::SetUp();
     WatchedCommand::cancels = 0;
     WatchedCommand::headerShownAtCancel = false;
   }

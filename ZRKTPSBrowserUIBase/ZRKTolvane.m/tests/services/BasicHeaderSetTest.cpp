@@ -47,7 +47,6 @@ class BasicHeaderSetTest : public zrktest::ServicesFixture {
  protected:
   void TearDown() override {
     unsetenv("ZRK_VCUI_LA");
-    ServicesFixture::TearDown();
   }
 
   std::vector<std::string> DescribeHeaders() {

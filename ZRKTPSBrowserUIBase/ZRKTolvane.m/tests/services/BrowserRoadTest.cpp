@@ -56,19 +56,13 @@ RoadCounts TravelTheRoad(ZRKBaseUnknown* clicked) {
   return counts;
 }
 
-// Loads the module and travels the road once, so that what the module makes once for the
-// process exists before the tests count objects.
+// The module is not linked: it is loaded by name once for the program, as the browser's
+// application loads it.
 class LoadedModule : public ::testing::Environment {
  public:
   void SetUp() override {
     std::string error;
     ASSERT_EQ(ZRKModuleLoader::Load("ZRKTolvane", &error), S_OK) << error;
-    zrktest::MakeClassIdentitiesExist();
-    ZRKFrame frame(::testing::TempDir());
-    ZRKSampleAnnotatedPart part;
-    ZRKAnnotationSession::SetReviewMode(true);
-    TravelTheRoad(part.Find("Front annotations"));
-    ZRKAnnotationSession::Reset();
   }
 };
 

@@ -57,13 +57,11 @@ class Menu {
 class ContextualMenuTest : public zrktest::ServicesFixture {
  protected:
   void SetUp() override {
-    ServicesFixture::SetUp();
     part_.emplace();
   }
   void TearDown() override {
     part_.reset();
     unsetenv("LC_ALL");
-    ServicesFixture::TearDown();
   }
 
   ZRKBaseUnknown* Find(const char* name) const { return part_->Find(name); }

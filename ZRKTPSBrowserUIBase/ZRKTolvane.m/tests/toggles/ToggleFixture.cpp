@@ -28,14 +28,12 @@ std::string Describe(const ZRKClippingPlaneCall& call) {
 
 }  // namespace
 
-void ToggleTest::SetUp() {
-  FrameFixture::SetUp();
-  part_ = std::make_unique<ZRKSampleAnnotatedPart>();
-}
+void ToggleTest::SetUp() { part_ = std::make_unique<ZRKSampleAnnotatedPart>(); }
 
 void ToggleTest::TearDown() {
   part_.reset();
-  FrameFixture::TearDown();
+  // Shutting the frame down destroys the headers, which release the commands they hold.
+  ShutDownFrame();
   EXPECT_EQ(ZRKAnnotationSession::LiveNavAddinCommands(), 0);
 }
 

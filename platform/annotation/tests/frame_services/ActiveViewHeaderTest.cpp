@@ -1,15 +1,15 @@
 #include "ZRKCheckHeader.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKTPSActiveViewHeader.h"
-#include "support/FrameTest.h"
+#include "support/AnnotationTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using annotation_test::FrameTest;
+using annotation_test::AnnotationTest;
 
-using ActiveViewHeaderTest = FrameTest;
+using ActiveViewHeaderTest = AnnotationTest;
 
 TEST_F(ActiveViewHeaderTest, IsACheckHeaderListedUnderItsID) {
   auto* header = new ZRKTPSActiveViewHeader("ZRKTPSSavedActiveViewHdr");

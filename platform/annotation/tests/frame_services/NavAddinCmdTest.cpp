@@ -2,7 +2,7 @@
 #include "ZRKCheckHeader.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKTPSNavAddinCmd.h"
-#include "support/FrameTest.h"
+#include "support/AnnotationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 
 namespace {
 
-using annotation_test::FrameTest;
+using annotation_test::AnnotationTest;
 
 constexpr unsigned int kNavAddinModes[] = {4, 8, 16, 32};
 
-class NavAddinCmdTest : public FrameTest {
+class NavAddinCmdTest : public AnnotationTest {
  protected:
   // Headers are the frame's once constructed.
   ZRKCommandHeader* navigate_ = new ZRKCheckHeader("ZRKTPSNavAddinNavigateHdr", "");
@@ -66,7 +66,7 @@ TEST_F(NavAddinCmdTest, ReachesShadowedHeadersToo) {
 }
 
 TEST_F(NavAddinCmdTest, WithoutAFrameThereIsNothingToChange) {
-  frame_.reset();
+  ShutDownFrame();
   auto* command = new ZRKTPSNavAddinCmd;
   EXPECT_EQ(command->PutHeadersAvailable(), E_FAIL);
   EXPECT_EQ(command->PutHeadersUnavailable(), E_FAIL);

@@ -2,7 +2,7 @@
 #include "ZRKFrame.h"
 #include "ZRKGWMSetVisuStateMngtSingl.h"
 #include "ZRKSysPreferenceRepository.h"
-#include "support/FrameTest.h"
+#include "support/AnnotationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using annotation_test::FrameTest;
+using annotation_test::AnnotationTest;
 
 int ReadShowHide() {
   auto* repository = ZRKSysPreferenceRepository::GetPreferenceRepository("ZRKGWMSetVisu");
@@ -20,7 +20,7 @@ int ReadShowHide() {
   return repository->ReadPreference("ShowHide", &value, 1) == 1 ? value : -1;
 }
 
-using ShowHidePreferenceTest = FrameTest;
+using ShowHidePreferenceTest = AnnotationTest;
 
 TEST_F(ShowHidePreferenceTest, IsWrittenAndSavedForTheNextFrame) {
   auto* manager = ZRKGWMSetVisuStateMngtSingl::GetSetCacheMngt();
@@ -33,13 +33,12 @@ TEST_F(ShowHidePreferenceTest, IsWrittenAndSavedForTheNextFrame) {
       ZRKSysPreferenceRepository::GetPreferenceRepository("ZRKGWMSetVisu")->GetFilePath();
   EXPECT_TRUE(std::filesystem::exists(file)) << file;
 
-  frame_.reset();
-  frame_ = std::make_unique<ZRKFrame>(settings_.Path());
+  RestartFrame();
   EXPECT_EQ(ReadShowHide(), 1);
 }
 
 TEST_F(ShowHidePreferenceTest, FailsWithoutAPreferenceRepository) {
-  frame_.reset();
+  ShutDownFrame();
   EXPECT_EQ(ZRKGWMSetVisuStateMngtSingl::GetSetCacheMngt()->WriteShowHidePreference(1), E_FAIL);
 }
 

@@ -17,9 +17,11 @@ ZRKMetaClass::ZRKMetaClass(const GUID* classId, const char* className, ZRKMetaCl
 
 ZRKMetaClass::~ZRKMetaClass() { zrkframe::MetaClassRegistry::Instance().Remove(this); }
 
-void* ZRKMetaClass::operator new(std::size_t size) noexcept { return ZRKObjectAllocator::Allocate(size); }
+void* ZRKMetaClass::operator new(std::size_t size) noexcept {
+  return ZRKObjectAllocator::AllocateMetaClass(size);
+}
 
-void ZRKMetaClass::operator delete(void* memory) noexcept { ZRKObjectAllocator::Free(memory); }
+void ZRKMetaClass::operator delete(void* memory) noexcept { ZRKObjectAllocator::FreeMetaClass(memory); }
 
 const GUID& ZRKMetaClass::GetClassId() const { return classId_; }
 

@@ -63,13 +63,11 @@ class LoudListener : public Listener {
 class EventDispatchTest : public FrameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
     publisher_ = new Publisher;
   }
   void TearDown() override {
     if (publisher_) publisher_->Release();
     for (Listener* listener : listeners_) listener->Release();
-    FrameTest::TearDown();
   }
 
   Listener* Make(const std::string& name) { return listeners_.emplace_back(new Listener(name, log_)); }

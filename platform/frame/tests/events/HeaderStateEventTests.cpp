@@ -62,7 +62,6 @@ class HeaderStateEventTest : public FrameTest {
  protected:
   void TearDown() override {
     for (Host* host : hosts_) host->Release();
-    FrameTest::TearDown();
   }
 
   Host* NewHost(const std::string& name) { return hosts_.emplace_back(new Host(name, log_)); }

@@ -28,12 +28,10 @@ class Element : public ZRKBaseUnknown {
 class PathElementTest : public FrameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
     for (bool marked : {true, false, true, false}) elements_.push_back(new Element(marked));
   }
   void TearDown() override {
     for (Element* element : elements_) element->Release();
-    FrameTest::TearDown();
   }
 
   std::vector<ZRKBaseUnknown*> RootFirst() const { return {elements_.begin(), elements_.end()}; }

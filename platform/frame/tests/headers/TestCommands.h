@@ -51,10 +51,10 @@ class CommandTest : public FrameTest {
     commandRecord = {};
     onCommandCreated = nullptr;
     onCommandDestroyed = nullptr;
-    FrameTest::SetUp();
   }
   void TearDown() override {
-    FrameTest::TearDown();
+    // The frame's shutdown destroys the commands still alive while the test's hooks are set.
+    ShutDownFrame();
     onCommandCreated = nullptr;
     onCommandDestroyed = nullptr;
   }

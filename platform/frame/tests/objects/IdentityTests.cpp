@@ -48,16 +48,19 @@ TEST_F(IdentityTest, DynamicCastAcceptsDescendantsAndRefusesTheRest) {
 }
 
 TEST_F(IdentityTest, OneMetaClassPerNameMadeOnTheFirstCall) {
-  const long live = ZRKObjectAllocator::LiveObjects();
-  ZRKMetaClass* made = fct_RetrieveMetaObject("ZRKTestKept", ZRKTypeOfClassTie, Dog::MetaObject(), "NullText",
-                                              "ZRKTestFramework");
+  ZRKMetaClass* const parent = Dog::MetaObject();
+  const long liveObjects = ZRKObjectAllocator::LiveObjects();
+  const long liveMetaClasses = ZRKObjectAllocator::LiveMetaClasses();
+  ZRKMetaClass* made =
+      fct_RetrieveMetaObject("ZRKTestKept", ZRKTypeOfClassTie, parent, "NullText", "ZRKTestFramework");
   ASSERT_NE(made, nullptr);
   ZRKMetaClass* again = fct_RetrieveMetaObject("ZRKTestKept", ZRKTypeOfClassInterface, nullptr, "", "Other");
   EXPECT_EQ(again, made);
-  EXPECT_EQ(ZRKObjectAllocator::LiveObjects() - live, 1);
+  EXPECT_EQ(ZRKObjectAllocator::LiveMetaClasses() - liveMetaClasses, 1);
+  EXPECT_EQ(ZRKObjectAllocator::LiveObjects(), liveObjects) << "a meta-class is not a live object";
 
   EXPECT_STREQ(made->GetClassName(), "ZRKTestKept");
-  EXPECT_EQ(made->GetParent(), Dog::MetaObject());
+  EXPECT_EQ(made->GetParent(), parent);
   EXPECT_EQ(made->GetImplementation(), nullptr);
   EXPECT_EQ(made->GetTypeOfClass(), ZRKTypeOfClassTie);
   EXPECT_STREQ(made->GetNullLiteral(), "NullText");

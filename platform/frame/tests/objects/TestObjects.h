@@ -58,12 +58,11 @@ class Puppy : public Dog {
   ~Puppy() override = default;
 };
 
-// Fresh counts and log for every test; meta-classes made up front, so that the live-object
-// count of a test sees only the objects it makes.
+// Fresh counts and log for every test; the live-object count of a test sees only the objects it
+// makes.
 class ObjectModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Puppy::MetaObject();
     counts = {};
     ZRKSysLog::Clear();
     ZRKSysLog::SetEcho(false);

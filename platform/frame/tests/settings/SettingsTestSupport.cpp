@@ -6,29 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <cerrno>
+#include <cstdio>
 
 namespace zrksettingstest {
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// Gives every folder below root its write permission back, so that remove_all can empty it.
-void MakeWritable(const std::string& root) {
-  std::error_code code;
-  fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, code);
-  for (auto it = fs::recursive_directory_iterator(root, code);
-       !code && it != fs::recursive_directory_iterator(); it.increment(code)) {
-    if (it->is_directory(code))
-      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, code);
-  }
-}
 
 void DropPermissionOverride() {
   __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
@@ -42,45 +25,8 @@ void DropPermissionOverride() {
 
 }  // namespace
 
-TemporaryFolder::TemporaryFolder() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/zrksettings-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr)
-    ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
-  path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  MakeWritable(path_);
-  std::error_code code;
-  fs::remove_all(path_, code);
-}
-
-std::string ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void WriteFileBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  ASSERT_TRUE(out.good()) << "cannot write " << path;
-}
-
-bool FileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
-
-bool MakeFolders(const std::string& path) {
-  std::error_code code;
-  fs::create_directories(path, code);
-  return !code;
-}
-
-std::vector<std::string> FolderEntries(const std::string& folder) {
-  std::vector<std::string> names;
-  std::error_code code;
-  for (const auto& entry : fs::directory_iterator(folder, code)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
+  ASSERT_TRUE(zrksupport::WriteFileBytes(path, bytes)) << "cannot write " << path;
 }
 
 Pipe::Pipe() { EXPECT_EQ(::pipe(fds_), 0); }

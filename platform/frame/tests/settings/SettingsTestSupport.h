@@ -2,33 +2,23 @@
 // running a piece of a test in a child process.
 #pragma once
 
+#include "Files.h"
+#include "TemporaryFolder.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace zrksettingstest {
 
-// Made fresh under $TMPDIR (else /tmp) and removed with everything in it.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  ~TemporaryFolder();
+using zrksupport::FileExists;
+using zrksupport::FolderEntries;
+using zrksupport::MakeFolders;
+using zrksupport::ReadFileBytes;
+using zrksupport::TemporaryFolder;
 
-  const std::string& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-std::string ReadFileBytes(const std::string& path);
+// Fails the test when the file cannot be written whole.
 void WriteFileBytes(const std::string& path, const std::string& bytes);
-bool FileExists(const std::string& path);
-bool MakeFolders(const std::string& path);
-// Names of the entries of folder, sorted.
-std::vector<std::string> FolderEntries(const std::string& folder);
 
 // One byte from one process to another, for the steps of a test to meet across a fork.
 class Pipe {
