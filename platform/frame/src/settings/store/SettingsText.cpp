@@ -1,5 +1,6 @@
 #include "settings/store/SettingsText.h"
 
+#include <array>
 #include <charconv>
 #include <utility>
 
@@ -8,6 +9,7 @@ namespace zrkframe {
 namespace {
 
 constexpr std::string_view kVersionLine = "ZRKSettings 1";
+constexpr std::string_view kFirstLine = "ZRKSettings 1\n";
 constexpr std::string_view kFormatName = "ZRKSettings";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
@@ -28,10 +30,15 @@ char UnescapedByte(char letter) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-bool IsPlainKeyByte(char c) {
-  const unsigned char byte = static_cast<unsigned char>(c);
-  return byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\';
-}
+// Printable ASCII but '"' and '\\': the bytes a key holds as they stand, looked up rather than
+// compared, since every byte of every key is asked.
+constexpr auto kPlainKeyBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int byte = 0x20; byte < 0x7F; ++byte) plain[static_cast<std::size_t>(byte)] = byte != '"' && byte != '\\';
+  return plain;
+}();
+
+bool IsPlainKeyByte(char c) { return kPlainKeyBytes[static_cast<unsigned char>(c)]; }
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -187,24 +194,27 @@ std::string QuoteSettingKey(std::string_view key) {
   return quoted;
 }
 
+std::string_view SettingsFirstLine() { return kFirstLine; }
+
+void AppendSettingLine(std::string_view key, const std::vector<int>& values, std::string* out) {
+  AppendQuotedKey(key, out);
+  out->append(" =");
+  char number[16];
+  for (const int value : values) {
+    number[0] = ' ';
+    const auto end = std::to_chars(number + 1, number + sizeof number, value).ptr;
+    out->append(number, end);
+  }
+  out->push_back('\n');
+}
+
 std::string FormatSettings(const SettingValues& values) {
-  std::size_t size = kVersionLine.size() + 1;
+  std::size_t size = kFirstLine.size();
   for (const auto& [key, array] : values) size += key.size() + 5 + array.size() * 12;
   std::string text;
   text.reserve(size);
-  text.append(kVersionLine);
-  text.push_back('\n');
-  char number[16];
-  for (const auto& [key, array] : values) {
-    AppendQuotedKey(key, &text);
-    text += " =";
-    for (const int value : array) {
-      number[0] = ' ';
-      const auto end = std::to_chars(number + 1, number + sizeof number, value).ptr;
-      text.append(number, end);
-    }
-    text.push_back('\n');
-  }
+  text.append(kFirstLine);
+  for (const auto& [key, array] : values) AppendSettingLine(key, array, &text);
   return text;
 }
 

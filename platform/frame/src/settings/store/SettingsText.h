@@ -33,6 +33,10 @@ struct SettingsParseResult {
 };
 
 std::string FormatSettings(const SettingValues& values);
+// What FormatSettings writes first: the version line with its newline.
+std::string_view SettingsFirstLine();
+// One key's line, with its newline, as FormatSettings writes it.
+void AppendSettingLine(std::string_view key, const std::vector<int>& values, std::string* out);
 // Takes any bytes; never reads outside text.
 SettingsParseResult ParseSettings(std::string_view text);
 
