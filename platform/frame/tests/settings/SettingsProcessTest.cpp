@@ -50,6 +50,9 @@ TEST_P(MergeTest, AKeyThisProcessWroteWinsAndOthersKeepTheOtherProcessesValues) 
   // A key of its own makes every row save, the untouched ones included.
   WriteInt(*ours, "mine", 30);
   GetParam().ours(*ours);
+  // Resolved before the merge, they must read what it leaves.
+  const ZRKResolvedSettingKey* k = ours->Resolve("k");
+  const ZRKResolvedSettingKey* addedByThem = ours->Resolve("added by them");
 
   const int status = RunInChild([this] {
     auto theirs = OpenStore();
@@ -71,6 +74,8 @@ TEST_P(MergeTest, AKeyThisProcessWroteWinsAndOthersKeepTheOtherProcessesValues) 
   EXPECT_EQ(StoredInt(file, "added by them"), 20);
   EXPECT_EQ(StoredInt(file, "mine"), 30);
   EXPECT_EQ(ours->Values(), file);
+  EXPECT_EQ(ResolvedInt(k), GetParam().expected);
+  EXPECT_EQ(ResolvedInt(addedByThem), 20);
 }
 
 void SetTo(SettingsStore& store, int value) { store.Write("k", &value, 1); }
@@ -101,6 +106,8 @@ TEST_F(StoreTest, ARollbackAfterAMergeKeepsWhatTheOtherProcessSaved) {
   }
   auto ours = OpenStore();
   ASSERT_NE(ours, nullptr);
+  const ZRKResolvedSettingKey* k = ours->Resolve("k");
+  const ZRKResolvedSettingKey* mine = ours->Resolve("mine");
   const int status = RunInChild([this] {
     auto theirs = OpenStore();
     ASSERT_NE(theirs, nullptr);
@@ -112,8 +119,12 @@ TEST_F(StoreTest, ARollbackAfterAMergeKeepsWhatTheOtherProcessSaved) {
   WriteInt(*ours, "k", 5);
   ASSERT_TRUE(ours->Save().saved);
   WriteInt(*ours, "mine", 30);
+  EXPECT_EQ(ResolvedInt(mine), 30);
 
   ours->Rollback();
+  EXPECT_EQ(ResolvedInt(k), 1);
+  EXPECT_EQ(ResolvedInt(mine), std::nullopt);
+  EXPECT_EQ(ResolvedInt(ours->Resolve("added by them")), 20);
   ASSERT_TRUE(ours->Save().saved);
   const SettingValues expected = {{"k", {1}}, {"changed by them", {2}}, {"added by them", {20}}};
   EXPECT_EQ(ours->Values(), expected);

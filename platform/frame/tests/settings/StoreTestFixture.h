@@ -32,6 +32,13 @@ class StoreTest : public testing::Test {
     return found->second.front();
   }
 
+  // What a resolved key reads: its one int, or nothing.
+  static std::optional<int> ResolvedInt(const ZRKResolvedSettingKey* key) {
+    int value = 0;
+    if (SettingsStore::Read(*key, &value, 1) != 1) return std::nullopt;
+    return value;
+  }
+
   // What the file holds, parsed; a failed parse fails the test.
   SettingValues FileValues() const {
     const SettingsParseResult parsed = ParseSettings(zrksettingstest::ReadFileBytes(path_));

@@ -116,56 +116,14 @@ void SettingsStore::Load() {
   if (contents.state != DiskState::Parsed) contents.values.clear();
   knownOnDisk_ = contents.state == DiskState::Parsed;
   base_ = std::move(contents.values);
-  ReplaceCurrent(base_);
+  current_.Replace(base_);
   committed_.clear();
-}
-
-int SettingsStore::Read(std::string_view key, int* values, int count) const {
-  const auto found = index_.find(key);
-  if (found == index_.end() || count <= 0 || values == nullptr) return 0;
-  const std::vector<int>& stored = *found->second;
-  const int copied = std::min(count, static_cast<int>(stored.size()));
-  std::copy_n(stored.begin(), copied, values);
-  return copied;
 }
 
 void SettingsStore::RememberForRollback(std::string_view key) {
   if (committed_.contains(key)) return;
-  const auto found = current_.find(key);
-  committed_.emplace(std::string(key), found == current_.end() ? std::nullopt : std::optional(found->second));
-}
-
-void SettingsStore::SetCurrent(std::string_view key, std::vector<int> values) {
-  const auto found = current_.find(key);
-  if (found != current_.end()) {
-    found->second = std::move(values);
-    return;
-  }
-  const auto added = current_.emplace(std::string(key), std::move(values)).first;
-  try {
-    index_.emplace(added->first, &added->second);
-  } catch (...) {
-    // A key that reads cannot find must not be held either.
-    current_.erase(added);
-    throw;
-  }
-}
-
-void SettingsStore::EraseCurrent(std::string_view key) {
-  const auto found = current_.find(key);
-  if (found == current_.end()) return;
-  index_.erase(found->first);
-  current_.erase(found);
-}
-
-// The index is built before anything changes, so that a failed allocation leaves both as they
-// were; a map's nodes stay where they are when the map is moved.
-void SettingsStore::ReplaceCurrent(SettingValues values) {
-  std::unordered_map<std::string_view, const std::vector<int>*> index;
-  index.reserve(values.size());
-  for (const auto& [key, stored] : values) index.emplace(key, &stored);
-  current_ = std::move(values);
-  index_ = std::move(index);
+  const std::vector<int>* found = current_.Find(key);
+  committed_.emplace(std::string(key), found == nullptr ? std::nullopt : std::optional(*found));
 }
 
 // A key is marked written before it changes: should an allocation fail in between, the next save
@@ -174,13 +132,13 @@ void SettingsStore::Write(std::string_view key, const int* values, int count) {
   std::vector<int> stored(values, values + count);
   RememberForRollback(key);
   written_.emplace(key);
-  SetCurrent(key, std::move(stored));
+  current_.Set(key, std::move(stored));
 }
 
 void SettingsStore::Remove(std::string_view key) {
   RememberForRollback(key);
   written_.emplace(key);
-  EraseCurrent(key);
+  current_.Erase(key);
 }
 
 void SettingsStore::Commit() { committed_.clear(); }
@@ -190,14 +148,14 @@ void SettingsStore::Commit() { committed_.clear(); }
 void SettingsStore::Rollback() {
   for (auto entry = committed_.begin(); entry != committed_.end(); entry = committed_.erase(entry)) {
     const auto& [key, committed] = *entry;
-    const auto found = current_.find(key);
-    const bool held = found != current_.end();
-    if (held == committed.has_value() && (!held || found->second == *committed)) continue;
+    const std::vector<int>* found = current_.Find(key);
+    const bool held = found != nullptr;
+    if (held == committed.has_value() && (!held || *found == *committed)) continue;
     written_.insert(key);
     if (committed) {
-      SetCurrent(key, *committed);
+      current_.Set(key, *committed);
     } else {
-      EraseCurrent(key);
+      current_.Erase(key);
     }
   }
 }
@@ -220,9 +178,9 @@ FileLock SettingsStore::LockForSaving(const std::string& path) const {
   return lock;
 }
 
-bool SettingsStore::Rewrite(const std::string& path, const SettingValues& values, HeldFile* held) const {
+bool SettingsStore::Rewrite(const std::string& path, const std::string& text, HeldFile* held) const {
   std::string error;
-  if (WriteFileAtomically(path, FormatSettings(values), &error, held)) return true;
+  if (WriteFileAtomically(path, text, &error, held)) return true;
   Report("cannot save " + path + ": " + error);
   return false;
 }
@@ -242,7 +200,7 @@ bool SettingsStore::MergeWithFile(const std::string& path, const SettingValues& 
   if (contents.state == DiskState::Parsed && LeavesUnchanged(*merged, changes, removed)) return true;
   for (const auto& [key, values] : changes) (*merged)[key] = values;
   for (const auto& key : removed) merged->erase(key);
-  return Rewrite(path, *merged, held);
+  return Rewrite(path, FormatSettings(*merged), held);
 }
 
 void SettingsStore::ReportVanished(const std::string& path) const {
@@ -260,7 +218,7 @@ bool SettingsStore::TakeMerged(SettingValues merged) {
     // A rollback undoes this process's changes, not another process's save.
     committed_.erase(key);
   });
-  if (othersSaved) ReplaceCurrent(merged);
+  if (othersSaved) current_.Replace(merged);
   base_ = std::move(merged);
   return othersSaved;
 }
@@ -274,9 +232,8 @@ SettingsStore::SaveResult SettingsStore::Save() {
   SettingValues changes;
   std::set<std::string, std::less<>> removed;
   for (const auto& key : written_) {
-    const auto found = current_.find(key);
-    if (found != current_.end()) {
-      changes.emplace(key, found->second);
+    if (const std::vector<int>* found = current_.Find(key)) {
+      changes.emplace(key, *found);
     } else {
       removed.insert(key);
     }
@@ -290,8 +247,8 @@ SettingsStore::SaveResult SettingsStore::Save() {
   if (held_.IsStillAt(path_)) {
     // Nobody has replaced the file since this store read or wrote it: it holds base_, and the
     // merge gives current_, which is written as it stands.
-    if (!LeavesUnchanged(base_, changes, removed) && !Rewrite(path_, current_, &held_)) return failed();
-    for (const auto& key : written_) CopyKey(key, current_, &base_);
+    if (!LeavesUnchanged(base_, changes, removed) && !Rewrite(path_, current_.Text(), &held_)) return failed();
+    for (const auto& key : written_) CopyKey(key, current_.Map(), &base_);
   } else {
     SettingValues merged;
     if (!MergeWithFile(path_, changes, removed, base_, &held_, &merged)) return failed();
@@ -306,7 +263,7 @@ SettingsStore::SaveResult SettingsStore::Save() {
 bool SettingsStore::SaveCopy(const std::string& path, std::string* failure) const {
   const FileLock lock = LockForSaving(path);
   SettingValues merged;
-  if (lock.IsHeld() && MergeWithFile(path, current_, {}, {}, nullptr, &merged)) return true;
+  if (lock.IsHeld() && MergeWithFile(path, current_.Map(), {}, {}, nullptr, &merged)) return true;
   *failure = lastReport_;
   return false;
 }

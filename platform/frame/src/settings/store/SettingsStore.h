@@ -35,11 +35,11 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "settings/store/FileAccess.h"
 #include "settings/store/FileLock.h"
 #include "settings/store/SettingsText.h"
+#include "settings/store/StoredValues.h"
 
 namespace zrkframe {
 
@@ -63,7 +63,15 @@ class SettingsStore {
                                              SettingsStoreOptions options = {});
 
   // Copies min(count, stored) values; answers how many. Nothing stored: 0, values untouched.
-  int Read(std::string_view key, int* values, int count) const;
+  int Read(std::string_view key, int* values, int count) const {
+    return StoredValues::Copy(current_.Find(key), values, count);
+  }
+  // The same through a key resolved once, with no lookup; key stays valid for the life of the
+  // store, whatever it holds.
+  const ZRKResolvedSettingKey* Resolve(std::string_view key) { return current_.Resolve(key); }
+  static int Read(const ZRKResolvedSettingKey& key, int* values, int count) {
+    return StoredValues::Copy(key.values, values, count);
+  }
   void Write(std::string_view key, const int* values, int count);
   void Remove(std::string_view key);
 
@@ -87,7 +95,7 @@ class SettingsStore {
   // False: *failure is what was reported as the reason.
   bool SaveCopy(const std::string& path, std::string* failure) const;
 
-  const SettingValues& Values() const { return current_; }
+  const SettingValues& Values() const { return current_.Map(); }
   bool HasUnsavedChanges() const { return !written_.empty(); }
   const std::string& Path() const { return path_; }
 
@@ -113,8 +121,8 @@ class SettingsStore {
   FileLock LockForSaving(const std::string& path) const;
   // With the lock held: reports that path, which this store had read or saved, is gone.
   void ReportVanished(const std::string& path) const;
-  // Replaces the file at path with values; held, when given, follows the new file.
-  bool Rewrite(const std::string& path, const SettingValues& values, HeldFile* held) const;
+  // Replaces the file at path with text; held, when given, follows the new file.
+  bool Rewrite(const std::string& path, const std::string& text, HeldFile* held) const;
   // With the lock of path held: *merged = what the file holds with the changes applied, lastKnown
   // standing in for a corrupt or missing file; rewrites the file unless that leaves it as it was. held, when
   // given, follows the file that the merge leaves.
@@ -126,19 +134,12 @@ class SettingsStore {
   bool TakeMerged(SettingValues merged);
   // Keeps what key holds now for a Rollback, unless it changed already since the last Commit.
   void RememberForRollback(std::string_view key);
-  // current_ changes only through these, which keep index_ in step.
-  void SetCurrent(std::string_view key, std::vector<int> values);
-  void EraseCurrent(std::string_view key);
-  void ReplaceCurrent(SettingValues values);
 
   std::string path_;
   SettingsReport report_;
   mutable std::string lastReport_;
   SettingsStoreOptions options_;
-  SettingValues current_;
-  // current_ by key without the ordered map's walk: reads (every bound header re-reads its key at
-  // each modification) cost one hash lookup. The views and pointers are current_'s own nodes.
-  std::unordered_map<std::string_view, const std::vector<int>*> index_;
+  StoredValues current_;
   // What the file held when this process last loaded or saved it. current_ differs from it only
   // in keys of written_.
   SettingValues base_;
