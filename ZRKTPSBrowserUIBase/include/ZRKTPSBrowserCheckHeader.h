@@ -8,6 +8,7 @@
 
 class ZRKNotification;
 class ZRKSettingRepository;
+struct ZRKResolvedSettingKey;
 
 class ZRK_TOLVANE_API ZRKTPSBrowserCheckHeader : public ZRKCheckHeader {
  public:
@@ -43,4 +44,7 @@ class ZRK_TOLVANE_API ZRKTPSBrowserCheckHeader : public ZRKCheckHeader {
 
   ZRKSettingRepository* repository_ = nullptr;
   ZRKString settingKey_;
+  // settingKey_ in repository_, resolved when bound: the re-read at every modification of the
+  // repository looks nothing up.
+  const ZRKResolvedSettingKey* resolvedKey_ = nullptr;
 };

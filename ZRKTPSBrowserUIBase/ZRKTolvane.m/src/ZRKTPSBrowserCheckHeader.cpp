@@ -13,6 +13,17 @@ constexpr const char* kCheckHeaderRepository = "ZRKTPSCheckHdr";
 // The header writes only 0 and 1, but reads any nonzero value as checked.
 int AsCheckState(int value) { return value ? 1 : 0; }
 
+// The stored value through the resolved key, or by name when the repository could not resolve
+// it; value stays as it is when nothing is stored.
+void ReadBoundValue(ZRKSettingRepository* repository, const ZRKResolvedSettingKey* resolved,
+                    const ZRKString& key, int* value) {
+  if (resolved) {
+    repository->ReadResolvedSetting(resolved, value, 1);
+  } else {
+    repository->ReadSetting(key.CastToCharPtr(), value, 1);
+  }
+}
+
 }  // namespace
 
 ZRKTPSBrowserCheckHeader::ZRKTPSBrowserCheckHeader(const ZRKString& id, const ZRKString& settingKey,
@@ -42,9 +53,10 @@ void ZRKTPSBrowserCheckHeader::BindAsCloneOf(const ZRKTPSBrowserCheckHeader& sou
 HRESULT ZRKTPSBrowserCheckHeader::Init(int defaultState) {
   repository_ = ZRKSettingRepository::GetRepository(kCheckHeaderRepository, 0, ZRKSettingReadWrite, nullptr);
   if (!repository_) return E_FAIL;
+  resolvedKey_ = repository_->ResolveSetting(settingKey_.CastToCharPtr());
   AddCallBack();
   int value = AsCheckState(defaultState);
-  repository_->ReadSetting(settingKey_.CastToCharPtr(), &value, 1);
+  ReadBoundValue(repository_, resolvedKey_, settingKey_, &value);
   repository_->Commit(1);
   SetCheck(AsCheckState(value), 0);
   return S_OK;
@@ -59,7 +71,7 @@ HRESULT ZRKTPSBrowserCheckHeader::AddCallBack() {
 void ZRKTPSBrowserCheckHeader::OnChanged(const char*, void*, ZRKNotification*, void*, int) {
   if (!repository_) return;
   int value = 0;
-  repository_->ReadSetting(settingKey_.CastToCharPtr(), &value, 1);
+  ReadBoundValue(repository_, resolvedKey_, settingKey_, &value);
   SetCheck(AsCheckState(value), 0);
 }
 

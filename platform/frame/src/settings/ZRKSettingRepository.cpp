@@ -30,6 +30,14 @@ int ZRKSettingRepository::ReadSetting(const char* key, int* values, int count) {
   return store_->Read(key, values, count);
 }
 
+const ZRKResolvedSettingKey* ZRKSettingRepository::ResolveSetting(const char* key) {
+  return store_->Resolve(key);
+}
+
+int ZRKSettingRepository::ReadResolvedSetting(const ZRKResolvedSettingKey* key, int* values, int count) {
+  return Store::Read(key, values, count);
+}
+
 HRESULT ZRKSettingRepository::WriteSetting(const char* key, const int* values, int count, int /*option*/) {
   return store_->Write(key, values, count);
 }
