@@ -14,7 +14,8 @@ ZRKCallback EventRegistry::Add(ZRKEventSubscriber* subscriber, ZRKEventSubscribe
   std::shared_ptr<Publisher>& record = publishers_[publisher];
   if (!record) record = std::make_shared<Publisher>();
   const ZRKCallback cookie = ++lastCookie_;
-  record->callbacks.push_back(Callback{cookie, subscriber, event, method, data});
+  const std::string* name = &*eventNames_.emplace(event).first;
+  record->callbacks.push_back(Callback{cookie, subscriber, name, method, data});
   record->byCookie.emplace(cookie, std::prev(record->callbacks.end()));
   subscriptions_[subscriber].emplace(cookie, publisher);
   return cookie;
@@ -64,10 +65,12 @@ void EventRegistry::Dispatch(ZRKEventSubscriber* publisher, ZRKCallbackEvent eve
                              ZRKNotification* notification) {
   auto found = publishers_.find(publisher);
   if (found == publishers_.end()) return;
+  // A name nobody subscribed to reaches no callback.
+  const auto known = eventNames_.find(std::string_view(event));
+  if (known == eventNames_.end()) return;
+  const std::string* name = &*known;
   std::shared_ptr<Publisher> record = found->second;
   const ZRKCallback lastBeforeDispatch = lastCookie_;
-  // Measured once, so that telling callbacks of other events apart costs a length comparison.
-  const std::string_view name(event);
   ++record->dispatchDepth;
   // Nodes are only marked while dispatchDepth > 0, so the iterator stays valid across callbacks.
   for (auto node = record->callbacks.begin();

@@ -11,10 +11,14 @@
 
 #include "ZRKEventSubscriber.h"
 
+#include <cstddef>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace zrkframe {
@@ -37,7 +41,7 @@ class EventRegistry {
   struct Callback {
     ZRKCallback cookie;
     ZRKEventSubscriber* subscriber;
-    std::string event;
+    const std::string* event;  // in eventNames_
     ZRKSubscriberMethod method;
     ZRKSubscriberData data;
     bool removed = false;
@@ -59,6 +63,13 @@ class EventRegistry {
   std::unordered_map<const ZRKEventSubscriber*, std::shared_ptr<Publisher>> publishers_;
   std::unordered_map<const ZRKEventSubscriber*, std::unordered_map<ZRKCallback, const ZRKEventSubscriber*>>
       subscriptions_;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  // Every event name ever subscribed to, once, for the life of the process: a dispatch looks the
+  // published name up once, and then tells each callback's event by comparing two pointers.
+  std::unordered_set<std::string, NameHash, std::equal_to<>> eventNames_;
   ZRKCallback lastCookie_ = 0;
 };
 
