@@ -31,6 +31,15 @@ const Step kSteps[] = {
        v.Set("\x01\x7F\xC3\xA9", {});
      }},
     {"a value changed", [](StoredValues& v) { SetInt(v, "a", 7); }},
+    {"a value changed twice and another grown", [](StoredValues& v) {
+       SetInt(v, "plain key", 5);
+       SetInt(v, "plain key", 6);
+       SetInt(v, "a", -1000000);
+     }},
+    {"a value shrunk and another changed", [](StoredValues& v) {
+       v.Set("a \"quoted\" key\n", {3});
+       SetInt(v, "plain key", 4);
+     }},
     // Enough new keys to rehash the index several times over.
     {"a thousand keys added", [](StoredValues& v) {
        for (int index = 0; index < 1000; ++index) SetInt(v, "k" + std::to_string(index), index);

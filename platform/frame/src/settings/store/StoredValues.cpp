@@ -1,7 +1,5 @@
 #include "settings/store/StoredValues.h"
 
-#include <utility>
-
 namespace zrkframe {
 
 const std::vector<int>* StoredValues::Find(std::string_view key) const {
@@ -12,25 +10,31 @@ const std::vector<int>* StoredValues::Find(std::string_view key) const {
 void StoredValues::Set(std::string_view key, std::vector<int> values) {
   const auto found = values_.find(key);
   if (found != values_.end()) {
+    auto& line = *lines_.find(found->first);
+    if (!line.second.stale && textMade_) {
+      staleLines_.push_back(&line);
+      line.second.stale = true;
+    }
     found->second = std::move(values);
-    lines_.find(found->first)->second.clear();
     return;
   }
   const auto added = values_.emplace(std::string(key), std::move(values)).first;
   try {
     ZRKResolvedSettingKey& entry = EntryOf(key);
-    lines_.emplace(added->first, std::string());
+    lines_.emplace(added->first, Line{&added->second});
     entry.values = &added->second;
   } catch (...) {
     // A key that a read cannot find must not be held either.
     values_.erase(added);
     throw;
   }
+  ForgetText();
 }
 
 void StoredValues::Erase(std::string_view key) {
   const auto found = values_.find(key);
   if (found == values_.end()) return;
+  ForgetText();
   index_.find(key)->second.values = nullptr;
   lines_.erase(found->first);
   values_.erase(found);
@@ -42,11 +46,12 @@ void StoredValues::Erase(std::string_view key) {
 void StoredValues::Replace(SettingValues values) {
   std::vector<ZRKResolvedSettingKey*> entries;
   entries.reserve(values.size());
-  std::map<std::string_view, std::string> lines;
+  Lines lines;
   for (const auto& [key, stored] : values) {
     entries.push_back(&EntryOf(key));
-    lines.emplace_hint(lines.end(), key, std::string());
+    lines.emplace_hint(lines.end(), key, Line{&stored});
   }
+  ForgetText();
   for (auto& [key, entry] : index_) entry.values = nullptr;
   values_ = std::move(values);
   lines_ = std::move(lines);
@@ -63,20 +68,40 @@ ZRKResolvedSettingKey& StoredValues::EntryOf(std::string_view key) {
   return index_.emplace(std::string(key), ZRKResolvedSettingKey{}).first->second;
 }
 
-std::string StoredValues::Text() {
-  std::size_t size = SettingsFirstLine().size();
-  auto line = lines_.begin();
-  for (const auto& [key, values] : values_) {
-    // lines_ holds the keys of values_, in the same order.
-    if (line->second.empty()) AppendSettingLine(key, values, &line->second);
-    size += line->second.size();
-    ++line;
+void StoredValues::ForgetText() noexcept {
+  textMade_ = false;
+  staleLines_.clear();
+}
+
+const std::string& StoredValues::Text() {
+  if (!textMade_ || !PatchText()) MakeText();
+  return text_;
+}
+
+bool StoredValues::PatchText() {
+  while (!staleLines_.empty()) {
+    auto& [key, line] = *staleLines_.back();
+    scratch_.clear();
+    AppendSettingLine(key, *line.values, &scratch_);
+    if (scratch_.size() != line.length) return false;
+    std::copy(scratch_.begin(), scratch_.end(), text_.begin() + static_cast<std::ptrdiff_t>(line.offset));
+    line.stale = false;
+    staleLines_.pop_back();
   }
-  std::string text;
-  text.reserve(size);
-  text.append(SettingsFirstLine());
-  for (const auto& [key, cached] : lines_) text.append(cached);
-  return text;
+  return true;
+}
+
+void StoredValues::MakeText() {
+  ForgetText();
+  text_.clear();
+  text_.append(SettingsFirstLine());
+  for (auto& [key, line] : lines_) {
+    line.offset = text_.size();
+    AppendSettingLine(key, *line.values, &text_);
+    line.length = text_.size() - line.offset;
+    line.stale = false;
+  }
+  textMade_ = true;
 }
 
 }  // namespace zrkframe
