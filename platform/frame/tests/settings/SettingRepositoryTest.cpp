@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "HeapAllocations.h"
 #include "SettingsTestSupport.h"
 #include "ZRKFrame.h"
 #include "ZRKSettingRepository.h"
@@ -309,6 +310,73 @@ TEST_F(RepositoryTest, SavingUnderAnotherNameCopiesIntoThatRepository) {
   frame_ = std::make_unique<ZRKFrame>(folder_.Path());
   EXPECT_EQ(ReadOne(ZRKSettingRepository::GetRepository("Copy", 0, ZRKSettingReadWrite, nullptr), "key", 0),
             1);
+}
+
+// Each call is run with its n-th allocation failing, for n = 1, 2, ... until it succeeds: every
+// failure answers E_OUTOFMEMORY (no exception), the key then holds its old value or its new one,
+// and the next save puts the file in step with what the repository holds.
+TEST_F(RepositoryTest, AFailedAllocationAnswersOutOfMemoryAndLeavesAConsistentRepository) {
+  ZRKSysLog::SetEcho(false);
+  static const int oldValue = 1;
+  static const int newValue = 2;
+  using Step = HRESULT (*)(ZRKSettingRepository*);
+  const Step nothing = [](ZRKSettingRepository*) { return S_OK; };
+  const Step writeTwoKeys = [](ZRKSettingRepository* r) {
+    r->Commit(1);
+    r->WriteSetting("key", &newValue, 1, 0);
+    return r->WriteSetting("added", &newValue, 1, 0);
+  };
+  const struct {
+    const char* name;
+    Step setUp;
+    Step call;
+    bool removes;
+  } calls[] = {
+      {"WriteSetting", nothing, [](ZRKSettingRepository* r) { return r->WriteSetting("key", &newValue, 1, 0); },
+       false},
+      {"RemoveSetting", nothing, [](ZRKSettingRepository* r) { return r->RemoveSetting("key"); }, true},
+      {"SaveRepository", writeTwoKeys, [](ZRKSettingRepository* r) { return r->SaveRepository(nullptr); }, false},
+      {"Rollback", writeTwoKeys, [](ZRKSettingRepository* r) { return r->Rollback(); }, false},
+  };
+  int repository = 0;
+  for (const auto& c : calls) {
+    int failures = 0;
+    for (long n = 1;; ++n) {
+      const std::string name = "Memory" + std::to_string(repository++);
+      ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository(name.c_str(), 0, ZRKSettingReadWrite, nullptr);
+      ASSERT_NE(settings, nullptr);
+      settings->WriteSetting("key", &oldValue, 1, 0);
+      ASSERT_EQ(settings->SaveRepository(nullptr), S_OK);
+
+      ASSERT_EQ(c.setUp(settings), S_OK);
+      zrktestheap::FailFrom(n);
+      const HRESULT result = c.call(settings);
+      zrktestheap::StopFailing();
+      if (result == S_OK) break;
+      ++failures;
+      ASSERT_EQ(result, E_OUTOFMEMORY) << c.name << " with allocation " << n << " failing";
+      const int read = ReadOne(settings, "key", -1);
+      EXPECT_TRUE(read == oldValue || read == newValue || (c.removes && read == -1))
+          << c.name << " with allocation " << n << " failing: " << read;
+
+      ASSERT_EQ(settings->SaveRepository(nullptr), S_OK) << c.name << " " << n;
+      frame_ = std::make_unique<ZRKFrame>(folder_.Path());
+      ZRKSettingRepository* reread = ZRKSettingRepository::GetRepository(name.c_str(), 0, ZRKSettingReadWrite, nullptr);
+      ASSERT_NE(reread, nullptr);
+      EXPECT_EQ(ReadOne(reread, "key", -1), read) << c.name << " " << n;
+      ASSERT_LT(n, 1000) << c.name << " never succeeds";
+    }
+    EXPECT_GT(failures, 0) << c.name << " allocates nothing that could fail";
+  }
+
+  for (long n = 1;; ++n) {
+    zrktestheap::FailFrom(n);
+    ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository("Fresh", 0, ZRKSettingReadWrite, nullptr);
+    zrktestheap::StopFailing();
+    if (settings != nullptr) break;
+    ASSERT_LT(n, 1000) << "GetRepository never succeeds";
+  }
+  ZRKSysLog::SetEcho(true);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+// The program's heap as the global operator new sees it: how many blocks and bytes are live, and
+// a way to make allocations fail. Only a program that links this library counts; it replaces
+// the global operator new and delete (the aligned forms excepted).
+#pragma once
+
+#include <cstddef>
+
+namespace zrktestheap {
+
+long LiveBlocks();
+long long LiveBytes();
+
+// Allocation number n from now (1: the next one) and every later one throw std::bad_alloc, until
+// StopFailing. Also for code in shared libraries, whose operator new is this one.
+void FailFrom(long n);
+void StopFailing();
+// Whether an allocation failed since the last FailFrom.
+bool AnyFailed();
+
+}  // namespace zrktestheap
