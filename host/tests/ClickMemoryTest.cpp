@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -31,8 +30,7 @@ constexpr long long kSlackBytes = 64 * 1024;
 
 TEST(ClickMemoryTest, TenThousandClicksOfEachKindOfHeaderKeepNoMoreHeapThanTheFirstOnes) {
   // On tmpfs where there is one: the saves' fsyncs would only make the test slow.
-  ::setenv("TMPDIR", "/dev/shm", 0);
-  TemporaryFolder settings("zrkframe-click-memory");
+  const zrksupport::TemporaryFolder settings("zrkframe-click-memory", zrksupport::TemporaryFolder::Medium::Memory);
   ZRKSysLog::SetEcho(false);
   std::ostream nowhere(nullptr);
   HostSession session(settings.Path());
