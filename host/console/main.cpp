@@ -4,16 +4,20 @@
 #include "Console.h"
 #include "ConsoleError.h"
 #include "Demo.h"
+#include "HistoryFile.h"
 #include "HostSession.h"
 #include "LineInput.h"
 #include "Macro.h"
 #include "Options.h"
+#include "SessionNames.h"
 #include "TemporaryFolder.h"
+#include "TerminalLineInput.h"
 
 #include "ZRKFrame.h"
 
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -64,7 +68,9 @@ int RunInput(const Options& options, HostSession& session) {
       if (isatty(STDIN_FILENO)) {
         std::cout << "zrkframe " << ZRKFRAME_VERSION << ", settings in " << session.Frame().SettingsFolder()
                   << ". Type 'help' for the commands.\n";
-        DescriptorLineInput terminal(STDIN_FILENO, std::cout, "zrkframe> ");
+        std::setlocale(LC_CTYPE, "");
+        TerminalLineInput terminal("zrkframe> ", SessionNameSource(session), HistoryPath(), std::cerr);
+        console.Follow(terminal.InterruptDescriptor(), [&terminal] { terminal.CancelLine(); });
         console.Run(terminal);
         // At a terminal each error was seen as it came; the session itself ended well.
         return 0;

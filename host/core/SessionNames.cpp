@@ -1,6 +1,7 @@
 #include "SessionNames.h"
 
 #include "ConsoleCommand.h"
+#include "HostSession.h"
 #include "KnownRepositories.h"
 
 #include "ZRKCommandHeader.h"
@@ -64,6 +65,19 @@ std::vector<std::string> ModuleNames() {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   }
   return names;
+}
+
+NameSource SessionNameSource(HostSession& session) {
+  return [&session](NameKind kind) -> std::vector<std::string> {
+    switch (kind) {
+      case NameKind::Command: return CommandNames();
+      case NameKind::Header: return HeaderIds(session.Frame());
+      case NameKind::Object: return ObjectNames(session.Part());
+      case NameKind::Repository: return RepositoryNames(session.Repositories());
+      case NameKind::Module: return ModuleNames();
+      default: return {};
+    }
+  };
 }
 
 }  // namespace zrkframe::host

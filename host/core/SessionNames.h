@@ -2,6 +2,8 @@
 // the hint after an unknown name.
 #pragma once
 
+#include "Completion.h"
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@ class ZRKSampleAnnotatedPart;
 
 namespace zrkframe::host {
 
+class HostSession;
 class KnownRepositories;
 
 std::vector<std::string> CommandNames();
@@ -20,5 +23,8 @@ std::vector<std::string> RepositoryNames(const KnownRepositories& repositories);
 // The loaded modules, then the other modules (lib<Name>.so with a valid name) in the folders
 // they were loaded from.
 std::vector<std::string> ModuleNames();
+
+// Every kind of name, read from session each time it is asked.
+NameSource SessionNameSource(HostSession& session);
 
 }  // namespace zrkframe::host

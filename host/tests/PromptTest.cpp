@@ -26,22 +26,33 @@ constexpr auto kPatience = std::chrono::seconds(30);
 
 class PromptTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Start(); }
+
+  // zrkframe at a new terminal, its history and home in the test's own folder.
+  void Start() {
     child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
     ASSERT_GE(child_, 0) << "forkpty failed";
     if (child_ == 0) {
+      setenv("HOME", home_.Path().c_str(), 1);
+      setenv("XDG_STATE_HOME", (home_.Path() + "/state").c_str(), 1);
+      setenv("TERM", "xterm", 1);
       execl(ZrkframePath(), ZrkframePath(), "--settings", settings_.Path().c_str(),
             static_cast<char*>(nullptr));
       _exit(127);
     }
+    exited_ = false;
   }
 
-  void TearDown() override {
+  void TearDown() override { Stop(); }
+
+  void Stop() {
     if (child_ > 0 && !exited_) {
       kill(child_, SIGKILL);
       waitpid(child_, nullptr, 0);
+      exited_ = true;
     }
     if (terminal_ >= 0) close(terminal_);
+    terminal_ = -1;
   }
 
   // What the terminal shows until text appears (true) or the terminal closes or time runs out.
@@ -61,6 +72,11 @@ class PromptTest : public ::testing::Test {
     return true;
   }
 
+  // Keys as the terminal sends them: "\033[A" for the up arrow, "\t" for Tab.
+  void Press(const std::string& keys) {
+    ASSERT_EQ(write(terminal_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
+
   void Type(const std::string& line) {
     const std::string typed = line + "\n";
     ASSERT_EQ(write(terminal_, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
@@ -74,6 +90,7 @@ class PromptTest : public ::testing::Test {
   }
 
   TemporaryFolder settings_{"zrkframe-prompt-settings"};
+  TemporaryFolder home_{"zrkframe-prompt-home"};
   int terminal_ = -1;
   pid_t child_ = -1;
   bool exited_ = false;
@@ -106,6 +123,76 @@ TEST_F(PromptTest, EndOfInputAtThePromptEndsTheSession) {
   ASSERT_EQ(write(terminal_, &endOfFile, 1), 1);
   ReadUntil("never shown", shown);
   EXPECT_EQ(WaitForExit(), 0);
+}
+
+// What a line editor gives: the up arrow brings back the last command, Tab completes a command's
+// name and then a header ID, Ctrl-C drops the line typed so far and the session goes on.
+TEST_F(PromptTest, ArrowRecallsTabCompletesAndCtrlCCancelsTheLine) {
+  std::string shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+
+  shown.clear();
+  Type("objects");
+  ASSERT_TRUE(ReadUntil("Front capture", shown)) << shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  shown.clear();
+  Press("\033[A");
+  Press("\r");
+  ASSERT_TRUE(ReadUntil("Front capture", shown)) << shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+
+  shown.clear();
+  Press("clic");
+  Press("\t");
+  ASSERT_TRUE(ReadUntil("k ", shown)) << shown;
+  Press("ZRKTPSCmdHi");
+  Press("\t");
+  ASSERT_TRUE(ReadUntil("deAllHdr ", shown)) << shown;
+  Press("\r");
+  ASSERT_TRUE(ReadUntil("  command started: ZRKTPSCmdHideAll", shown)) << shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+
+  shown.clear();
+  Press("click ZRKTPSCmdShowAllHdr");
+  ASSERT_TRUE(ReadUntil("ShowAllHdr", shown)) << shown;
+  Press("\003");
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  shown.clear();
+  Type("log");
+  ASSERT_TRUE(ReadUntil("the log is empty", shown)) << shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  EXPECT_EQ(shown.find("ZRKTPSCmdShowAll"), std::string::npos) << shown;
+
+  Type("quit");
+  ReadUntil("never shown", shown);
+  EXPECT_EQ(WaitForExit(), 0);
+}
+
+// The history is the user's own file, and a second session at a terminal recalls the first's.
+TEST_F(PromptTest, HistoryIsThereInTheNextSession) {
+  std::string shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  Type("mode review on");
+  ASSERT_TRUE(ReadUntil("review mode on", shown)) << shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  Type("quit");
+  ReadUntil("never shown", shown);
+  ASSERT_EQ(WaitForExit(), 0);
+  Stop();
+
+  const std::string history = home_.Path() + "/state/zrktolvane/history";
+  struct stat status {};
+  ASSERT_EQ(stat(history.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+  Start();
+  shown.clear();
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  shown.clear();
+  Press("\033[A");
+  Press("\033[A");
+  Press("\r");
+  ASSERT_TRUE(ReadUntil("review mode on", shown)) << shown;
 }
 
 TEST_F(PromptTest, AClickWhoseSaveFailedSaysSoAndQuittingSavesTheValueOnceThePathIsFixed) {

@@ -1,0 +1,57 @@
+// Lines typed at a terminal, with the editing a console is expected to have: arrow keys and
+// Home/End, Ctrl-A/E/K/U, Ctrl-R to search the history, Ctrl-L to clear the screen, Tab to
+// complete command names and the names they take, a history kept between sessions, Ctrl-C to
+// drop the line being typed, Ctrl-D on an empty line to end. The editing is libedit's; the
+// console still waits for the terminal in its own poll, beside the other descriptors it follows.
+#pragma once
+
+#include "Completion.h"
+#include "LineInput.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+typedef struct editline EditLine;
+typedef struct history History;
+
+namespace zrkframe::host {
+
+class TerminalLineInput final : public LineInput {
+ public:
+  // names answers Tab; historyPath empty keeps no history. Problems with the history file are
+  // reported on err and the session goes on without it. One terminal input at a time.
+  TerminalLineInput(const char* prompt, NameSource names, std::string historyPath, std::ostream& err);
+  TerminalLineInput(const TerminalLineInput&) = delete;
+  TerminalLineInput& operator=(const TerminalLineInput&) = delete;
+  ~TerminalLineInput() override;
+
+  int Descriptor() const override;
+  void Prompt() override;
+  Status ReadAvailable(std::vector<std::string>& lines) override;
+  void SuspendPrompt() override;
+  void ResumePrompt() override;
+  void Ended() override;
+
+  // Readable after Ctrl-C: the console follows it with CancelLine, so that the interrupt is
+  // taken while the prompt waits and never inside a command.
+  int InterruptDescriptor() const;
+  // Drops the line being typed; the prompt then waits for a new one.
+  void CancelLine();
+
+ private:
+  static unsigned char CompleteName(EditLine* editor, int key);
+  static const char* PromptText(EditLine* editor);
+  void Remember(const std::string& typed);
+
+  std::string prompt_;
+  NameSource names_;
+  std::string historyPath_;
+  std::ostream& err_;
+  std::vector<std::string> remembered_;
+  EditLine* editor_ = nullptr;
+  History* history_ = nullptr;
+  bool prompting_ = false;
+};
+
+}  // namespace zrkframe::host

@@ -1,0 +1,64 @@
+#include "Completion.h"
+
+#include <gtest/gtest.h>
+
+namespace zrkframe::host {
+namespace {
+
+std::vector<std::string> Names(NameKind kind) {
+  switch (kind) {
+    case NameKind::Command: return {"click", "clip", "clippingheader", "headers", "menu", "mode", "load"};
+    case NameKind::Header: return {"ZRKTPSCmdHideAllHdr", "ZRKTPSCmdShowAllHdr", "TPSClippingPlane"};
+    case NameKind::Object: return {"Front capture", "Front view", "Rear capture"};
+    case NameKind::Repository: return {"ZRKTPSCheckHdr", "ZRKDbrBrowsers"};
+    case NameKind::Module: return {"ZRKTolvane", "ZRKDfcBase"};
+    default: return {};
+  }
+}
+
+TEST(CompletionTest, CompletesTheNameEachPlaceOfACommandTakes) {
+  const struct {
+    const char* line;
+    std::size_t start;
+    std::vector<std::string> candidates;
+  } cases[] = {
+      {"", 0, {"click", "clip", "clippingheader", "headers", "menu", "mode", "load"}},
+      {"cli", 0, {"click", "clip", "clippingheader"}},
+      {"  he", 2, {"headers"}},
+      {"click ZRKTPSCmdS", 6, {"ZRKTPSCmdShowAllHdr"}},
+      {"click zrktpscmdh", 6, {"ZRKTPSCmdHideAllHdr"}},  // no name starts so; one does ignoring case
+      {"headers T", 8, {"TPSClippingPlane"}},
+      {"clip TPSClippingPlane Front c", 22, {"Front capture"}},  // a name with a blank, whole
+      {"clip TPSClippingPlane ", 22, {"Front capture", "Front view", "Rear capture"}},
+      {"menu Front", 5, {"Front capture", "Front view"}},
+      {"settings ZRKT", 9, {"ZRKTPSCheckHdr"}},
+      {"prefcheck ID ZRKD", 13, {"ZRKDbrBrowsers"}},
+      {"load ZRKT", 5, {"ZRKTolvane"}},
+      {"mode r", 5, {"review", "refinement"}},
+      {"mode review o", 12, {"on", "off"}},
+      {"record ", 7, {"capture", "replay", "off"}},
+      {"help m", 5, {"menu", "mode"}},
+      {"check ", 6, {}},  // a new header's ID is the user's to choose
+      {"click ZRKTPSCmdHideAllHdr ", 26, {}},
+      {"nosuch ", 0, {}},
+      {"xyz", 0, {}},
+  };
+  for (const auto& c : cases) {
+    const Completion completion = Complete(c.line, Names);
+    EXPECT_EQ(completion.candidates, c.candidates) << c.line;
+    if (!c.candidates.empty()) {
+      EXPECT_EQ(completion.start, c.start) << c.line;
+    }
+  }
+}
+
+TEST(CompletionTest, CommonPrefixIsWhatEveryCandidateStartsWith) {
+  EXPECT_EQ(CommonPrefix({"click", "clip", "clippingheader"}), "cli");
+  EXPECT_EQ(CommonPrefix({"Front capture", "Front view"}), "Front ");
+  EXPECT_EQ(CommonPrefix({"headers"}), "headers");
+  EXPECT_EQ(CommonPrefix({"on", "off", "x"}), "");
+  EXPECT_EQ(CommonPrefix({}), "");
+}
+
+}  // namespace
+}  // namespace zrkframe::host

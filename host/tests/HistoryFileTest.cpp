@@ -1,0 +1,95 @@
+// The history file: where it lives, what is read back, and what is refused.
+#include "HistoryFile.h"
+#include "TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace zrkframe::host {
+namespace {
+
+class HistoryFileTest : public ::testing::Test {
+ protected:
+  std::string Path(const std::string& name) const { return folder_.Path() + "/" + name; }
+
+  TemporaryFolder folder_{"zrkframe-history"};
+};
+
+TEST_F(HistoryFileTest, LivesInTheStateFolderOfTheUser) {
+  const char* savedState = std::getenv("XDG_STATE_HOME");
+  const char* savedHome = std::getenv("HOME");
+  const std::string state = savedState ? savedState : "";
+  const std::string home = savedHome ? savedHome : "";
+  const struct {
+    const char* state;
+    const char* home;
+    const char* path;
+  } cases[] = {
+      {"/st", "/hm", "/st/zrktolvane/history"},
+      {nullptr, "/hm", "/hm/.local/state/zrktolvane/history"},
+      {"relative", "/hm", "/hm/.local/state/zrktolvane/history"},  // not a folder of its own
+      {nullptr, nullptr, ""},
+      {"", "relative", ""},
+  };
+  for (const auto& c : cases) {
+    c.state ? setenv("XDG_STATE_HOME", c.state, 1) : unsetenv("XDG_STATE_HOME");
+    c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+    EXPECT_EQ(HistoryPath(), c.path) << (c.state ? c.state : "(unset)");
+  }
+  savedState ? setenv("XDG_STATE_HOME", state.c_str(), 1) : unsetenv("XDG_STATE_HOME");
+  savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
+}
+
+TEST_F(HistoryFileTest, SavesTheLastLinesPrivatelyAndReadsThemBack) {
+  const std::string path = Path("state/zrktolvane/history");
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < kHistoryLines + 5; ++i) lines.push_back("click H" + std::to_string(i));
+  std::string problem;
+  ASSERT_TRUE(SaveHistory(path, lines, &problem)) << problem;
+  struct stat status {};
+  ASSERT_EQ(stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+  ASSERT_EQ(stat(Path("state/zrktolvane").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0700u);
+
+  const std::vector<std::string> read = LoadHistory(path, &problem);
+  EXPECT_EQ(problem, "");
+  ASSERT_EQ(read.size(), kHistoryLines);
+  EXPECT_EQ(read.front(), "click H5");
+  EXPECT_EQ(read.back(), "click H" + std::to_string(kHistoryLines + 4));
+
+  // Lines someone else put there that no command holds are left out.
+  std::ofstream(path, std::ios::app) << "bad\033[2Jline\n   \nlog\n";
+  EXPECT_EQ(LoadHistory(path, &problem).back(), "log");
+  EXPECT_EQ(LoadHistory(Path("missing"), &problem).size(), 0u);
+  EXPECT_EQ(problem, "");
+}
+
+TEST_F(HistoryFileTest, RefusesWhatIsNotAPlainFileOfItsSize) {
+  const std::string target = Path("target");
+  std::ofstream(target) << "log\n";
+  ASSERT_EQ(symlink(target.c_str(), Path("link").c_str()), 0);
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(Path("folder").c_str(), 0700), 0);
+  std::ofstream(Path("huge")) << std::string(kHistoryFileLimit + 1, 'x');
+  for (const char* name : {"link", "fifo", "folder", "huge"}) {
+    std::string problem;
+    EXPECT_TRUE(LoadHistory(Path(name), &problem).empty()) << name;
+    EXPECT_NE(problem, "") << name;
+  }
+  // Saving over the link replaces the link and leaves what it pointed to alone.
+  std::string problem;
+  ASSERT_TRUE(SaveHistory(Path("link"), {"objects"}, &problem)) << problem;
+  std::ifstream kept(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "log\n");
+  EXPECT_EQ(LoadHistory(Path("link"), &problem), std::vector<std::string>{"objects"});
+}
+
+}  // namespace
+}  // namespace zrkframe::host
