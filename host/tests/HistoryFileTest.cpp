@@ -1,5 +1,6 @@
 // The history file: where it lives, what is read back, and what is refused.
 #include "HistoryFile.h"
+#include "ScopedEnvironment.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 namespace zrkframe::host {
 namespace {
+
+using zrksupport::ScopedEnvironment;
+using zrksupport::TemporaryFolder;
 
 class HistoryFileTest : public ::testing::Test {
  protected:
@@ -22,10 +25,6 @@ class HistoryFileTest : public ::testing::Test {
 };
 
 TEST_F(HistoryFileTest, LivesInTheStateFolderOfTheUser) {
-  const char* savedState = std::getenv("XDG_STATE_HOME");
-  const char* savedHome = std::getenv("HOME");
-  const std::string state = savedState ? savedState : "";
-  const std::string home = savedHome ? savedHome : "";
   const struct {
     const char* state;
     const char* home;
@@ -38,12 +37,10 @@ TEST_F(HistoryFileTest, LivesInTheStateFolderOfTheUser) {
       {"", "relative", ""},
   };
   for (const auto& c : cases) {
-    c.state ? setenv("XDG_STATE_HOME", c.state, 1) : unsetenv("XDG_STATE_HOME");
-    c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+    const ScopedEnvironment state("XDG_STATE_HOME", c.state);
+    const ScopedEnvironment home("HOME", c.home);
     EXPECT_EQ(HistoryPath(), c.path) << (c.state ? c.state : "(unset)");
   }
-  savedState ? setenv("XDG_STATE_HOME", state.c_str(), 1) : unsetenv("XDG_STATE_HOME");
-  savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
 }
 
 TEST_F(HistoryFileTest, SavesTheLastLinesPrivatelyAndReadsThemBack) {
