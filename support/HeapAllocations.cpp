@@ -10,6 +10,7 @@ namespace {
 
 std::atomic<long> liveBlocks{0};
 std::atomic<long long> liveBytes{0};
+std::atomic<long long> peakBytes{0};
 // Allocations left before they fail; negative: none fails.
 std::atomic<long> untilFailure{-1};
 std::atomic<bool> failed{false};
@@ -25,7 +26,11 @@ void* Allocate(std::size_t size) noexcept {
   void* memory = std::malloc(size == 0 ? 1 : size);
   if (memory != nullptr) {
     liveBlocks.fetch_add(1, std::memory_order_relaxed);
-    liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(memory)), std::memory_order_relaxed);
+    const auto size = static_cast<long long>(malloc_usable_size(memory));
+    const long long live = liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
+    long long peak = peakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+    }
   }
   return memory;
 }
@@ -49,6 +54,8 @@ namespace zrktestheap {
 
 long LiveBlocks() { return liveBlocks.load(); }
 long long LiveBytes() { return liveBytes.load(); }
+long long PeakBytes() { return peakBytes.load(); }
+void ResetPeak() { peakBytes = liveBytes.load(); }
 
 void FailFrom(long n) {
   failed = false;

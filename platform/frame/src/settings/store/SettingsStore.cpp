@@ -12,26 +12,23 @@ namespace {
 
 std::string LockPathOf(const std::string& path) { return path + ".lock"; }
 
-bool LeavesUnchanged(const SettingValues& values, const SettingValues& changes,
-                     const std::set<std::string, std::less<>>& removed) {
+// Whether changes and removed leave as they are the values that find (key -> values, null for
+// none) tells of.
+template <class Find>
+bool LeavesUnchanged(Find find, const SettingValues& changes, const std::set<std::string, std::less<>>& removed) {
   for (const auto& [key, array] : changes) {
-    const auto found = values.find(key);
-    if (found == values.end() || found->second != array) return false;
+    const std::vector<int>* found = find(key);
+    if (found == nullptr || *found != array) return false;
   }
   for (const auto& key : removed) {
-    if (values.contains(key)) return false;
+    if (find(key) != nullptr) return false;
   }
   return true;
 }
 
-// Makes key in values what it is in source: the same array, or absent.
-void CopyKey(const std::string& key, const SettingValues& source, SettingValues* values) {
-  const auto found = source.find(key);
-  if (found == source.end()) {
-    values->erase(key);
-  } else {
-    (*values)[key] = found->second;
-  }
+const std::vector<int>* FindIn(const SettingValues& values, std::string_view key) {
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : &found->second;
 }
 
 // Calls visit with every key that a and b hold differently: in one only, or with other values.
@@ -115,9 +112,34 @@ void SettingsStore::Load() {
   }
   if (contents.state != DiskState::Parsed) contents.values.clear();
   knownOnDisk_ = contents.state == DiskState::Parsed;
-  base_ = std::move(contents.values);
-  current_.Replace(base_);
+  current_.Replace(std::move(contents.values));
+  savedOfWritten_.clear();
   committed_.clear();
+}
+
+const std::vector<int>* SettingsStore::Saved(std::string_view key) const {
+  const auto written = savedOfWritten_.find(key);
+  if (written == savedOfWritten_.end()) return current_.Find(key);
+  return written->second ? &*written->second : nullptr;
+}
+
+SettingValues SettingsStore::SavedValues() const {
+  SettingValues saved = current_.Map();
+  for (const auto& [key, values] : savedOfWritten_) {
+    if (values) {
+      saved[key] = *values;
+    } else {
+      saved.erase(key);
+    }
+  }
+  return saved;
+}
+
+void SettingsStore::MarkWritten(std::string_view key) {
+  if (written_.contains(key)) return;
+  const std::vector<int>* saved = current_.Find(key);
+  savedOfWritten_.insert_or_assign(std::string(key), saved ? std::optional(*saved) : std::nullopt);
+  written_.emplace(key);
 }
 
 void SettingsStore::RememberForRollback(std::string_view key) {
@@ -131,13 +153,13 @@ void SettingsStore::RememberForRollback(std::string_view key) {
 void SettingsStore::Write(std::string_view key, const int* values, int count) {
   std::vector<int> stored(values, values + count);
   RememberForRollback(key);
-  written_.emplace(key);
+  MarkWritten(key);
   current_.Set(key, std::move(stored));
 }
 
 void SettingsStore::Remove(std::string_view key) {
   RememberForRollback(key);
-  written_.emplace(key);
+  MarkWritten(key);
   current_.Erase(key);
 }
 
@@ -151,7 +173,7 @@ void SettingsStore::Rollback() {
     const std::vector<int>* found = current_.Find(key);
     const bool held = found != nullptr;
     if (held == committed.has_value() && (!held || *found == *committed)) continue;
-    written_.insert(key);
+    MarkWritten(key);
     if (committed) {
       current_.Set(key, *committed);
     } else {
@@ -187,7 +209,7 @@ bool SettingsStore::Rewrite(const std::string& path, const std::string& text, He
 
 bool SettingsStore::MergeWithFile(const std::string& path, const SettingValues& changes,
                                   const std::set<std::string, std::less<>>& removed,
-                                  const SettingValues& lastKnown, HeldFile* held,
+                                  const std::function<SettingValues()>& lastKnown, HeldFile* held,
                                   SettingValues* merged) const {
   DiskContents contents = ReadDisk(path, held);
   if (contents.state == DiskState::Unreadable) {
@@ -196,8 +218,9 @@ bool SettingsStore::MergeWithFile(const std::string& path, const SettingValues& 
   }
   if (contents.state == DiskState::Corrupt && !KeepAside(path, contents.problem)) return false;
   if (contents.state == DiskState::Missing && knownOnDisk_ && path == path_) ReportVanished(path);
-  *merged = contents.state == DiskState::Parsed ? std::move(contents.values) : lastKnown;
-  if (contents.state == DiskState::Parsed && LeavesUnchanged(*merged, changes, removed)) return true;
+  *merged = contents.state == DiskState::Parsed ? std::move(contents.values) : lastKnown();
+  const auto inMerged = [merged](std::string_view key) { return FindIn(*merged, key); };
+  if (contents.state == DiskState::Parsed && LeavesUnchanged(inMerged, changes, removed)) return true;
   for (const auto& [key, values] : changes) (*merged)[key] = values;
   for (const auto& key : removed) merged->erase(key);
   return Rewrite(path, FormatSettings(*merged), held);
@@ -209,17 +232,16 @@ void SettingsStore::ReportVanished(const std::string& path) const {
 }
 
 bool SettingsStore::TakeMerged(SettingValues merged) {
-  // current_ equals base_ outside written_, and merged equals current_ inside it: what differs
-  // from base_ outside written_ is what other processes saved.
+  // Outside written_ current_ holds what was saved, and inside it merged holds what current_
+  // does: what differs from current_ outside written_ is what other processes saved.
   bool othersSaved = false;
-  ForEachDifference(base_, merged, [&](const std::string& key) {
+  ForEachDifference(current_.Map(), merged, [&](const std::string& key) {
     if (written_.contains(key)) return;
     othersSaved = true;
     // A rollback undoes this process's changes, not another process's save.
     committed_.erase(key);
   });
-  if (othersSaved) current_.Replace(merged);
-  base_ = std::move(merged);
+  if (othersSaved) current_.Replace(std::move(merged));
   return othersSaved;
 }
 
@@ -245,16 +267,19 @@ SettingsStore::SaveResult SettingsStore::Save() {
   const FileLock lock = LockForSaving(path_);
   if (!lock.IsHeld()) return failed();
   if (held_.IsStillAt(path_)) {
-    // Nobody has replaced the file since this store read or wrote it: it holds base_, and the
-    // merge gives current_, which is written as it stands.
-    if (!LeavesUnchanged(base_, changes, removed) && !Rewrite(path_, current_.Text(), &held_)) return failed();
-    for (const auto& key : written_) CopyKey(key, current_.Map(), &base_);
+    // Nobody has replaced the file since this store read or wrote it: it holds what was saved,
+    // and the merge gives current_, which is written as it stands.
+    const auto saved = [this](std::string_view key) { return Saved(key); };
+    if (!LeavesUnchanged(saved, changes, removed) && !Rewrite(path_, current_.Text(), &held_)) return failed();
   } else {
     SettingValues merged;
-    if (!MergeWithFile(path_, changes, removed, base_, &held_, &merged)) return failed();
+    if (!MergeWithFile(path_, changes, removed, [this] { return SavedValues(); }, &held_, &merged)) {
+      return failed();
+    }
     result.valuesChanged = TakeMerged(std::move(merged));
   }
   written_.clear();
+  savedOfWritten_.clear();
   knownOnDisk_ = true;
   result.saved = true;
   return result;
@@ -263,7 +288,8 @@ SettingsStore::SaveResult SettingsStore::Save() {
 bool SettingsStore::SaveCopy(const std::string& path, std::string* failure) const {
   const FileLock lock = LockForSaving(path);
   SettingValues merged;
-  if (lock.IsHeld() && MergeWithFile(path, current_.Map(), {}, {}, nullptr, &merged)) return true;
+  const auto nothing = [] { return SettingValues{}; };
+  if (lock.IsHeld() && MergeWithFile(path, current_.Map(), {}, nothing, nullptr, &merged)) return true;
   *failure = lastReport_;
   return false;
 }

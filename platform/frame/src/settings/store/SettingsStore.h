@@ -123,15 +123,21 @@ class SettingsStore {
   void ReportVanished(const std::string& path) const;
   // Replaces the file at path with text; held, when given, follows the new file.
   bool Rewrite(const std::string& path, const std::string& text, HeldFile* held) const;
-  // With the lock of path held: *merged = what the file holds with the changes applied, lastKnown
-  // standing in for a corrupt or missing file; rewrites the file unless that leaves it as it was. held, when
-  // given, follows the file that the merge leaves.
+  // With the lock of path held: *merged = what the file holds with the changes applied, what
+  // lastKnown gives standing in for a corrupt or missing file; rewrites the file unless that
+  // leaves it as it was. held, when given, follows the file that the merge leaves.
   bool MergeWithFile(const std::string& path, const SettingValues& changes,
-                     const std::set<std::string, std::less<>>& removed, const SettingValues& lastKnown,
-                     HeldFile* held, SettingValues* merged) const;
-  // Takes merged, what the file holds after a save, as base_; answers whether it brings in values
-  // that other processes saved.
+                     const std::set<std::string, std::less<>>& removed,
+                     const std::function<SettingValues()>& lastKnown, HeldFile* held, SettingValues* merged) const;
+  // Takes merged, what the file holds after a save, as current_; answers whether it brings in
+  // values that other processes saved.
   bool TakeMerged(SettingValues merged);
+  // What the file held for key when this process last loaded or saved it; null: nothing.
+  const std::vector<int>* Saved(std::string_view key) const;
+  // Every key as the file held it then.
+  SettingValues SavedValues() const;
+  // Adds key to written_, keeping what was saved for it; call before key changes.
+  void MarkWritten(std::string_view key);
   // Keeps what key holds now for a Rollback, unless it changed already since the last Commit.
   void RememberForRollback(std::string_view key);
 
@@ -140,13 +146,14 @@ class SettingsStore {
   mutable std::string lastReport_;
   SettingsStoreOptions options_;
   StoredValues current_;
-  // What the file held when this process last loaded or saved it. current_ differs from it only
-  // in keys of written_.
-  SettingValues base_;
+  // What the file held when this process last loaded or saved it, for the keys of written_ only:
+  // for every other key it held what current_ holds, so that a store keeps one copy of its
+  // values, not two. nullopt: the file held nothing.
+  std::map<std::string, std::optional<std::vector<int>>, std::less<>> savedOfWritten_;
   // For each key changed since the last Commit (or loading), what it held then; nullopt: nothing.
   // Only changed keys are kept, so that a Commit costs nothing however large the store is.
   std::map<std::string, std::optional<std::vector<int>>, std::less<>> committed_;
-  // The file base_ was read from or written to, which spares a save reading it again while no
+  // The file this store last read or wrote, which spares a save reading it again while no
   // other process has replaced it.
   HeldFile held_;
   // This store has read its file or saved it: from then on a missing file or folder vanished.
