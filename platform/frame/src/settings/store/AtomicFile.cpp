@@ -84,6 +84,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   }
   // Taken after the rename, which changes the file's change time.
   HeldFile written = HeldFile::Adopt(fd);
+  // The replaced file, held open until now, is freed before the folder is synced: on a busy
+  // ext4 disk, freeing it after the sync waits for a journal commit of its own.
+  if (held != nullptr) *held = HeldFile();
   failure = PassSavePoint(SavePoint::Renamed);
   if (failure != 0) {
     *error = "cannot sync the folder of " + path + ": " + std::strerror(failure);
