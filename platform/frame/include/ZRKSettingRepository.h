@@ -15,6 +15,7 @@
 
 #include "ZRKEventSubscriber.h"
 #include "ZRKFrameExport.h"
+#include "ZRKResolvedSettingKey.h"
 #include "ZRKString.h"
 
 #include <string>
@@ -22,7 +23,6 @@
 #include <vector>
 
 class ZRKISysSettingController;
-struct ZRKResolvedSettingKey;
 
 enum ZRKSettingAccessType {
   ZRKSettingReadOnly = 0,
@@ -52,7 +52,9 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
   // process's save. Null for a null key, and (logged) when memory ran out: read by name then.
   const ZRKResolvedSettingKey* ResolveSetting(const char* key);
   // ReadSetting through a key that this repository resolved; a null key reads nothing.
-  int ReadResolvedSetting(const ZRKResolvedSettingKey* key, int* values, int count);
+  int ReadResolvedSetting(const ZRKResolvedSettingKey* key, int* values, int count) {
+    return key ? key->Read(values, count) : 0;
+  }
   // option is reserved (0). Answers S_OK, or E_INVALIDARG for a null key or a negative count.
   HRESULT WriteSetting(const char* key, const int* values, int count, int option);
   HRESULT RemoveSetting(const char* key);

@@ -34,10 +34,6 @@ const ZRKResolvedSettingKey* ZRKSettingRepository::ResolveSetting(const char* ke
   return store_->Resolve(key);
 }
 
-int ZRKSettingRepository::ReadResolvedSetting(const ZRKResolvedSettingKey* key, int* values, int count) {
-  return Store::Read(key, values, count);
-}
-
 HRESULT ZRKSettingRepository::WriteSetting(const char* key, const int* values, int count, int /*option*/) {
   return store_->Write(key, values, count);
 }

@@ -35,7 +35,7 @@ class StoreTest : public testing::Test {
   // What a resolved key reads: its one int, or nothing.
   static std::optional<int> ResolvedInt(const ZRKResolvedSettingKey* key) {
     int value = 0;
-    if (SettingsStore::Read(*key, &value, 1) != 1) return std::nullopt;
+    if (key->Read(&value, 1) != 1) return std::nullopt;
     return value;
   }
 

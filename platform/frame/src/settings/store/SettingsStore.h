@@ -64,14 +64,11 @@ class SettingsStore {
 
   // Copies min(count, stored) values; answers how many. Nothing stored: 0, values untouched.
   int Read(std::string_view key, int* values, int count) const {
-    return StoredValues::Copy(current_.Find(key), values, count);
+    return ZRKResolvedSettingKey{current_.Find(key)}.Read(values, count);
   }
-  // The same through a key resolved once, with no lookup; key stays valid for the life of the
-  // store, whatever it holds.
+  // key resolved once, for reading it again with no lookup; it stays valid for the life of the
+  // store, whatever the key holds.
   const ZRKResolvedSettingKey* Resolve(std::string_view key) { return current_.Resolve(key); }
-  static int Read(const ZRKResolvedSettingKey& key, int* values, int count) {
-    return StoredValues::Copy(key.values, values, count);
-  }
   void Write(std::string_view key, const int* values, int count);
   void Remove(std::string_view key);
 

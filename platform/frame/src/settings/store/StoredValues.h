@@ -9,7 +9,6 @@
 //   made again.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -19,12 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "ZRKResolvedSettingKey.h"
 #include "settings/store/SettingsText.h"
-
-// A key of one repository resolved once. Null values: the key holds nothing now.
-struct ZRKResolvedSettingKey {
-  const std::vector<int>* values = nullptr;
-};
 
 namespace zrkframe {
 
@@ -44,19 +39,6 @@ class StoredValues {
 
   // The index entry of key, made when there is none; it follows key for the life of this object.
   const ZRKResolvedSettingKey* Resolve(std::string_view key);
-  // Copies min(count, stored->size()) values; answers how many (0, values untouched, when stored
-  // is null).
-  static int Copy(const std::vector<int>* stored, int* values, int count) {
-    if (stored == nullptr || count <= 0 || values == nullptr) return 0;
-    const int copied = std::min(count, static_cast<int>(stored->size()));
-    // One int is what a bound check header reads: no call to copy it.
-    if (copied == 1) {
-      *values = stored->front();
-    } else {
-      std::copy_n(stored->begin(), copied, values);
-    }
-    return copied;
-  }
 
   // FormatSettings(Map()), byte for byte; valid until the next change.
   const std::string& Text();
