@@ -17,8 +17,9 @@
 #include "ZRKSettingRepository.h"
 #include "ZRKSysPreferenceRepository.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -27,13 +28,15 @@ namespace zrkframe::host {
 
 namespace {
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  if (path.empty()) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
+// What stands at path, by lstat: nothing is opened, so that a FIFO or device someone left there
+// cannot block the console, and a large file costs nothing to watch. A save replaces the file,
+// which gives it another inode and change time.
+std::optional<EffectProbe::FileIdentity> IdentityAt(const std::string& path) {
+  struct stat status {};
+  if (path.empty() || ::lstat(path.c_str(), &status) != 0) return std::nullopt;
+  return EffectProbe::FileIdentity{status.st_dev, status.st_ino, status.st_size,
+                                   status.st_mtim.tv_sec, status.st_mtim.tv_nsec,
+                                   status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
 }
 
 // The names of the integer arguments each clipping-plane operation records, in their order: a
@@ -99,7 +102,7 @@ EffectProbe::Snapshot EffectProbe::Take() const {
     } else {
       FillFrom(ZRKSysPreferenceRepository::GetPreferenceRepository(name.name.c_str()), repository);
     }
-    repository.file = ReadFile(repository.filePath);
+    repository.file = IdentityAt(repository.filePath);
     snapshot.repositories.push_back(std::move(repository));
   }
   const std::vector<ZRKCommandHeader*> headers = session_.Frame().Headers();

@@ -29,12 +29,19 @@ class EffectProbe {
   // makes the command count as failed.
   void Report(std::ostream& out) const;
 
+  // Which file stands at a path: another one after a save.
+  struct FileIdentity {
+    unsigned long long device, inode;
+    long long size, modifiedSeconds, modifiedNanoseconds, changedSeconds, changedNanoseconds;
+    bool operator==(const FileIdentity&) const = default;
+  };
+
   // What the probe keeps of one repository.
   struct RepositorySnapshot {
     RepositoryName name;
     std::string filePath;
     std::map<std::string, std::vector<int>> values;
-    std::optional<std::string> file;
+    std::optional<FileIdentity> file;
     int failedSaves = 0;
     std::string saveFailure;
   };

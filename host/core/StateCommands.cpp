@@ -129,6 +129,9 @@ void Settings(CommandContext& context, const std::vector<std::string>& words) {
 
 void Log(CommandContext& context, const std::vector<std::string>&) {
   const auto entries = ZRKSysLog::Entries();
+  if (const unsigned long long dropped = ZRKSysLog::DroppedEntries(); dropped > 0) {
+    context.out << "(" << dropped << " earlier lines dropped)\n";
+  }
   if (entries.empty()) context.out << "the log is empty\n";
   for (const ZRKLogEntry& entry : entries) {
     std::string message = entry.message;

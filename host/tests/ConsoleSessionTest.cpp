@@ -190,23 +190,31 @@ TEST_F(ConsoleSessionTest, InputWithErrorsEndsWithStatusOneWhateverItCameFrom) {
   }
 }
 
+// A FIFO at the repository's file or at its lock: nothing blocks, the click says its save failed,
+// and the session ends with status 1 after trying once more.
 TEST_F(ConsoleSessionTest, AClickWhoseSaveFailsSaysSoEndsWithStatusOneAndTriesAgainAtQuit) {
   const std::string file = settings_.Path() + "/settings/ZRKTPSCheckHdr.zrkset";
   std::filesystem::create_directories(settings_.Path() + "/settings");
-  ASSERT_EQ(::mkfifo((file + ".lock").c_str(), 0644), 0);
-  const std::string failure = "cannot save " + file + ": " + file + ".lock is a FIFO, not a regular file";
-  for (const bool piped : {false, true}) {
-    const ProcessResult result =
-        piped ? RunZrkframe({"--settings", settings_.Path()}, "check ZRKTPSNamesHdr ShowNames 0\nclick ZRKTPSNamesHdr\n")
-              : Run("check ZRKTPSNamesHdr ShowNames 0; click ZRKTPSNamesHdr");
-    EXPECT_EQ(result.exitStatus, 1) << piped;
-    EXPECT_TRUE(HasLine(result.out, "  setting written: ZRKTPSCheckHdr ShowNames = 1 (was unset)")) << result.out;
-    EXPECT_TRUE(HasLine(result.out, "  save failed: " + failure)) << result.out;
-    EXPECT_THAT(result.out, ::testing::Not(HasSubstr("  saved: "))) << result.out;
-    EXPECT_EQ(ConsoleErrors(result.err),
-              (std::vector<std::string>{"zrkframe: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit",
-                                        "zrkframe: not saved at quit: " + file + ": " + failure}))
-        << result.err;
+  for (const std::string& planted : {file, file + ".lock"}) {
+    std::filesystem::remove(file + ".lock");
+    ASSERT_EQ(::mkfifo(planted.c_str(), 0644), 0);
+    const std::string failure = "cannot save " + file + ": " + planted + " is a FIFO, not a regular file";
+    for (const bool piped : {false, true}) {
+      SCOPED_TRACE(planted + (piped ? ", piped" : ", -c"));
+      const ProcessResult result =
+          piped ? RunZrkframe({"--settings", settings_.Path()},
+                              "click ZRKTPSCmdHideAllHdr\ncheck ZRKTPSNamesHdr ShowNames 0\nclick ZRKTPSNamesHdr\n")
+                : Run("click ZRKTPSCmdHideAllHdr; check ZRKTPSNamesHdr ShowNames 0; click ZRKTPSNamesHdr");
+      EXPECT_EQ(result.exitStatus, 1);
+      EXPECT_TRUE(HasLine(result.out, "  setting written: ZRKTPSCheckHdr ShowNames = 1 (was unset)")) << result.out;
+      EXPECT_TRUE(HasLine(result.out, "  save failed: " + failure)) << result.out;
+      EXPECT_THAT(result.out, ::testing::Not(HasSubstr("  saved: "))) << result.out;
+      EXPECT_EQ(ConsoleErrors(result.err),
+                (std::vector<std::string>{"zrkframe: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit",
+                                          "zrkframe: not saved at quit: " + file + ": " + failure}))
+          << result.err;
+    }
+    ASSERT_EQ(::remove(planted.c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(file));
   }
 }
