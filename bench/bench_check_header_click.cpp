@@ -105,7 +105,7 @@ void MeasureClicks(benchmark::State& state, const std::string& folder) {
   const std::string directPath = repository->GetFilePath() + ".baseline";
   LookupAndCall baseline(bound);
   Figures figures;
-  bool saveFirst = true;
+  Alternation order;
   for (auto _ : state) {
     const long notified = after->Calls();
     const auto click = [&] {
@@ -129,14 +129,7 @@ void MeasureClicks(benchmark::State& state, const std::string& folder) {
     };
     bool wrote = false;
     Clock::duration clickTime{};
-    if (saveFirst) {
-      clickTime = click();
-      wrote = direct();
-    } else {
-      wrote = direct();
-      clickTime = click();
-    }
-    saveFirst = !saveFirst;
+    order.Run([&] { clickTime = click(); }, [&] { wrote = direct(); });
     figures.lookups.Add(Timed([&] { baseline.Run(); }));
     if (!wrote) return state.SkipWithError("writing directly failed");
     if (after->Calls() != notified + 1) return state.SkipWithError("the click raised no single modification");

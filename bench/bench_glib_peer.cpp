@@ -44,7 +44,7 @@ void ClickAgainstGSettings(benchmark::State& state) {
 
   Samples ours;
   Samples theirs;
-  bool oursFirst = true;
+  Alternation order;
   for (auto _ : state) {
     const int wasChecked = clicked->IsChecked();
     const long told = peer.Notified();
@@ -52,14 +52,7 @@ void ClickAgainstGSettings(benchmark::State& state) {
     bool peerClicked = false;
     const auto clickOurs = [&] { ourTime = Timed([&] { frame.Click(clicked); }); };
     const auto clickTheirs = [&] { theirs.Add(Timed([&] { peerClicked = peer.Click(syncFolder); })); };
-    if (oursFirst) {
-      clickOurs();
-      clickTheirs();
-    } else {
-      clickTheirs();
-      clickOurs();
-    }
-    oursFirst = !oursFirst;
+    order.Run(clickOurs, clickTheirs);
     ours.Add(ourTime);
     peer.Drain();
     if (clicked->IsChecked() == wasChecked) return state.SkipWithError("the frame's click changed nothing");

@@ -117,7 +117,7 @@ void CreateBasicHeaders(benchmark::State& state) {
   Measured bare;
   BareObjects objects;
   objects.Reserve(static_cast<std::size_t>(perCall));
-  bool subjectFirst = true;
+  Alternation order;
   bool steady = true;
   for (auto _ : state) {
     Clock::duration call{};
@@ -129,14 +129,7 @@ void CreateBasicHeaders(benchmark::State& state) {
       bare.Run([&] { objects.Construct(perCall); });
       objects.Release();
     };
-    if (subjectFirst) {
-      create();
-      construct();
-    } else {
-      construct();
-      create();
-    }
-    subjectFirst = !subjectFirst;
+    order.Run(create, construct);
     state.SetIterationTime(std::chrono::duration<double>(call).count());
   }
   if (!steady) return state.SkipWithError("a call constructed another number of headers");
@@ -157,7 +150,7 @@ void QueryInterfaceThroughTie(benchmark::State& state) {
   Measured bare;
   BareObjects objects;
   objects.Reserve(kQueriesPerBatch);
-  bool subjectFirst = true;
+  Alternation order;
   bool answered = true;
   for (auto _ : state) {
     Clock::duration batch{};
@@ -178,14 +171,7 @@ void QueryInterfaceThroughTie(benchmark::State& state) {
         objects.Release();
       });
     };
-    if (subjectFirst) {
-      query();
-      construct();
-    } else {
-      construct();
-      query();
-    }
-    subjectFirst = !subjectFirst;
+    order.Run(query, construct);
     state.SetIterationTime(std::chrono::duration<double>(batch).count());
   }
   object->Release();

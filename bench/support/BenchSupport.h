@@ -35,6 +35,26 @@ double Ratio(double numerator, double denominator);
 // A total spread over the iterations that ran (at least one).
 double PerIteration(const benchmark::State& state, double total);
 
+// Runs two pieces of work one after the other, in turn in each order, so that neither always
+// finds the machine as the other left it.
+class Alternation {
+ public:
+  template <class First, class Second>
+  void Run(First&& first, Second&& second) {
+    if (forward_) {
+      first();
+      second();
+    } else {
+      second();
+      first();
+    }
+    forward_ = !forward_;
+  }
+
+ private:
+  bool forward_ = true;
+};
+
 // One figure per iteration. The median is the verdict where one iteration's figure is a span of
 // a few microseconds, which a busy machine stretches now and then by preempting the process.
 class Samples {
