@@ -35,6 +35,8 @@ class ZRK_TOLVANE_API ZRKTPSBrowserCheckHeader : public ZRKCheckHeader {
   HRESULT Init(int defaultState);
   // What a clone of source takes over: its setting key, then the binding with default state 0.
   void BindAsCloneOf(const ZRKTPSBrowserCheckHeader& source);
+  // Subscribes the header to the repository's modifications; the header writes to the
+  // repository only while that subscription lasts.
   virtual HRESULT AddCallBack();
   virtual void OnChanged(const char* event, void* publisher, ZRKNotification* notification, void* clientData,
                          int callback);
@@ -42,7 +44,11 @@ class ZRK_TOLVANE_API ZRKTPSBrowserCheckHeader : public ZRKCheckHeader {
  private:
   static ZRKMetaClass* meta_object;
 
+  // Followed only while callback_, the header's subscription to it, holds: the frame's shutdown
+  // destroys the repository, and with it the subscription, while a clone or a header someone
+  // still references lives on.
   ZRKSettingRepository* repository_ = nullptr;
+  ZRKCallback callback_ = 0;
   ZRKString settingKey_;
   // settingKey_ in repository_, resolved when bound: the re-read at every modification of the
   // repository looks nothing up.

@@ -41,7 +41,7 @@ ZRKTPSBrowserCheckHeader::ZRKTPSBrowserCheckHeader(ZRKCommandHeader* source) : Z
 }
 
 ZRKTPSBrowserCheckHeader::~ZRKTPSBrowserCheckHeader() {
-  RemoveSubscriberCallbacks(repository_);
+  if (repository_ && HoldsCallback(callback_)) RemoveSubscriberCallbacks(repository_);
   repository_ = nullptr;
 }
 
@@ -63,8 +63,8 @@ HRESULT ZRKTPSBrowserCheckHeader::Init(int defaultState) {
 }
 
 HRESULT ZRKTPSBrowserCheckHeader::AddCallBack() {
-  AddCallback(repository_, ZRKSettingRepository::Repository_Modified(),
-              static_cast<ZRKSubscriberMethod>(&ZRKTPSBrowserCheckHeader::OnChanged), nullptr);
+  callback_ = AddCallback(repository_, ZRKSettingRepository::Repository_Modified(),
+                          static_cast<ZRKSubscriberMethod>(&ZRKTPSBrowserCheckHeader::OnChanged), nullptr);
   return S_OK;
 }
 
@@ -78,6 +78,7 @@ void ZRKTPSBrowserCheckHeader::OnChanged(const char*, void*, ZRKNotification*, v
 ZRKCommand* ZRKTPSBrowserCheckHeader::StartCommand() {
   // The frame's check behaviour toggles first; the state it leaves is the user's choice.
   ZRKCheckHeader::StartCommand();
+  if (repository_ && !HoldsCallback(callback_)) repository_ = nullptr;
   if (repository_) {
     const int value = AsCheckState(IsChecked());
     repository_->WriteSetting(settingKey_.CastToCharPtr(), &value, 1, 0);

@@ -145,6 +145,43 @@ TEST_P(BrowserCheckHeaderTest, CloneIsNullWhenItCannotBeAllocated) {
   EXPECT_EQ(ZRKObjectAllocator::LiveObjects(), live);
 }
 
+// A header kept past its frame (a clone, or a listed header someone still references) holds a
+// repository the frame has destroyed: it must neither write into it nor, once a new frame runs,
+// into the new frame's repository, which it never subscribed to.
+TEST_P(BrowserCheckHeaderTest, HeaderKeptPastItsFrameReachesNoRepository) {
+  const struct {
+    const char* name;
+    Owned<ZRKCommandHeader> (*keep)(ZRKTPSBrowserCheckHeader* listed);
+  } cases[] = {
+      {"clone", [](ZRKTPSBrowserCheckHeader* listed) { return Owned<ZRKCommandHeader>(listed->Clone()); }},
+      {"listed header",
+       [](ZRKTPSBrowserCheckHeader* listed) {
+         listed->AddRef();
+         return Owned<ZRKCommandHeader>(listed);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestartFrame();
+    StoreSetting(kRepository, "Key", 1);
+    ASSERT_EQ(Settings(kRepository).SaveRepository(nullptr), S_OK);
+    Owned<ZRKCommandHeader> kept = c.keep(Make("Hdr", "Key"));
+    ASSERT_NE(kept, nullptr);
+    ASSERT_EQ(IsChecked(kept.get()), 1);
+
+    ShutDownFrame();
+    EXPECT_EQ(kept->StartCommand(), nullptr);
+    EXPECT_EQ(IsChecked(kept.get()), 0) << "the click still toggles the button";
+
+    StartFrame();
+    EXPECT_EQ(StoredSetting(kRepository, "Key"), 1) << "the click after shutdown wrote nothing";
+    StoreSetting(kRepository, "Key", 1);
+    EXPECT_EQ(IsChecked(kept.get()), 0) << "it follows no repository of the new frame";
+    EXPECT_EQ(kept->StartCommand(), nullptr);
+    EXPECT_EQ(StoredSetting(kRepository, "Key"), 1);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothClasses, BrowserCheckHeaderTest, ::testing::ValuesIn(kHeaderClasses),
                          [](const ::testing::TestParamInfo<HeaderClass>& info) { return info.param.name; });
 
