@@ -18,7 +18,8 @@ class ZRKITPSBrowserHeaderServices : public IUnknown {
 
   // Always S_OK.
   virtual HRESULT CreateBasicHeaders() = 0;
-  // S_OK, or E_UNEXPECTED when out is null. *out is written only when a header is created.
+  // S_OK, or E_UNEXPECTED when out is null. *out is written only when a header is to be made:
+  // the new header, or null when it could not be allocated; otherwise it is left as it was.
   virtual HRESULT CreateClippingPlaneHeader(ZRKCheckHeader** out) = 0;
   // S_OK, or E_FAIL when menu or object is null or a menu item cannot be allocated.
   virtual HRESULT FillContextualMenu(ZRKCmdContainer* menu, ZRKBaseUnknown_var object) = 0;

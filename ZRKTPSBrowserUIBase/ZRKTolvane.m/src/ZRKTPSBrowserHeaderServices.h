@@ -29,7 +29,8 @@ class ZRKTPSBrowserHeaderServices : public ZRKBaseUnknown {
   // Constructs the browser's standard headers; always S_OK.
   HRESULT CreateBasicHeaders();
   // Makes sure a clipping-plane header is listed under the ID the current mode calls for. *out is
-  // written only when a header is created. E_UNEXPECTED for a null out, S_OK otherwise.
+  // written only when a header is to be made: the new header, or null when it could not be
+  // allocated; otherwise it is left as it was. E_UNEXPECTED for a null out, S_OK otherwise.
   HRESULT CreateClippingPlaneHeader(ZRKCheckHeader** out);
   // In review mode, appends the annotation-set display submenu for the clicked object. E_FAIL
   // when menu or object is null, or when a menu item cannot be allocated.
