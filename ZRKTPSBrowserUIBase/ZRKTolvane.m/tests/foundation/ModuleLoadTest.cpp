@@ -144,11 +144,19 @@ TEST_F(ModuleLoadTest, PlainFunctionsAreFoundByTheirNames) {
   for (const char* name : {"VELMORA_ZUNO_INTERNAL_ZRKTolvane", "fctCreateZRKDfuCheckPreferenceCmd",
                            "CreateTIEZRKITPSBrowserHeaderServicesZRKTPSBrowserHeaderServices"})
     EXPECT_NE(Symbol(name), nullptr) << name;
+}
 
+// Another module tells that this one is present by finding its marker and calling it: found
+// and answering 1 while the module is loaded, not found once it is unloaded.
+TEST_F(ModuleLoadTest, MarkerTellsWhetherTheModuleIsPresent) {
   auto marker = reinterpret_cast<int (*)()>(Symbol("VELMORA_ZUNO_INTERNAL_ZRKTolvane"));
   ASSERT_NE(marker, nullptr);
   EXPECT_EQ(marker(), 1);
-  EXPECT_EQ(marker(), 1);
+
+  ASSERT_EQ(ZRKModuleLoader::Unload(kModule), S_OK);
+  EXPECT_EQ(Symbol("VELMORA_ZUNO_INTERNAL_ZRKTolvane"), nullptr);
+  ASSERT_EQ(ZRKModuleLoader::Load(kModule), S_OK);
+  EXPECT_NE(Symbol("VELMORA_ZUNO_INTERNAL_ZRKTolvane"), nullptr);
 }
 
 }  // namespace
