@@ -2,6 +2,8 @@
 // is the module's first registration at load, which is why this file is linked first.
 #include "ZRKDfuHeaderCheckPreference.h"
 
+#include "ModuleEntries.h"
+
 #include "Assertion.h"
 #include "HeaderFrame.h"
 #include "ZRKAfrCommandHeaderArgs.h"
@@ -271,8 +273,6 @@ ZRKDfuCheckPreferenceCmd::ZRKDfuCheckPreferenceCmd() : ZRKCommand(kCommandClass,
 
 ZRKCommand* fctCreateZRKDfuCheckPreferenceCmd() { return new ZRKDfuCheckPreferenceCmd(); }
 
-namespace {
-
-const ZRKFillDictionary checkPreferenceCommandEntry(kCommandClass, fctCreateZRKDfuCheckPreferenceCmd);
-
-}  // namespace
+void zrktolvane::EnterCheckPreferenceCommand() {
+  ZRKFillDictionary(kCommandClass, fctCreateZRKDfuCheckPreferenceCmd);
+}

@@ -1,5 +1,7 @@
 #include "ZRKTPSAnnotationInterfaces.h"
 
+#include "ModuleEntries.h"
+
 #include "ZRKBaseUnknown.h"
 #include "ZRKDictionary.h"
 #include "ZRKIGWMCapture.h"
@@ -49,16 +51,12 @@ ZRKMetaClass* ZRKIGWMCaptureMetaObject() {
   return DeclareInterfaceMeta(captureMeta, IID_ZRKIGWMCapture, "ZRKIGWMCapture", kInterfacesFramework);
 }
 
-namespace {
-
-// Made in this order when the module loads; the source list keeps this file after the services.
-const ZRKFillDictionary viewEntry(IID_ZRKITPSView, CLSID_ZRKMetaClass, ZRKITPSViewMetaObject(), nullptr);
-const ZRKFillDictionary annotationEntry(IID_ZRKITPS, CLSID_ZRKMetaClass, ZRKITPSMetaObject(), nullptr);
-const ZRKFillDictionary setEntry(IID_ZRKIGWMSet, CLSID_ZRKMetaClass, ZRKIGWMSetMetaObject(), nullptr);
-const ZRKFillDictionary captureEntry(IID_ZRKIGWMCapture, CLSID_ZRKMetaClass, ZRKIGWMCaptureMetaObject(),
-                                     nullptr);
-
-}  // namespace
+void EnterAnnotationInterfaces() {
+  ZRKFillDictionary(IID_ZRKITPSView, CLSID_ZRKMetaClass, ZRKITPSViewMetaObject(), nullptr);
+  ZRKFillDictionary(IID_ZRKITPS, CLSID_ZRKMetaClass, ZRKITPSMetaObject(), nullptr);
+  ZRKFillDictionary(IID_ZRKIGWMSet, CLSID_ZRKMetaClass, ZRKIGWMSetMetaObject(), nullptr);
+  ZRKFillDictionary(IID_ZRKIGWMCapture, CLSID_ZRKMetaClass, ZRKIGWMCaptureMetaObject(), nullptr);
+}
 
 }  // namespace zrktolvane
 

@@ -1,5 +1,7 @@
 #include "ZRKTPSBrowserHeaderServices.h"
 
+#include "ModuleEntries.h"
+
 #include "Assertion.h"
 #include "BrowserHeaderIds.h"
 #include "BrowserHeaderServicesTie.h"
@@ -119,16 +121,10 @@ namespace {
 
 ZRKBaseUnknown* CreateBrowserHeaderServices() { return new ZRKTPSBrowserHeaderServices; }
 
-ZRKFillDictionary EnterServicesWithTie() {
-  ZRKMetaClass* classMeta = ZRKTPSBrowserHeaderServices::MetaObject();
-  ZRKMetaClass* interfaceMeta = BrowserHeaderServicesInterfaceMeta();
-  return ZRKFillDictionary(classMeta, interfaceMeta,
-                           &CreateTIEZRKITPSBrowserHeaderServicesZRKTPSBrowserHeaderServices, nullptr, 1);
-}
-
-// Made when the module loads, in this order; the source list puts this file second.
-[[maybe_unused]] const unsigned char creationRegistered =
-    RegisterFunctionCreation(kClassName, &CreateBrowserHeaderServices);
-const ZRKFillDictionary servicesEntry = EnterServicesWithTie();
-
 }  // namespace
+
+void zrktolvane::EnterBrowserHeaderServices() {
+  RegisterFunctionCreation(kClassName, &CreateBrowserHeaderServices);
+  ZRKFillDictionary(ZRKTPSBrowserHeaderServices::MetaObject(), BrowserHeaderServicesInterfaceMeta(),
+                    &CreateTIEZRKITPSBrowserHeaderServicesZRKTPSBrowserHeaderServices, nullptr, 1);
+}

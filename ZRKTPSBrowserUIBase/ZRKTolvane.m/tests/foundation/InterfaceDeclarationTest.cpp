@@ -4,6 +4,7 @@
 #include "ZRKIGWMSet.h"
 #include "ZRKITPS.h"
 #include "ZRKITPSView.h"
+#include "ModuleEntries.h"
 #include "ZRKMetaClass.h"
 #include "ZRKTPSAnnotationInterfaces.h"
 
@@ -27,8 +28,10 @@ long CountEntriesNamed(const std::string& name) {
                        [&](const ZRKDictionaryEntry& e) { return e.name == name; });
 }
 
-// The declarations here ran when this program started, as they do when the module loads.
-TEST(InterfaceDeclarationTest, AccessorBuildsAndDeclaresOnce) {
+// What the module does when it loads, done here by the test: each interface is declared, then
+// entered, once; its accessor answers the same meta-class ever after and declares nothing more.
+TEST(InterfaceDeclarationTest, EnteringDeclaresEachInterfaceOnceAndItsAccessorAnswersIt) {
+  zrktolvane::EnterAnnotationInterfaces();
   const DeclaredInterface interfaces[] = {
       {"ZRKITPSView", IID_ZRKITPSView, &zrktolvane::ZRKITPSViewMetaObject, "ZRKTPSBaseUseItf"},
       {"ZRKITPS", IID_ZRKITPS, &zrktolvane::ZRKITPSMetaObject, "ZRKTPSBaseUseItf"},
@@ -52,11 +55,6 @@ TEST(InterfaceDeclarationTest, AccessorBuildsAndDeclaresOnce) {
     EXPECT_STREQ(meta->GetFWname(), declared.framework);
     EXPECT_EQ(ZRKDictionary::FindInterfaceMeta(declared.iid), meta);
   }
-}
-
-TEST(InterfaceDeclarationTest, MarkerAlwaysAnswersOne) {
-  EXPECT_EQ(VELMORA_ZUNO_INTERNAL_ZRKTolvane(), 1);
-  EXPECT_EQ(VELMORA_ZUNO_INTERNAL_ZRKTolvane(), 1);
 }
 
 }  // namespace
