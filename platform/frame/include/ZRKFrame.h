@@ -76,6 +76,25 @@ class ZRK_FRAME_API ZRKFrame {
   // as long as the frame object, shutdown included.
   ZRKEventSubscriber* HeaderStatePublisher() const;
 
+  // Following the repositories' files, from the frame's construction on. A repository whose file
+  // another process has replaced reads it again, keeps this process's values of the keys it
+  // changed and has not saved (as a save merges them), and raises its modification event once when
+  // that changed a value, so that bound headers follow as after a write here; a save of this
+  // process raises nothing more. No thread does this: a host waits until ChangeDescriptor is
+  // readable (poll, a socket notifier) and then calls ProcessPendingChanges.
+  struct FollowedChange {
+    std::string repository;
+    bool preferences = false;  // a preference repository, else a settings repository
+    std::string filePath;
+  };
+  // -1 while the frame does not follow the files (turned off, or the platform cannot).
+  int ChangeDescriptor() const;
+  // Never waits. Answers the repositories whose values changed, in the order they were processed.
+  std::vector<FollowedChange> ProcessPendingChanges();
+  // Off: what other processes save reaches a repository when it saves. Turned on again, every
+  // repository first takes what was saved meanwhile.
+  void SetFollowFiles(bool follow);
+
  private:
   friend class ZRKFrameAccess;
   struct Impl;

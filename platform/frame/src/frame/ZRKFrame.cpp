@@ -177,3 +177,16 @@ HRESULT ZRKFrame::LoadModule(const char* name, std::string* error) {
   if (SUCCEEDED(result) && !alreadyLoaded) impl_->loadedModules.emplace_back(name);
   return result;
 }
+
+int ZRKFrame::ChangeDescriptor() const {
+  return impl_->repositories ? impl_->repositories->ChangeDescriptor() : -1;
+}
+
+std::vector<ZRKFrame::FollowedChange> ZRKFrame::ProcessPendingChanges() {
+  if (!impl_->repositories) return {};
+  return impl_->repositories->ProcessPendingChanges();
+}
+
+void ZRKFrame::SetFollowFiles(bool follow) {
+  if (impl_->repositories) impl_->repositories->SetFollowFiles(follow);
+}

@@ -132,6 +132,12 @@ HRESULT RepositoryCore::SaveOrThrow(const char* fileName) {
   return SaveOutcome(S_OK, {});
 }
 
+bool RepositoryCore::Follow() {
+  if (!store_->Refresh()) return false;
+  RaiseModified();
+  return true;
+}
+
 HRESULT RepositoryCore::Commit() {
   store_->Commit();
   return S_OK;

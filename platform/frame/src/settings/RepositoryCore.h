@@ -47,6 +47,9 @@ class RepositoryCore {
   // key of this repository goes into that repository's file as well, and this repository keeps
   // its unsaved changes.
   HRESULT Save(const char* fileName);
+  // Takes what another process saved to the file (see SettingsStore::Refresh) and raises modified
+  // once when it changed a value; answers whether it did.
+  bool Follow();
   HRESULT Commit();
   HRESULT Rollback();
 

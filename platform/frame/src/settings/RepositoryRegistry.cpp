@@ -2,20 +2,51 @@
 
 #include <map>
 #include <new>
+#include <set>
+#include <string_view>
 
 #include "ZRKSysLog.h"
 #include "settings/RepositoryStores.h"
+#include "settings/follow/FolderWatcher.h"
 #include "settings/store/RepositoryName.h"
 
 namespace zrkframe {
 
-struct RepositoryRegistry::Impl {
-  std::string folder;
-  std::map<std::string, ZRKSettingRepository*, std::less<>> settings;
-  std::map<std::string, ZRKSysPreferenceRepository*, std::less<>> preferences;
+namespace {
+
+template <class Repository>
+struct OpenRepository {
+  Repository* repository;
+  RepositoryCore* core;  // the repository's own state
 };
 
-struct RepositoryRegistry::Kind {
+template <class Repository>
+using OpenRepositories = std::map<std::string, OpenRepository<Repository>, std::less<>>;
+
+template <class Open>
+void SaveEach(Open& open, std::vector<std::string>* failures) {
+  for (auto& [name, opened] : open) {
+    auto* repository = opened.repository;
+    if (repository->HasUnsavedChanges() && FAILED(repository->SaveRepository(nullptr))) {
+      failures->push_back(repository->GetFilePath() + ": " + repository->LastSaveFailure());
+    }
+  }
+}
+
+template <class Open>
+void ReleaseAll(Open& open) {
+  for (auto& [name, opened] : open) opened.repository->Release();
+  open.clear();
+}
+
+constexpr std::string_view kFileSuffix = ".zrkset";
+
+// Logged as it stands: there may be no memory to make a message.
+constexpr const char* kFollowOutOfMemory = "out of memory while following the settings files\n";
+
+}  // namespace
+
+struct RepositoryKind {
   const char* subfolder;
   const char* className;
   // Logged as it stands: there may be no memory to make a message.
@@ -24,25 +55,89 @@ struct RepositoryRegistry::Kind {
 
 namespace {
 
-template <class OpenRepositories>
-void SaveEach(OpenRepositories& open, std::vector<std::string>* failures) {
-  for (auto& [name, repository] : open) {
-    if (repository->HasUnsavedChanges() && FAILED(repository->SaveRepository(nullptr))) {
-      failures->push_back(repository->GetFilePath() + ": " + repository->LastSaveFailure());
-    }
-  }
-}
-
-template <class OpenRepositories>
-void ReleaseAll(OpenRepositories& open) {
-  for (auto& [name, repository] : open) repository->Release();
-  open.clear();
-}
+constexpr RepositoryKind kSettings{"settings", "ZRKSettingRepository",
+                                   "ZRKSettingRepository: out of memory for a repository\n"};
+constexpr RepositoryKind kPreferences{"preferences", "ZRKSysPreferenceRepository",
+                                      "ZRKSysPreferenceRepository: out of memory for a repository\n"};
 
 }  // namespace
 
+struct RepositoryRegistry::Impl {
+  std::string folder;
+  OpenRepositories<ZRKSettingRepository> settings;
+  OpenRepositories<ZRKSysPreferenceRepository> preferences;
+  std::unique_ptr<FolderWatcher> watcher;
+  // The numbers of the two folders in the watcher.
+  std::size_t settingsFolder = 0;
+  std::size_t preferencesFolder = 0;
+
+  void StartFollowing();
+  std::vector<ZRKFrame::FollowedChange> ProcessPendingChanges();
+  // The repositories that change may concern, each once in due.
+  template <class Repository>
+  static void Collect(const OpenRepositories<Repository>& open, const FolderChange& change,
+                      std::vector<std::pair<RepositoryCore*, bool>>& due, std::set<RepositoryCore*>& seen,
+                      bool preferences);
+};
+
+void RepositoryRegistry::Impl::StartFollowing() {
+  if (watcher || folder.empty()) return;
+  std::string error;
+  watcher = MakeFolderWatcher([](const std::string& message) { ZRKSysLogError((message + "\n").c_str()); }, &error);
+  if (!watcher) {
+    ZRKSysLogError((error + "; what other processes save shows only after this process saves\n").c_str());
+    return;
+  }
+  settingsFolder = watcher->Follow(folder + "/" + kSettings.subfolder);
+  preferencesFolder = watcher->Follow(folder + "/" + kPreferences.subfolder);
+}
+
+template <class Repository>
+void RepositoryRegistry::Impl::Collect(const OpenRepositories<Repository>& open, const FolderChange& change,
+                                       std::vector<std::pair<RepositoryCore*, bool>>& due,
+                                       std::set<RepositoryCore*>& seen, bool preferences) {
+  const auto add = [&](RepositoryCore* core) {
+    if (seen.insert(core).second) due.emplace_back(core, preferences);
+  };
+  if (change.everyFile) {
+    for (const auto& [name, opened] : open) add(opened.core);
+    return;
+  }
+  // Only the names of open repositories are looked up; no other file of the folder is read.
+  const std::string_view file = change.file;
+  if (!file.ends_with(kFileSuffix)) return;
+  const auto found = open.find(file.substr(0, file.size() - kFileSuffix.size()));
+  if (found != open.end()) add(found->second.core);
+}
+
+std::vector<ZRKFrame::FollowedChange> RepositoryRegistry::Impl::ProcessPendingChanges() {
+  std::vector<ZRKFrame::FollowedChange> followed;
+  if (!watcher) return followed;
+  std::vector<std::pair<RepositoryCore*, bool>> due;
+  std::set<RepositoryCore*> seen;
+  for (const FolderChange& change : watcher->TakeChanges()) {
+    if (change.folder == preferencesFolder) {
+      Collect(preferences, change, due, seen, true);
+    } else {
+      Collect(settings, change, due, seen, false);
+    }
+  }
+  // The modification events run code of every subscriber, which may open more repositories: the
+  // ones due were all chosen before the first of them.
+  for (const auto& [core, isPreference] : due) {
+    if (core->Follow()) followed.push_back({core->Name().str(), isPreference, core->FilePath()});
+  }
+  return followed;
+}
+
 RepositoryRegistry::RepositoryRegistry(std::string settingsFolder) : impl_(std::make_unique<Impl>()) {
   impl_->folder = std::move(settingsFolder);
+  try {
+    impl_->StartFollowing();
+  } catch (const std::bad_alloc&) {
+    impl_->watcher.reset();
+    ZRKSysLogError(kFollowOutOfMemory);
+  }
 }
 
 RepositoryRegistry::~RepositoryRegistry() {
@@ -59,23 +154,23 @@ std::vector<std::string> RepositoryRegistry::SaveUnsaved() {
 
 const std::string& RepositoryRegistry::Folder() const { return impl_->folder; }
 
-template <class Repository, class OpenRepositories>
-Repository* RepositoryRegistry::Obtain(OpenRepositories& open, const char* name, const Kind& kind) {
+template <class Repository, class Open>
+Repository* RepositoryRegistry::Obtain(Open& open, const char* name, const RepositoryKind& kind) {
   try {
-    return Open<Repository>(open, name, kind);
+    return OpenNew<Repository>(open, name, kind);
   } catch (const std::bad_alloc&) {
     ZRKSysLogError(kind.outOfMemory);
     return nullptr;
   }
 }
 
-template <class Repository, class OpenRepositories>
-Repository* RepositoryRegistry::Open(OpenRepositories& open, const char* name, const Kind& kind) {
+template <class Repository, class Open>
+Repository* RepositoryRegistry::OpenNew(Open& open, const char* name, const RepositoryKind& kind) {
   if (name == nullptr) {
     LogRepositoryError(kind.className, "no repository name given");
     return nullptr;
   }
-  if (const auto found = open.find(name); found != open.end()) return found->second;
+  if (const auto found = open.find(name); found != open.end()) return found->second.repository;
   if (!IsValidRepositoryName(name)) {
     LogRepositoryError(kind.className,
                        "invalid repository name " + DescribeRepositoryName(name) +
@@ -100,20 +195,44 @@ Repository* RepositoryRegistry::Open(OpenRepositories& open, const char* name, c
     LogRepositoryError(className, "out of memory for the repository " + std::string(name));
     return nullptr;
   }
-  open.emplace(name, repository);
+  open.emplace(name, OpenRepository<Repository>{repository, state});
   return repository;
 }
 
 ZRKSettingRepository* RepositoryRegistry::Settings(const char* name) {
-  static constexpr Kind kSettings{"settings", "ZRKSettingRepository",
-                                  "ZRKSettingRepository: out of memory for a repository\n"};
   return Obtain<ZRKSettingRepository>(impl_->settings, name, kSettings);
 }
 
 ZRKSysPreferenceRepository* RepositoryRegistry::Preferences(const char* name) {
-  static constexpr Kind kPreferences{"preferences", "ZRKSysPreferenceRepository",
-                                     "ZRKSysPreferenceRepository: out of memory for a repository\n"};
   return Obtain<ZRKSysPreferenceRepository>(impl_->preferences, name, kPreferences);
+}
+
+int RepositoryRegistry::ChangeDescriptor() const { return impl_->watcher ? impl_->watcher->Descriptor() : -1; }
+
+std::vector<ZRKFrame::FollowedChange> RepositoryRegistry::ProcessPendingChanges() {
+  try {
+    return impl_->ProcessPendingChanges();
+  } catch (const std::bad_alloc&) {
+    ZRKSysLogError(kFollowOutOfMemory);
+    return {};
+  }
+}
+
+void RepositoryRegistry::SetFollowFiles(bool follow) {
+  if (!follow) {
+    impl_->watcher.reset();
+    return;
+  }
+  if (impl_->watcher) return;
+  try {
+    impl_->StartFollowing();
+    std::vector<RepositoryCore*> all;
+    for (const auto& [name, opened] : impl_->settings) all.push_back(opened.core);
+    for (const auto& [name, opened] : impl_->preferences) all.push_back(opened.core);
+    for (RepositoryCore* core : all) core->Follow();
+  } catch (const std::bad_alloc&) {
+    ZRKSysLogError(kFollowOutOfMemory);
+  }
 }
 
 }  // namespace zrkframe

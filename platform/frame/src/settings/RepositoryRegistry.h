@@ -1,18 +1,24 @@
-// The settings and preference repositories of one frame, by name. The frame creates one registry
-// with its settings folder and destroys it at shutdown, after every header.
+// The settings and preference repositories of one frame, by name, and the following of their
+// files. The frame creates one registry with its settings folder and destroys it at shutdown,
+// after every header.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ZRKFrame.h"
+
 class ZRKSettingRepository;
 class ZRKSysPreferenceRepository;
 
 namespace zrkframe {
 
+struct RepositoryKind;
+
 class RepositoryRegistry {
  public:
+  // Follows the files of its two folders from the start.
   explicit RepositoryRegistry(std::string settingsFolder);
   RepositoryRegistry(const RepositoryRegistry&) = delete;
   RepositoryRegistry& operator=(const RepositoryRegistry&) = delete;
@@ -30,13 +36,18 @@ class RepositoryRegistry {
 
   const std::string& Folder() const;
 
+  // As the frame's operations of the same names.
+  int ChangeDescriptor() const;
+  std::vector<ZRKFrame::FollowedChange> ProcessPendingChanges();
+  void SetFollowFiles(bool follow);
+
  private:
   struct Impl;
-  struct Kind;
-  template <class Repository, class OpenRepositories>
-  Repository* Obtain(OpenRepositories& open, const char* name, const Kind& kind);
-  template <class Repository, class OpenRepositories>
-  Repository* Open(OpenRepositories& open, const char* name, const Kind& kind);
+  template <class Repository, class Open>
+  Repository* Obtain(Open& open, const char* name, const RepositoryKind& kind);
+  // Obtain's work, which may throw std::bad_alloc.
+  template <class Repository, class Open>
+  Repository* OpenNew(Open& open, const char* name, const RepositoryKind& kind);
 
   std::unique_ptr<Impl> impl_;
 };

@@ -92,20 +92,26 @@ bool SettingsStore::KeepAside(const std::string& path, const std::string& proble
   return true;
 }
 
-void SettingsStore::Load() {
+SettingsStore::DiskContents SettingsStore::ReadKeepingCorruptAside(FileLock* lock) {
   DiskContents contents = ReadDisk(path_, &held_);
-  if (contents.state == DiskState::Corrupt) {
-    // Another process may be replacing the file right now: only under the lock is it certain
-    // that what goes aside is still the file that failed to parse.
-    std::string error;
-    const FileLock lock = FileLock::Acquire(LockPathOf(path_), options_.lockTimeout, &error);
-    if (lock.IsHeld()) {
-      contents = ReadDisk(path_, &held_);
-      if (contents.state == DiskState::Corrupt) KeepAside(path_, contents.problem);
-    } else {
-      Report(contents.problem + "; the file stays in place until a save can move it aside (" + error + ")");
-    }
+  if (contents.state != DiskState::Corrupt) return contents;
+  // Another process may be replacing the file right now.
+  std::string error;
+  FileLock taken = FileLock::Acquire(LockPathOf(path_), options_.lockTimeout, &error);
+  if (!taken.IsHeld()) {
+    Report(contents.problem + "; the file stays in place until a save can move it aside (" + error + ")");
+    return contents;
   }
+  contents = ReadDisk(path_, &held_);
+  if (contents.state == DiskState::Corrupt && KeepAside(path_, contents.problem)) {
+    contents.state = DiskState::Missing;
+  }
+  if (lock != nullptr) *lock = std::move(taken);
+  return contents;
+}
+
+void SettingsStore::Load() {
+  DiskContents contents = ReadKeepingCorruptAside(nullptr);
   if (contents.state == DiskState::Unreadable) {
     Report(contents.problem + "; the repository starts empty and keeps its changes in memory, and every save "
                                "fails until the path holds a regular file or nothing");
@@ -140,6 +146,37 @@ void SettingsStore::MarkWritten(std::string_view key) {
   const std::vector<int>* saved = current_.Find(key);
   savedOfWritten_.insert_or_assign(std::string(key), saved ? std::optional(*saved) : std::nullopt);
   written_.emplace(key);
+}
+
+bool SettingsStore::Refresh() {
+  if (held_.IsStillAt(path_)) return false;
+  FileLock lock;
+  DiskContents contents = ReadKeepingCorruptAside(&lock);
+  switch (contents.state) {
+    case DiskState::Missing:
+      // Kept aside just now: what this process last read stands in for it.
+      if (lock.IsHeld()) {
+        const SettingValues saved = SavedValues();
+        if (!saved.empty() && Rewrite(path_, FormatSettings(saved), &held_)) knownOnDisk_ = true;
+      }
+      return false;
+    case DiskState::Corrupt: return false;
+    case DiskState::Unreadable: Report(contents.problem + "; the repository keeps the values it has"); return false;
+    case DiskState::Parsed: break;
+  }
+  knownOnDisk_ = true;
+  SettingValues& merged = contents.values;
+  // What the file holds now is what was saved; the keys written here keep this process's values.
+  for (const auto& key : written_) {
+    const std::vector<int>* saved = FindIn(merged, key);
+    savedOfWritten_.insert_or_assign(key, saved ? std::optional(*saved) : std::nullopt);
+    if (const std::vector<int>* mine = current_.Find(key)) {
+      merged[key] = *mine;
+    } else {
+      merged.erase(key);
+    }
+  }
+  return TakeMerged(std::move(merged));
 }
 
 void SettingsStore::RememberForRollback(std::string_view key) {

@@ -92,6 +92,14 @@ class SettingsStore {
   // False: *failure is what was reported as the reason.
   bool SaveCopy(const std::string& path, std::string* failure) const;
 
+  // Another process may have replaced the file: when it is no longer the one this store last read
+  // or wrote, takes what it holds, except for the keys this process changed and has not saved,
+  // which keep this process's values, as a save would merge them. Answers whether a value changed.
+  // A file that is gone leaves the values as they are; one that cannot be parsed is reported and
+  // kept aside, as on loading, and what this store last read from it is written in its place, so
+  // that no process loses a key.
+  bool Refresh();
+
   const SettingValues& Values() const { return current_.Map(); }
   bool HasUnsavedChanges() const { return !written_.empty(); }
   const std::string& Path() const { return path_; }
@@ -112,6 +120,9 @@ class SettingsStore {
   DiskContents ReadDisk(const std::string& path, HeldFile* held) const;
   // Moves a corrupt file aside (the lock held) and reports it; false when it stays in place.
   bool KeepAside(const std::string& path, const std::string& problem) const;
+  // Reads path_; a corrupt file is kept aside, under the lock, where it is certain that what goes
+  // aside is still the file that failed to parse. *lock, when given, keeps that lock.
+  DiskContents ReadKeepingCorruptAside(FileLock* lock);
   void Load();
   // The folder made, the lock of path taken and the temporary files of dead writers removed;
   // not held, and reported, when that fails.
