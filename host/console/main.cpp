@@ -9,6 +9,7 @@
 #include "LineInput.h"
 #include "Macro.h"
 #include "Options.h"
+#include "SavedElsewhere.h"
 #include "SessionNames.h"
 #include "TemporaryFolder.h"
 #include "TerminalLineInput.h"
@@ -48,6 +49,10 @@ std::string ReadScript(const std::string& path) {
 
 int RunInput(const Options& options, HostSession& session) {
   Console console(session, std::cout, std::cerr);
+  // Scripts and -c see what others saved only where they wait for it.
+  if (options.input == InputKind::StandardInput && session.Frame().ChangeDescriptor() >= 0) {
+    console.Follow(session.Frame().ChangeDescriptor(), [&session] { ReportSavedElsewhere(session, std::cout); });
+  }
   switch (options.input) {
     case InputKind::Demo: return RunDemo(console, std::cout) == 0 ? 0 : kExitErrors;
     case InputKind::Commands:
@@ -121,7 +126,7 @@ int main(int argc, char** argv) {
       if (demoFolder->Path().empty()) throw ConsoleError(demoFolder->Failure());
     }
     const std::string settingsFolder = demoFolder ? demoFolder->Path() : options.settingsFolder.value_or("");
-    HostSession session(settingsFolder);
+    HostSession session(settingsFolder, options.followFiles);
     if (demoFolder) session.ShowSettingsFolderAs(kDemoSettingsPlaceholder);
     const int status = RunInput(options, session);
     return SaveBeforeQuitting(session) ? status : kExitErrors;

@@ -29,15 +29,19 @@ Console::~Console() {
 }
 
 bool Console::Execute(const std::string& line) {
+  return RunReportingErrors([&] { ExecuteOrThrow(line); });
+}
+
+bool Console::RunReportingErrors(const std::function<void()>& work) {
   std::string error;
   try {
-    ExecuteOrThrow(line);
+    work();
   } catch (const ConsoleError& failure) {
     error = failure.what();
   } catch (const std::exception& failure) {
     error = std::string("internal error: ") + failure.what();
   }
-  // Commands that asked for delayed destruction go now, whatever became of the line.
+  // Commands that asked for delayed destruction go now, whatever became of the work.
   session_.RunDeferredWork();
   out_.flush();
   if (error.empty()) return true;
@@ -112,8 +116,9 @@ bool Console::WaitAndRead(LineInput& input, std::vector<std::string>& lines) {
       followed_.erase(followed_.begin() + static_cast<std::ptrdiff_t>(i));
     } else if (events & (POLLIN | POLLHUP)) {
       input.SuspendPrompt();
-      followed_[i].onReadable();
-      out_.flush();
+      // A copy: the handler may follow more descriptors, which moves the others.
+      const std::function<void()> handler = followed_[i].onReadable;
+      RunReportingErrors(handler);
       input.ResumePrompt();
     }
   }

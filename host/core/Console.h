@@ -50,6 +50,9 @@ class Console {
   };
 
   void ExecuteOrThrow(const std::string& line);
+  // Runs work as a command runs: an error it throws is reported and counted, and the deferred
+  // work of the frame is done after it. Answers whether it succeeded.
+  bool RunReportingErrors(const std::function<void()>& work);
   // Waits until input or a followed descriptor is readable and handles what is; answers whether
   // the input ended.
   bool WaitAndRead(LineInput& input, std::vector<std::string>& lines);

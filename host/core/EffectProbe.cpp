@@ -90,7 +90,7 @@ void FillFrom(Repository* repository, EffectProbe::RepositorySnapshot& snapshot)
 
 }  // namespace
 
-EffectProbe::EffectProbe(HostSession& session) : session_(session), before_(Take()) {}
+EffectProbe::EffectProbe(HostSession& session, Saves saves) : session_(session), saves_(saves), before_(Take()) {}
 
 EffectProbe::Snapshot EffectProbe::Take() const {
   Snapshot snapshot;
@@ -205,7 +205,7 @@ bool EffectProbe::ReportRepository(const RepositorySnapshot& before, const Repos
           << " (was " << was << ")\n";
     }
   }
-  if (after.file && after.file != before.file)
+  if (saves_ == Saves::Reported && after.file && after.file != before.file)
     out << "  saved: " << after.name.name << " -> " << session_.ShownPath(after.filePath) << '\n';
   const bool saveFailed = after.failedSaves > before.failedSaves;
   if (saveFailed) out << "  save failed: " << after.saveFailure << '\n';

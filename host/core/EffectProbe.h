@@ -22,7 +22,11 @@ class HostSession;
 
 class EffectProbe {
  public:
-  explicit EffectProbe(HostSession& session);
+  // What a changed file means: this process saved it, or another one did, which its report's
+  // heading says already.
+  enum class Saves { Reported, SavedElsewhere };
+
+  explicit EffectProbe(HostSession& session, Saves saves = Saves::Reported);
 
   // One line per change, indented by two blanks; nothing when nothing changed. A save that failed
   // meanwhile is one of them ("save failed: REASON"), and then, the report written, a ConsoleError
@@ -65,6 +69,7 @@ class EffectProbe {
                         std::ostream& out) const;
 
   HostSession& session_;
+  Saves saves_;
   Snapshot before_;
 };
 

@@ -44,7 +44,8 @@ const std::vector<ConsoleCommand>& AllCommands() {
   static const std::vector<ConsoleCommand> commands = [] {
     std::vector<ConsoleCommand> all;
     for (auto group :
-         {FrameCommands(), HeaderCommands(), WorkbenchHeaderCommands(), PartCommands(), StateCommands()}) {
+         {FrameCommands(), HeaderCommands(), WorkbenchHeaderCommands(), PartCommands(), StateCommands(),
+          FollowCommands()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;

@@ -23,8 +23,9 @@ constexpr const char* kServicesClass = "ZRKTPSBrowserHeaderServices";
 
 }  // namespace
 
-HostSession::HostSession(const std::string& settingsFolder)
+HostSession::HostSession(const std::string& settingsFolder, bool followFiles)
     : part_(std::make_unique<ZRKSampleAnnotatedPart>()), frame_(std::make_unique<ZRKFrame>(settingsFolder)) {
+  if (!followFiles) frame_->SetFollowFiles(false);
   ZRKAnnotationSession::Reset();
   try {
     LoadModule(kTolvaneModule);

@@ -27,7 +27,8 @@ class HostSession {
  public:
   // settingsFolder empty: the frame's own choice (ZRK_SETTINGS_DIR, else the XDG config
   // folder). Throws ConsoleError when a module cannot be loaded or the services not created.
-  explicit HostSession(const std::string& settingsFolder);
+  // followFiles false: the frame does not follow what other processes save.
+  explicit HostSession(const std::string& settingsFolder, bool followFiles = true);
   HostSession(const HostSession&) = delete;
   HostSession& operator=(const HostSession&) = delete;
   ~HostSession();

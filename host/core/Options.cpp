@@ -40,12 +40,15 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   while (!reader.Done()) {
     const std::string argument = reader.Take();
     const std::string option = argument.substr(0, argument.find('='));
-    if (argument != option && (option == "--help" || option == "--version" || option == "--replay")) {
+    if (argument != option && (option == "--help" || option == "--version" || option == "--replay" ||
+                             option == "--no-watch")) {
       throw ConsoleError("option '" + option + "' takes no value");
     } else if (argument == "--help" || argument == "-h") {
       options.help = true;
     } else if (argument == "--version") {
       options.version = true;
+    } else if (argument == "--no-watch") {
+      options.followFiles = false;
     } else if (option == "--settings") {
       options.settingsFolder = reader.TakeValue(option, argument);
       if (options.settingsFolder->empty()) throw ConsoleError("option '--settings' needs a folder");
@@ -72,13 +75,15 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 }
 
 const char* UsageText() {
-  return "Usage: zrkframe [--settings DIR] [--script FILE | -c \"COMMAND; ...\" | demo]\n"
+  return "Usage: zrkframe [--settings DIR] [--no-watch] [--script FILE | -c \"COMMAND; ...\" | demo]\n"
          "\n"
          "The headless frame host: loads the module ZRKTolvane, opens the sample annotated part and\n"
          "lets you use the annotation browser's headers from a console.\n"
          "\n"
          "  --settings DIR   keep settings and preferences in DIR (default: $ZRK_SETTINGS_DIR,\n"
          "                   else $XDG_CONFIG_HOME/zrktolvane, else ~/.config/zrktolvane)\n"
+         "  --no-watch       do not follow what other processes save to the settings folder;\n"
+         "                   it then shows only after this one saves\n"
          "  --script FILE    run the commands of FILE, one a line\n"
          "  -c COMMANDS      run COMMANDS, separated by ';'\n"
          "  demo             a guided tour of the headers (in a temporary settings folder unless\n"
@@ -87,8 +92,9 @@ const char* UsageText() {
          "  --version        show the version\n"
          "\n"
          "Without --script, -c or demo, commands are read from standard input, with a prompt when\n"
-         "it is a terminal. Type 'help' there for the commands. A script or -c with errors ends\n"
-         "with exit status 1; a bad command line with 2.\n";
+         "it is a terminal. While it waits for a line, what another process saves to the settings\n"
+         "folder shows at once, with the headers whose state it changed. Type 'help' there for the\n"
+         "commands. A script or -c with errors ends with exit status 1; a bad command line with 2.\n";
 }
 
 }  // namespace zrkframe::host

@@ -20,6 +20,7 @@ struct Options {
   std::string commands;                       // -c TEXT
   std::optional<std::string> settingsFolder;  // --settings DIR
   bool replay = false;                        // --replay, with --script
+  bool followFiles = true;                    // off with --no-watch
   bool help = false;
   bool version = false;
 };
