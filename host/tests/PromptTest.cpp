@@ -227,5 +227,27 @@ TEST_F(PromptTest, AClickWhoseSaveFailedSaysSoAndQuittingSavesTheValueOnceThePat
   EXPECT_EQ(saved.str(), "ZRKSettings 1\n\"ShowNames\" = 1\n");
 }
 
+// While the prompt waits, what another process saved shows on lines of its own, and the prompt
+// comes back under it.
+TEST_F(PromptTest, WhatAnotherProcessSavesShowsWhileThePromptWaitsAndThePromptComesBack) {
+  std::string shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  Type("check ZRKTPSNamesHdr ShowNames 0");
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+
+  shown.clear();
+  const ProcessResult other = RunZrkframe(
+      {"--settings", settings_.Path(), "-c", "check ZRKTPSNamesHdr ShowNames 0; click ZRKTPSNamesHdr"});
+  ASSERT_EQ(other.exitStatus, 0) << other.err;
+  ASSERT_TRUE(ReadUntil(std::string("header ZRKTPSNamesHdr: unchecked -> checked\r\n") + kPrompt, shown))
+      << shown;
+  EXPECT_EQ(shown.rfind(kPrompt, 0), std::string::npos) << "the report starts on a line of its own: " << shown;
+  EXPECT_NE(shown.find("\r\nsaved by another process: ZRKTPSCheckHdr -> "), std::string::npos) << shown;
+
+  Type("quit");
+  ReadUntil("never shown", shown);
+  EXPECT_EQ(WaitForExit(), 0);
+}
+
 }  // namespace
 }  // namespace zrkframe::host::testing

@@ -2,9 +2,13 @@
 
 #include "TemporaryFolder.h"
 
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -88,6 +92,84 @@ ProcessResult RunZrkframe(const std::vector<std::string>& arguments, const std::
   result.out = ReadAll(outPath);
   result.err = ReadAll(errPath);
   return result;
+}
+
+RunningZrkframe::RunningZrkframe(const std::vector<std::string>& arguments) {
+  int in[2], out[2];
+  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("cannot make pipes");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+  std::vector<std::string> argv{ZrkframePath()};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> envp = ChildEnvironment({});
+  std::vector<char*> argvPointers = Pointers(argv), envpPointers = Pointers(envp);
+  const int spawned =
+      posix_spawn(&pid_, ZrkframePath(), &actions, nullptr, argvPointers.data(), envpPointers.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(in[0]);
+  close(out[1]);
+  input_ = in[1];
+  output_ = out[0];
+  if (spawned != 0) {
+    pid_ = -1;
+    throw std::runtime_error(std::string("cannot start ") + ZrkframePath());
+  }
+}
+
+RunningZrkframe::~RunningZrkframe() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (input_ >= 0) close(input_);
+  if (output_ >= 0) close(output_);
+}
+
+void RunningZrkframe::Type(const std::string& line) {
+  const std::string typed = line + "\n";
+  if (write(input_, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
+    throw std::runtime_error("cannot write to zrkframe");
+}
+
+void RunningZrkframe::CloseInput() {
+  if (input_ >= 0) close(input_);
+  input_ = -1;
+}
+
+bool RunningZrkframe::ReadSome(int timeoutMs) {
+  pollfd ready{output_, POLLIN, 0};
+  if (poll(&ready, 1, timeoutMs) <= 0) return false;
+  char buffer[4096];
+  const ssize_t count = read(output_, buffer, sizeof buffer);
+  if (count <= 0) return false;
+  shown_.append(buffer, static_cast<std::size_t>(count));
+  return true;
+}
+
+bool RunningZrkframe::ReadUntil(const std::string& text) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (;;) {
+    if (const std::size_t found = shown_.find(text); found != std::string::npos) {
+      shown_.erase(0, found + text.size());
+      return true;
+    }
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count()))) return false;
+  }
+}
+
+int RunningZrkframe::Finish() {
+  CloseInput();
+  while (ReadSome(60000)) {
+  }
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -33,6 +33,35 @@ ProcessResult RunZrkframe(const std::vector<std::string>& arguments, const std::
 
 const char* ZrkframePath();
 
+// zrkframe running beside the test: standard input a pipe the test writes lines to, standard
+// output and error together in one pipe the test reads as it comes.
+class RunningZrkframe {
+ public:
+  explicit RunningZrkframe(const std::vector<std::string>& arguments);
+  RunningZrkframe(const RunningZrkframe&) = delete;
+  RunningZrkframe& operator=(const RunningZrkframe&) = delete;
+  // Kills it when it is still running.
+  ~RunningZrkframe();
+
+  void Type(const std::string& line);
+  void CloseInput();
+  // Reads until what it wrote holds text after what earlier calls consumed (true), or until its
+  // output ends or 60 seconds pass. Consumes up to the end of text.
+  bool ReadUntil(const std::string& text);
+  // Everything it wrote so far that no ReadUntil consumed.
+  const std::string& Unconsumed() const { return shown_; }
+  // Reads to the end of its output and waits for it to exit; its exit status.
+  int Finish();
+
+ private:
+  bool ReadSome(int timeoutMs);
+
+  int pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  std::string shown_;
+};
+
 // The lines of text, without their line ends.
 std::vector<std::string> Lines(const std::string& text);
 // Whether lines holds block as consecutive lines.

@@ -62,10 +62,22 @@ struct Kind {
     }
     return value;
   }
-  void Save(ZRKEventSubscriber* repository) const {
-    const HRESULT saved = preferences ? static_cast<ZRKSysPreferenceRepository*>(repository)->SaveRepository(nullptr)
-                                      : static_cast<ZRKSettingRepository*>(repository)->SaveRepository(nullptr);
-    EXPECT_EQ(saved, S_OK);
+  HRESULT TrySave(ZRKEventSubscriber* repository) const {
+    return preferences ? static_cast<ZRKSysPreferenceRepository*>(repository)->SaveRepository(nullptr)
+                       : static_cast<ZRKSettingRepository*>(repository)->SaveRepository(nullptr);
+  }
+  void Save(ZRKEventSubscriber* repository) const { EXPECT_EQ(TrySave(repository), S_OK); }
+  // Several processes saving at once may wait for each other's lock longer than a save waits; a
+  // failed save keeps what it did not save, for the next one.
+  void SaveContended(ZRKEventSubscriber* repository) const {
+    constexpr int kTries = 10;
+    HRESULT saved = E_FAIL;
+    for (int tries = 0; tries < kTries && FAILED(saved); ++tries) saved = TrySave(repository);
+    EXPECT_EQ(saved, S_OK) << LastLogLine();
+  }
+  static std::string LastLogLine() {
+    const auto entries = ZRKSysLog::Entries();
+    return entries.empty() ? std::string() : entries.back().message;
   }
   std::size_t Size(ZRKEventSubscriber* repository) const {
     return preferences ? static_cast<ZRKSysPreferenceRepository*>(repository)->Entries().size()
@@ -334,7 +346,7 @@ TEST_P(RepositoryFollowTest, FourProcessesSavingTheirOwn250KeysEachEndWithAllTho
         const std::string key = "p" + std::to_string(p) + "-" + std::to_string(k);
         kind().Write(repository, key.c_str(), k);
         if ((k + 1) % kSaveEvery == 0) {
-          kind().Save(repository);
+          kind().SaveContended(repository);
           frame.ProcessPendingChanges();
         }
       }
