@@ -12,6 +12,10 @@ namespace zrkframe::host {
 // than a blank.
 std::vector<std::string> SplitWords(const std::string& line);
 
+// word written so that SplitWords gives it back as one word: as it is when it holds no blank or
+// quote, else in double quotes, a '"' in it written as '"'"'.
+std::string QuoteWord(const std::string& word);
+
 // The commands of a -c argument, separated by ';' outside quotes; blank commands are dropped.
 std::vector<std::string> SplitCommands(const std::string& text);
 

@@ -4,12 +4,12 @@
 #include "CommandLine.h"
 #include "ConsoleCommand.h"
 #include "ConsoleError.h"
+#include "ContextMenu.h"
 #include "HostSession.h"
 #include "MenuTree.h"
 #include "ResultCode.h"
 #include "TextTable.h"
 #include "ZRKCheckHeader.h"
-#include "ZRKCmdContainer.h"
 #include "ZRKDfuFacetServices.h"
 #include "ZRKFrmEditor.h"
 #include "ZRKIGWMCapture.h"
@@ -20,9 +20,6 @@
 namespace zrkframe::host {
 
 namespace {
-
-// The browser's contextual menus are not kept between two right clicks.
-constexpr int kMenuPersistence = 2;
 
 std::string ObjectState(ZRKBaseUnknown& object) {
   const ZRKIGWMSet_var set(&object);
@@ -66,14 +63,9 @@ void Select(CommandContext& context, const std::vector<std::string>& words) {
 
 void Menu(CommandContext& context, const std::vector<std::string>& words) {
   const std::string name = JoinWords(words, 0);
-  ZRKBaseUnknown& object = FindObject(context.session.Part(), name);
-  const HeaderServicesHandle services = context.session.CreateServices();
-  ZRKCmdContainer* menu = new ZRKCmdContainer("ContextMenu", kMenuPersistence);
-  if (!menu) throw ConsoleError("cannot create the contextual menu");
-  const HRESULT result = services->FillContextualMenu(menu, ZRKBaseUnknown_var(&object));
-  context.out << "FillContextualMenu for '" << name << "': " << ResultName(result) << '\n';
-  PrintMenuTree(*menu, context.out);
-  menu->Release();
+  const ContextMenu menu(context.session, name);
+  context.out << "FillContextualMenu for '" << name << "': " << ResultName(menu.Result()) << '\n';
+  PrintMenuTree(menu.Menu(), context.out);
 }
 
 // The header the browser gets for the modes and workshop of the moment: the annotation browser

@@ -26,6 +26,28 @@ TEST(SplitWordsTest, SplitsOnBlanksAndKeepsQuotedBlanks) {
   for (const auto& c : cases) EXPECT_EQ(SplitWords(c.line), c.words) << c.line;
 }
 
+// A word goes into a command line and comes back whole, also at the start of a line and in -c.
+TEST(QuoteWordTest, SplitWordsAndSplitCommandsGiveTheWordBack) {
+  const struct {
+    const char* word;
+    const char* quoted;
+  } cases[] = {
+      {"ZRKTPSCmdShowHdr", "ZRKTPSCmdShowHdr"},
+      {"Front capture", "\"Front capture\""},
+      {"say \"hi\"", "\"say \"'\"'\"hi\"'\"'\"\""},
+      {"it's", "\"it's\""},
+      {"#hash", "\"#hash\""},
+      {"a;b", "\"a;b\""},
+      {"", "\"\""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(QuoteWord(c.word), c.quoted) << c.word;
+    EXPECT_EQ(SplitWords(QuoteWord(c.word)), Words{c.word}) << c.word;
+    EXPECT_EQ(SplitWords("click " + QuoteWord(c.word)), (Words{"click", c.word})) << c.word;
+    EXPECT_EQ(SplitCommands("click " + QuoteWord(c.word) + "; headers").size(), 2u) << c.word;
+  }
+}
+
 TEST(SplitWordsTest, UnterminatedQuoteAndControlCharactersAreErrors) {
   const struct {
     std::string line;
