@@ -11,6 +11,7 @@
 #include "Options.h"
 #include "SavedElsewhere.h"
 #include "SessionNames.h"
+#include "Script.h"
 #include "TemporaryFolder.h"
 #include "TerminalLineInput.h"
 
@@ -20,7 +21,6 @@
 
 #include <clocale>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -33,19 +33,6 @@ using namespace zrkframe::host;
 constexpr int kExitErrors = 1;
 constexpr int kExitUsage = 2;
 constexpr const char* kDemoSettingsPlaceholder = "<demo settings>";
-
-std::string ReadScript(const std::string& path) {
-  std::error_code ignored;
-  // A folder opens as a stream that reads as empty: it would run nothing and say nothing.
-  if (std::filesystem::is_directory(path, ignored))
-    throw ConsoleError("cannot read the script '" + path + "': it is a folder");
-  std::ifstream script(path, std::ios::binary);
-  if (!script) throw ConsoleError("cannot read the script '" + path + "'");
-  std::ostringstream text;
-  text << script.rdbuf();
-  if (script.bad()) throw ConsoleError("cannot read the script '" + path + "'");
-  return text.str();
-}
 
 int RunInput(const Options& options, HostSession& session) {
   Console console(session, std::cout, std::cerr);

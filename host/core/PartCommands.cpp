@@ -7,36 +7,17 @@
 #include "ContextMenu.h"
 #include "HostSession.h"
 #include "MenuTree.h"
+#include "ObjectState.h"
 #include "ResultCode.h"
 #include "TextTable.h"
 #include "ZRKCheckHeader.h"
-#include "ZRKDfuFacetServices.h"
 #include "ZRKFrmEditor.h"
-#include "ZRKIGWMCapture.h"
-#include "ZRKIGWMSet.h"
 #include "ZRKPathElement.h"
 #include "ZRKSampleAnnotatedPart.h"
 
 namespace zrkframe::host {
 
 namespace {
-
-std::string ObjectState(ZRKBaseUnknown& object) {
-  const ZRKIGWMSet_var set(&object);
-  if (set) return ZRKDfuFacetServices::IsDisplayEnabled(set) == S_OK ? "display enabled" : "display disabled";
-  const ZRKIGWMCapture_var capture(&object);
-  if (!capture) return "";
-  unsigned char clipping = 0;
-  capture->GetClippingActive(clipping);
-  return clipping ? "clipping on" : "clipping off";
-}
-
-const ZRKBaseUnknown* CurrentObject() {
-  const ZRKFrmEditor* editor = ZRKFrmEditor::GetCurrentEditor();
-  if (!editor) return nullptr;
-  const ZRKPathElement& path = editor->GetCurrentPath();
-  return path[path.GetSize() - 1];
-}
 
 void Objects(CommandContext& context, const std::vector<std::string>&) {
   const ZRKSampleAnnotatedPart& part = context.session.Part();

@@ -1,0 +1,64 @@
+#include "Screenshot.h"
+
+#include "AnnotationBrowser.h"
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QTreeWidgetItem>
+
+namespace zrkframe::window {
+
+namespace {
+
+// Menus are windows of their own: each is painted onto the window's picture at its place.
+void PaintOpenMenus(QPainter& painter, const MainWindow& window) {
+  const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* menu = qobject_cast<QMenu*>(widget);
+    if (!menu || !menu->isVisible()) continue;
+    painter.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - origin, menu->grab());
+  }
+}
+
+QString OpenMenuOver(MainWindow& window, const QString& object) {
+  AnnotationBrowser& browser = window.Browser();
+  QTreeWidgetItem* item = browser.ItemOf(object.toStdString());
+  if (!item) return QStringLiteral("no object '") + object + QStringLiteral("' in the browser");
+  const QRect itemRect = browser.visualItemRect(item);
+  // At the row's right end, so that the picture shows the row's state beside the menu.
+  const QPoint at = browser.viewport()->mapToGlobal(QPoint(itemRect.right() - 8, itemRect.center().y()));
+  QMenu* menu = window.OpenContextMenu(object, at);
+  if (!menu) return QStringLiteral("no contextual menu for '") + object + QStringLiteral("'");
+  QApplication::processEvents();
+  for (QAction* action : menu->actions()) {
+    if (!action->menu()) continue;
+    menu->setActiveAction(action);
+    const QRect entry = menu->actionGeometry(action);
+    action->menu()->popup(menu->mapToGlobal(entry.topRight()));
+    break;
+  }
+  QApplication::processEvents();
+  return {};
+}
+
+}  // namespace
+
+QString SaveScreenshot(MainWindow& window, const QString& path, const QString& menuObject) {
+  window.show();
+  QApplication::processEvents();
+  if (!menuObject.isEmpty()) {
+    if (QString error = OpenMenuOver(window, menuObject); !error.isEmpty()) return error;
+  }
+  QPixmap picture = window.grab();
+  {
+    QPainter painter(&picture);
+    PaintOpenMenus(painter, window);
+  }
+  if (!picture.save(path, "PNG")) return QStringLiteral("cannot write the screenshot '") + path + QStringLiteral("'");
+  return {};
+}
+
+}  // namespace zrkframe::window

@@ -1,0 +1,46 @@
+#include "WindowOptions.h"
+
+#include "ConsoleError.h"
+
+namespace zrkframe::window {
+
+WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments) {
+  WindowOptions options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+      continue;
+    }
+    std::string* value = argument == "--settings"     ? &options.settingsFolder.emplace()
+                         : argument == "--script"     ? &options.script
+                         : argument == "--screenshot" ? &options.screenshot
+                         : argument == "--menu"       ? &options.menuObject
+                                                      : nullptr;
+    if (!value) throw host::ConsoleError("unknown argument '" + argument + "'");
+    if (i + 1 == arguments.size() || arguments[i + 1].empty())
+      throw host::ConsoleError("'" + argument + "' needs a value");
+    *value = arguments[++i];
+  }
+  if (!options.menuObject.empty() && options.screenshot.empty())
+    throw host::ConsoleError("'--menu' goes with '--screenshot'");
+  return options;
+}
+
+const char* WindowUsageText() {
+  return "Usage: zrkframe-window [--settings DIR] [--script FILE] [--screenshot PNG [--menu OBJECT]]\n"
+         "\n"
+         "The annotation browser's headers as a desktop window (Qt), over the same frame, module,\n"
+         "sample part and settings as zrkframe.\n"
+         "\n"
+         "  --settings DIR     the settings folder (else ZRK_SETTINGS_DIR, else the XDG config folder)\n"
+         "  --script FILE      console commands to run first, one a line, as typed in the console dock\n"
+         "  --screenshot PNG   render the window without a display to PNG and exit\n"
+         "  --menu OBJECT      with --screenshot: open OBJECT's contextual menu first, as a right click\n"
+         "  --help             this text\n"
+         "\n"
+         "Exit status: 0 done, 1 a command of the script or the screenshot failed, 2 a bad command\n"
+         "line or no display (QT_QPA_PLATFORM=offscreen runs without one).\n";
+}
+
+}  // namespace zrkframe::window

@@ -1,0 +1,113 @@
+// zrkframe-window: the application frame as a desktop window. It sets up the same session as
+// zrkframe, shows the annotation browser's headers as toolbar buttons and contextual menus, and
+// can render itself to a PNG without a display.
+#include "ConsoleError.h"
+#include "HostSession.h"
+#include "MainWindow.h"
+#include "Screenshot.h"
+#include "Script.h"
+#include "WindowOptions.h"
+
+#include <QApplication>
+#include <QByteArray>
+
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zrkframe;
+
+constexpr int kExitErrors = 1;
+constexpr int kExitUsage = 2;
+constexpr const char* kNoDisplay =
+    "zrkframe-window: cannot open a display; set QT_QPA_PLATFORM=offscreen to run without one\n";
+
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// What Qt says while it looks for its platform is held back: when no platform can be opened, the
+// user reads one line that tells what to do, not the plug-in's story.
+std::vector<QString>& HeldMessages() {
+  static std::vector<QString> held;
+  return held;
+}
+
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::cerr << kNoDisplay << std::flush;
+    _exit(kExitUsage);
+  }
+  HeldMessages().push_back(message);
+}
+
+int RunScript(window::MainWindow& mainWindow, const std::string& path) {
+  std::istringstream script(host::ReadScript(path));
+  std::string line;
+  int errors = 0;
+  while (std::getline(script, line)) {
+    if (!mainWindow.RunConsoleLine(QString::fromStdString(line))) ++errors;
+    if (mainWindow.QuitRequested()) break;
+  }
+  return errors;
+}
+
+int Run(const window::WindowOptions& options, QApplication& application) {
+  host::HostSession session(options.settingsFolder.value_or(""));
+  window::MainWindow mainWindow(session);
+  const int scriptErrors = options.script.empty() ? 0 : RunScript(mainWindow, options.script);
+  if (!options.screenshot.empty()) {
+    const QString error = window::SaveScreenshot(mainWindow, QString::fromStdString(options.screenshot),
+                                                 QString::fromStdString(options.menuObject));
+    if (!error.isEmpty()) {
+      std::cerr << "zrkframe-window: " << error.toStdString() << '\n';
+      return kExitErrors;
+    }
+    return scriptErrors == 0 ? 0 : kExitErrors;
+  }
+  mainWindow.show();
+  application.exec();
+  return scriptErrors == 0 ? 0 : kExitErrors;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  window::WindowOptions options;
+  try {
+    options = window::ParseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const host::ConsoleError& error) {
+    std::cerr << "zrkframe-window: " << error.what() << "\nTry 'zrkframe-window --help'.\n";
+    return kExitUsage;
+  }
+  if (options.help) {
+    std::cout << window::WindowUsageText();
+    return 0;
+  }
+  if (!options.screenshot.empty()) {
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  } else if (!Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+    std::cerr << kNoDisplay;
+    return kExitUsage;
+  }
+
+  qInstallMessageHandler(HoldStartupMessage);
+  QApplication application(argc, argv);
+  qInstallMessageHandler(nullptr);
+  for (const QString& message : HeldMessages()) qWarning("%s", qUtf8Printable(message));
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  try {
+    return Run(options, application);
+  } catch (const host::ConsoleError& error) {
+    std::cerr << "zrkframe-window: " << error.what() << '\n';
+    return kExitErrors;
+  }
+}
