@@ -1,15 +1,21 @@
 #include "CommandRunner.h"
 
+#include "StandardOutputCapture.h"
+
+#include <iostream>
+
 namespace zrkframe::window {
 
-CommandRunner::CommandRunner(host::HostSession& session) : console_(session, out_, err_) {}
+// The console writes on standard output itself, so that its lines and what a command prints
+// meanwhile keep their order.
+CommandRunner::CommandRunner(host::HostSession& session) : console_(session, std::cout, err_) {}
 
 CommandOutput CommandRunner::Run(const std::string& line) {
   CommandOutput output;
+  StandardOutputCapture capture;
   output.ok = console_.Execute(line);
-  output.out = out_.str();
+  if (!capture.Finish(output.out)) output.out = "(the output went to standard output: no temporary file)\n";
   output.err = err_.str();
-  out_.str({});
   err_.str({});
   return output;
 }

@@ -1,5 +1,6 @@
-// Runs console command lines for the window, through the console's own command table, and hands
-// back what each wrote on its output and error streams.
+// Runs console command lines for the window through the console's own command table, and hands
+// back what each line printed: the console's output and what the commands and the module print
+// on standard output while it runs, in the order they printed it, and the console's error line.
 #pragma once
 
 #include "Console.h"
@@ -15,8 +16,8 @@ namespace zrkframe::window {
 
 struct CommandOutput {
   bool ok = true;
-  std::string out;  // what zrkframe writes on standard output for the line
-  std::string err;  // its error line, "zrkframe: ...", when the line failed
+  std::string out;  // what zrkframe shows on standard output for the line
+  std::string err;  // the console's error line, "zrkframe: ...", when the line failed
 };
 
 class CommandRunner {
@@ -28,7 +29,6 @@ class CommandRunner {
   bool QuitRequested() const { return console_.QuitRequested(); }
 
  private:
-  std::ostringstream out_;
   std::ostringstream err_;
   host::Console console_;
 };

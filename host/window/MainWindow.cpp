@@ -30,12 +30,6 @@
 
 namespace zrkframe::window {
 
-namespace {
-
-constexpr QSize kDefaultSize(1280, 800);
-
-}  // namespace
-
 MainWindow::MainWindow(host::HostSession& session)
     : session_(session),
       runner_(session),
@@ -46,7 +40,7 @@ MainWindow::MainWindow(host::HostSession& session)
       menus_(nullptr) {
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(WindowText("Window.Title", "ZRKTolvane - annotation browser") + QStringLiteral(" - Bracket.1"));
-  resize(kDefaultSize);
+  resize(DefaultSize());
 
   QMenu* file = menuBar()->addMenu(WindowText("Menu.File", "&File"));
   QAction* quit = file->addAction(WindowText("File.Quit", "&Quit"), this, &QWidget::close);

@@ -40,6 +40,9 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(host::HostSession& session);
   ~MainWindow() override;
 
+  // The size the window opens with, and its screenshots have.
+  static QSize DefaultSize() { return {1280, 800}; }
+
   // A console line, as if typed in the console dock; false when it gave an error.
   bool RunConsoleLine(const QString& line);
   // A user action's command; its report goes to the log dock. False when it gave an error.

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -49,6 +50,20 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext&, const QString
   HeldMessages().push_back(message);
 }
 
+// What the offscreen platform says about what it cannot do (raise a window, grab the keyboard)
+// and about a missing runtime folder says nothing about the picture.
+bool IsOffscreenNoise(const QString& message) {
+  return message.startsWith(QStringLiteral("This plugin does not support")) ||
+         message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+
+void DropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && IsOffscreenNoise(message)) return;
+  qInstallMessageHandler(nullptr);
+  qt_message_output(type, context, message);
+  qInstallMessageHandler(DropOffscreenNoise);
+}
+
 int RunScript(window::MainWindow& mainWindow, const std::string& path) {
   std::istringstream script(host::ReadScript(path));
   std::string line;
@@ -81,6 +96,9 @@ int Run(const window::WindowOptions& options, QApplication& application) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Commands and the module print on standard output too: whole lines go out at once, so that
+  // what the window captures of a command keeps its order.
+  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
   window::WindowOptions options;
   try {
     options = window::ParseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -101,8 +119,10 @@ int main(int argc, char** argv) {
 
   qInstallMessageHandler(HoldStartupMessage);
   QApplication application(argc, argv);
-  qInstallMessageHandler(nullptr);
-  for (const QString& message : HeldMessages()) qWarning("%s", qUtf8Printable(message));
+  const bool screenshot = !options.screenshot.empty();
+  qInstallMessageHandler(screenshot ? DropOffscreenNoise : nullptr);
+  for (const QString& message : HeldMessages())
+    if (!screenshot || !IsOffscreenNoise(message)) qWarning("%s", qUtf8Printable(message));
   QApplication::setStyle(QStringLiteral("Fusion"));
   try {
     return Run(options, application);

@@ -1,0 +1,421 @@
+// zrkframe-window as a user drives it: its buttons, contextual menus, mode menus and console dock
+// in this process, on the offscreen platform; the program itself as a child process for its
+// screenshots and its start without a display.
+#include "AnnotationBrowser.h"
+#include "ConsoleDock.h"
+#include "FrameMenus.h"
+#include "HeaderToolbar.h"
+#include "HostSession.h"
+#include "LogDock.h"
+#include "MainWindow.h"
+#include "TemporaryFolder.h"
+
+#include "ZRKCommandHeader.h"
+#include "ZRKFrame.h"
+#include "ZRKSettingRepository.h"
+#include "ZRKTPSHeader.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+
+#include <memory>
+#include <optional>
+
+using namespace zrkframe;
+using window::AnnotationBrowser;
+using window::MainWindow;
+
+namespace {
+
+QString Settings(const host::TemporaryFolder& folder) { return QString::fromStdString(folder.Path()); }
+
+// What a menu shows, one line per item: "separator NAME", "submenu NAME TITLE", then the
+// submenu's items indented, and "entry ID" for a header's entry.
+QStringList Items(const QMenu& menu, const QString& indent = {}) {
+  QStringList items;
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator()) {
+      items << indent + "separator " + action->objectName();
+    } else if (QMenu* submenu = action->menu()) {
+      items << indent + "submenu " + submenu->objectName() + " " + submenu->title();
+      items << Items(*submenu, indent + "  ");
+    } else {
+      items << indent + "entry " + action->objectName();
+    }
+  }
+  return items;
+}
+
+QMenu* Submenu(const QMenu& menu) {
+  for (QAction* action : menu.actions())
+    if (action->menu()) return action->menu();
+  return nullptr;
+}
+
+struct Run {
+  int exitCode;
+  QString out;
+  QString err;
+};
+
+Run RunProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+               bool merged = false) {
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  if (merged) process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000)) return {-1, {}, QStringLiteral("did not finish")};
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<host::TemporaryFolder> settings_;
+  std::unique_ptr<host::HostSession> session_;
+  std::unique_ptr<MainWindow> window_;
+
+  MainWindow& Window() { return *window_; }
+  void Open() {
+    session_ = std::make_unique<host::HostSession>(settings_->Path());
+    window_ = std::make_unique<MainWindow>(*session_);
+    window_->show();
+  }
+  void Close() {
+    window_.reset();
+    session_.reset();
+  }
+  QAction* Button(const char* id) { return Window().Toolbar().ActionOf(id); }
+  void Press(const char* id) {
+    QAction* action = Button(id);
+    QVERIFY2(action, id);
+    auto* button = qobject_cast<QToolButton*>(Window().Toolbar().widgetForAction(action));
+    QVERIFY2(button, id);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  QMenu* RightClick(const char* object) {
+    AnnotationBrowser& browser = Window().Browser();
+    QTreeWidgetItem* item = browser.ItemOf(object);
+    if (!item) return nullptr;
+    const QPoint at = browser.visualItemRect(item).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, browser.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(browser.viewport(), &event);
+    return Window().OpenMenu();
+  }
+
+ private slots:
+  void init() {
+    settings_ = std::make_unique<host::TemporaryFolder>("zrkframe-window-test");
+    Open();
+  }
+  void cleanup() {
+    Close();
+    settings_.reset();
+  }
+
+  void aCheckButtonWritesAndSavesItsKeyAndTheOtherBoundButtonFollows() {
+    QVERIFY(Window().RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 0"));
+    QVERIFY(Window().RunConsoleLine("keepdisplay ZRKTPSKeepNamesHdr ShowNames 0"));
+    QAction* clicked = Button("ZRKTPSShowNamesHdr");
+    QAction* follower = Button("ZRKTPSKeepNamesHdr");
+    QVERIFY(clicked && follower);
+    QVERIFY(clicked->isCheckable() && follower->isCheckable());
+    QVERIFY(!clicked->isChecked() && !follower->isChecked());
+    // A header without texts shows its ID; one with texts its title and icon.
+    QCOMPARE(clicked->text(), QStringLiteral("ZRKTPSShowNamesHdr"));
+    QCOMPARE(Button("ZRKTPSCmdHideAllHdr")->text(), QStringLiteral("Hide all"));
+    QVERIFY(!Button("ZRKTPSCmdHideAllHdr")->icon().isNull());
+    QVERIFY(!Button("ZRKTPSCmdHideAllHdr")->isCheckable());
+
+    Press("ZRKTPSShowNamesHdr");
+    QVERIFY(clicked->isChecked());
+    QVERIFY(follower->isChecked());
+    QVERIFY(Window().Log().Text().contains("setting written: ZRKTPSCheckHdr ShowNames = 1 (was unset)"));
+
+    // A write no window action made reaches both buttons through the header state event.
+    const int off = 0;
+    ZRKSettingRepository::GetRepository("ZRKTPSCheckHdr", 0, ZRKSettingReadWrite, nullptr)
+        ->WriteSetting("ShowNames", &off, 1, 0);
+    QVERIFY(!clicked->isChecked());
+    QVERIFY(!follower->isChecked());
+    Press("ZRKTPSKeepNamesHdr");
+    QVERIFY(clicked->isChecked() && follower->isChecked());
+
+    Close();
+    ZRKFrame fresh(settings_->Path());
+    int stored = -1;
+    QCOMPARE(ZRKSettingRepository::GetRepository("ZRKTPSCheckHdr", 0, ZRKSettingReadWrite, nullptr)
+                 ->ReadSetting("ShowNames", &stored, 1),
+             1);
+    QCOMPARE(stored, 1);
+  }
+
+  void aRightClickShowsTheFilledMenuAndAnEntryClicksItsHeader_data() {
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<bool>("refinement");
+    QTest::addColumn<QStringList>("entries");
+    const QString sep = "separator AnnotSetDisplaySep";
+    const QString sub = "submenu AnnotSetDisplay Annotation Set Display";
+    const auto entries = [&](std::initializer_list<const char*> ids) {
+      QStringList items{sep, sub};
+      for (const char* id : ids) items << QStringLiteral("  entry ") + id;
+      return items;
+    };
+    QTest::newRow("set") << "Front annotations" << false
+                         << entries({"ZRKTPSDisableDisplayHdr", "ZRKTPSCmdHideAllHdr", "ZRKTPSCmdShowAllHdr",
+                                     "ZRKTPSCmdShowHdr", "ZRKTPSSetVisuHdr"});
+    QTest::newRow("set, refinement") << "Front annotations" << true
+                                     << entries({"ZRKTPSDisableDisplayHdr", "ZRKTPSSetVisuHdr"});
+    QTest::newRow("capture") << "Rear capture" << false
+                             << entries({"ZRKTPSEnableDisplayHdr", "ZRKTPSCmdHideAllHdr", "ZRKTPSCmdShowAllHdr",
+                                         "ZRKTPSCmdShowHdr", "ZRKTPSDisplayCaptureHdr", "ZRKTPSSetVisuHdr"});
+    QTest::newRow("capture, refinement")
+        << "Rear capture" << true
+        << entries({"ZRKTPSEnableDisplayHdr", "ZRKTPSDisplayCaptureHdr", "ZRKTPSSetVisuHdr"});
+    QTest::newRow("view") << "Front view" << false
+                          << entries({"ZRKTPSDisableDisplayHdr", "ZRKTPSCmdHideAllHdr", "ZRKTPSCmdShowAllHdr",
+                                      "ZRKTPSCmdShowHdr", "ZRKTPSDisplayLightViewHdr", "ZRKTPSSetVisuHdr"});
+    QTest::newRow("view, refinement")
+        << "Front view" << true << entries({"ZRKTPSDisableDisplayHdr", "ZRKTPSDisplayLightViewHdr", "ZRKTPSSetVisuHdr"});
+    QTest::newRow("annotation") << "Hole 12H7" << false
+                                << entries({"ZRKTPSEnableDisplayHdr", "ZRKTPSCmdHideAllHdr", "ZRKTPSCmdShowAllHdr",
+                                            "ZRKTPSCmdShowHdr", "ZRKTPSSetVisuHdr"});
+    QTest::newRow("annotation, refinement")
+        << "Hole 12H7" << true << entries({"ZRKTPSEnableDisplayHdr", "ZRKTPSSetVisuHdr"});
+  }
+
+  void aRightClickShowsTheFilledMenuAndAnEntryClicksItsHeader() {
+    QFETCH(QString, object);
+    QFETCH(bool, refinement);
+    QFETCH(QStringList, entries);
+    // Outside review mode the module adds nothing.
+    QMenu* empty = RightClick(object.toUtf8().constData());
+    QVERIFY(empty);
+    QVERIFY(empty->actions().isEmpty());
+
+    Window().Menus().Action("Mode.review")->trigger();
+    if (refinement) QVERIFY(Window().RunConsoleLine("mode refinement on"));
+    // The user picks the object first: the display commands act on the current object's set.
+    AnnotationBrowser& browser = Window().Browser();
+    QTreeWidgetItem* item = browser.ItemOf(object.toStdString());
+    QVERIFY(item);
+    QTest::mouseClick(browser.viewport(), Qt::LeftButton, {}, browser.visualItemRect(item).center());
+    QVERIFY(Window().Log().Text().contains("current object: " + object));
+    QMenu* menu = RightClick(object.toUtf8().constData());
+    QVERIFY(menu);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(Items(*menu), entries);
+
+    // The first entry is the set's display toggle: choosing it clicks that header.
+    QMenu* submenu = Submenu(*menu);
+    QVERIFY(submenu);
+    QAction* toggle = submenu->actions().first();
+    const bool wasEnabled = toggle->objectName() == "ZRKTPSDisableDisplayHdr";
+    QVERIFY(toggle->isEnabled());
+    toggle->trigger();
+    QVERIFY(Window().Log().Text().contains("click " + toggle->objectName() + " (ZRKTPSBasicBrowserHeaders)"));
+    QVERIFY(Window().Log().Text().contains("command started: ZRKTPSCmd" + QString(wasEnabled ? "Disable" : "Enable") +
+                                           "Display"));
+    // The browser shows the set's new state at once, and the next menu offers the opposite.
+    QMenu* again = RightClick(object.toUtf8().constData());
+    QVERIFY(again && Submenu(*again));
+    QCOMPARE(Submenu(*again)->actions().first()->objectName(),
+             QString(wasEnabled ? "ZRKTPSEnableDisplayHdr" : "ZRKTPSDisableDisplayHdr"));
+  }
+
+  void switchingReviewModeEnablesTheButtonsTheHeadersAvailabilitySays_data() {
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<bool>("outsideReview");
+    QTest::addColumn<bool>("inReview");
+    QTest::newRow("no flag") << 0u << true << true;
+    QTest::newRow("without modes 8 and 16") << 0x004u << true << false;
+    QTest::newRow("without mode 32") << 0x100u << false << true;
+    QTest::newRow("with mode 4") << 0x080u << true << true;
+  }
+
+  void switchingReviewModeEnablesTheButtonsTheHeadersAvailabilitySays() {
+    QFETCH(uint, flags);
+    QFETCH(bool, outsideReview);
+    QFETCH(bool, inReview);
+    new ZRKTPSHeader("ZRKTPSMeasureHdr", "ZRKDfcBase", "ZRKTPSCmdShow", nullptr, flags);
+    QVERIFY(Window().RunConsoleLine("headers"));
+    QAction* button = Button("ZRKTPSMeasureHdr");
+    QVERIFY(button);
+    QCOMPARE(button->isEnabled(), outsideReview);
+
+    QAction* review = Window().Menus().Action("Mode.review");
+    review->trigger();
+    QVERIFY(review->isChecked());
+    QCOMPARE(button->isEnabled(), inReview);
+    QVERIFY(Button("ZRKTPSCmdHideAllHdr")->isEnabled());
+
+    // The console switches it back, and the menu shows it.
+    QVERIFY(Window().RunConsoleLine("mode review off"));
+    QVERIFY(!review->isChecked());
+    QCOMPARE(button->isEnabled(), outsideReview);
+  }
+
+  void theNavigationAddInButtonMakesTheAddInsHeadersAvailableAndThenNot() {
+    // Unavailable where the window works outside the annotation modes until the add-in says.
+    new ZRKTPSHeader("ZRKTPSNavAddinMeasureHdr", "ZRKDfcBase", "ZRKTPSCmdShow", nullptr, 0x104);
+    QVERIFY(Window().RunConsoleLine("navaddin NavAddinCheck"));
+    QAction* addIn = Button("NavAddinCheck");
+    QAction* measure = Button("ZRKTPSNavAddinMeasureHdr");
+    QVERIFY(addIn && measure);
+    QVERIFY(!measure->isEnabled());
+
+    Press("NavAddinCheck");
+    QVERIFY(addIn->isChecked());
+    QVERIFY(measure->isEnabled());
+    QVERIFY(Window().Log().Text().contains("navigation add-in: headers made available"));
+    Press("NavAddinCheck");
+    QVERIFY(!addIn->isChecked());
+    QVERIFY(!measure->isEnabled());
+  }
+
+  void aCommandTypedInTheConsoleDockGivesZrkframesOutput() {
+    const QStringList commands{"objects",
+                               "mode review on",
+                               "menu Rear capture",
+                               "select Rear capture",
+                               "click ZRKTPSCmdHideAllHdr",
+                               "check ZRKTPSShowNamesHdr ShowNames 0",
+                               "click ZRKTPSShowNamesHdr",
+                               "settings ZRKTPSCheckHdr",
+                               "click NoSuchHdr",
+                               "frobnicate"};
+    QLineEdit* input = Window().Console().Input();
+    QString shown;
+    for (const QString& command : commands) {
+      QTest::keyClicks(input, command);
+      QTest::keyClick(input, Qt::Key_Return);
+    }
+    for (const QString& line : Window().Console().Transcript().split('\n'))
+      if (!line.startsWith("zrkframe> ")) shown += line + '\n';
+
+    // The console's error lines come last: zrkframe's standard error holds them apart.
+    QStringList errors;
+    for (const QString& line : QString(shown).split('\n'))
+      if (line.startsWith("zrkframe: ")) errors << line;
+    shown.remove(QRegularExpression("^zrkframe: [^\n]*\n", QRegularExpression::MultilineOption));
+
+    const host::TemporaryFolder otherSettings("zrkframe-window-test-console");
+    const Run console = RunProgram(ZRKFRAME_PATH, {"--settings", Settings(otherSettings), "-c", commands.join("; ")},
+                                   QProcessEnvironment::systemEnvironment());
+    QCOMPARE(console.exitCode, 1);
+    QString expected = console.out;
+    expected.replace(Settings(otherSettings), Settings(*settings_));
+    QCOMPARE(shown.split('\n'), expected.split('\n'));
+    QStringList expectedErrors;
+    for (const QString& line : console.err.split('\n'))
+      if (line.startsWith("zrkframe: ")) expectedErrors << line;
+    QCOMPARE(errors, expectedErrors);
+    QCOMPARE(errors.size(), 2);
+  }
+
+  void theWindowsTextsAreFrenchWithAFrenchLanguage() {
+    Close();
+    qputenv("LANG", "fr_FR.UTF-8");
+    Open();
+    qunsetenv("LANG");
+    QCOMPARE(Window().Menus().Action("Mode.review")->text(), QStringLiteral("Mode &revue"));
+    QCOMPARE(Button("ZRKTPSCmdHideAllHdr")->text(), QStringLiteral("Tout masquer"));
+    QVERIFY(Button("ZRKTPSCmdHideAllHdr")->toolTip().contains(QStringLiteral("Désactiver l'affichage")));
+    QCOMPARE(Window().Browser().headerItem()->text(2), QStringLiteral("État"));
+  }
+
+  void theScreenshotIsWrittenAtTheWindowsSizeAndShowsSomething_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("after a click") << "check ZRKTPSShowNamesHdr ShowNames 0\nclick ZRKTPSShowNamesHdr\n"
+                                   << QStringList{};
+    QTest::newRow("contextual menu open") << "mode review on\n" << QStringList{"--menu", "Front annotations"};
+  }
+
+  void theScreenshotIsWrittenAtTheWindowsSizeAndShowsSomething() {
+    QFETCH(QString, script);
+    QFETCH(QStringList, options);
+    Close();
+    const QString scriptPath = Settings(*settings_) + "/session.zrk";
+    const QString picture = Settings(*settings_) + "/window.png";
+    {
+      QFile file(scriptPath);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(script.toUtf8());
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The option alone chooses the offscreen platform.
+    environment.remove("QT_QPA_PLATFORM");
+    const Run shot = RunProgram(ZRKFRAME_WINDOW_PATH,
+                                QStringList{"--settings", Settings(*settings_), "--script", scriptPath,
+                                            "--screenshot", picture} + options,
+                                environment);
+    QVERIFY2(shot.exitCode == 0, qPrintable(shot.err));
+    QImage image(picture);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), MainWindow::DefaultSize());
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+      for (int x = 0; x < image.width(); x += 4) colours.insert(image.pixel(x, y));
+    QVERIFY2(colours.size() > 100, qPrintable(QString::number(colours.size())));
+  }
+
+  void aFailedStartOrScreenshotSaysWhyAndFails_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");  // NAME=VALUE, or NAME alone to unset it
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const QStringList noDisplay{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    QTest::newRow("no display") << QStringList{} << noDisplay << 2 << "QT_QPA_PLATFORM=offscreen";
+    QTest::newRow("display that cannot be opened")
+        << QStringList{} << QStringList{"WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb", "DISPLAY=:97"} << 2
+        << "QT_QPA_PLATFORM=offscreen";
+    QTest::newRow("menu without screenshot") << QStringList{"--menu", "Rear capture"} << QStringList{} << 2
+                                             << "'--menu' goes with '--screenshot'";
+    QTest::newRow("unknown object") << QStringList{"--screenshot", "@/x.png", "--menu", "Nothing"} << QStringList{}
+                                    << 1 << "no object 'Nothing'";
+    QTest::newRow("unwritable picture") << QStringList{"--screenshot", "@/no/such/folder/x.png"} << QStringList{}
+                                        << 1 << "cannot write the screenshot";
+    QTest::newRow("script is a folder") << QStringList{"--script", "@", "--screenshot", "@/x.png"} << QStringList{}
+                                        << 1 << "it is a folder";
+  }
+
+  void aFailedStartOrScreenshotSaysWhyAndFails() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    Close();
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : environment) {
+      const qsizetype equals = variable.indexOf('=');
+      if (equals < 0)
+        variables.remove(variable);
+      else
+        variables.insert(variable.left(equals), variable.mid(equals + 1));
+    }
+    QStringList given{"--settings", Settings(*settings_)};
+    for (const QString& argument : arguments) given << QString(argument).replace("@", Settings(*settings_));
+    const Run run = RunProgram(ZRKFRAME_WINDOW_PATH, given, variables);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY2(run.err.startsWith("zrkframe-window: "), qPrintable(run.err));
+    if (exitCode == 2 && environment.contains("DISPLAY")) QCOMPARE(run.err.count('\n'), 1);
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "WindowTest.moc"
