@@ -8,6 +8,8 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace zrkframe::window {
 
 LogDock::LogDock(QWidget* parent) : QDockWidget(WindowText("Log.Title", "Log"), parent), text_(new QPlainTextEdit) {
@@ -16,7 +18,7 @@ LogDock::LogDock(QWidget* parent) : QDockWidget(WindowText("Log.Title", "Log"), 
   text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setWidget(text_);
-  logEntriesShown_ = ZRKSysLog::Entries().size();
+  logEntriesShown_ = ZRKSysLog::DroppedEntries() + ZRKSysLog::Entries().size();
 }
 
 void LogDock::Add(const QString& text) {
@@ -29,14 +31,18 @@ void LogDock::AddReport(const CommandOutput& output) { Add(FromUtf8(output.out) 
 
 void LogDock::AddNewFrameLog() {
   const std::vector<ZRKLogEntry> entries = ZRKSysLog::Entries();
-  // A cleared log starts again from its first entry.
-  if (entries.size() < logEntriesShown_) logEntriesShown_ = 0;
-  for (std::size_t i = logEntriesShown_; i < entries.size(); ++i) {
+  // The log keeps only its last entries, and counts the ones it dropped: the entries made since
+  // the last call are the newest ones beyond what was counted then.
+  const unsigned long long logged = ZRKSysLog::DroppedEntries() + entries.size();
+  // A cleared log starts counting again.
+  if (logged < logEntriesShown_) logEntriesShown_ = 0;
+  const std::size_t fresh = static_cast<std::size_t>(std::min<unsigned long long>(logged - logEntriesShown_, entries.size()));
+  for (std::size_t i = entries.size() - fresh; i < entries.size(); ++i) {
     const QString message = FromUtf8(entries[i].message);
     Add(entries[i].kind == ZRKLogKind::Abend ? WindowText("Log.Abend", "abend: /p1", message)
                                              : WindowText("Log.Error", "error: /p1", message));
   }
-  logEntriesShown_ = entries.size();
+  logEntriesShown_ = logged;
 }
 
 QString LogDock::Text() const { return text_->toPlainText(); }

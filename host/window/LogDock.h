@@ -4,7 +4,6 @@
 
 #include <QDockWidget>
 
-#include <cstddef>
 #include <string>
 
 class QPlainTextEdit;
@@ -28,7 +27,7 @@ class LogDock : public QDockWidget {
   void Add(const QString& text);
 
   QPlainTextEdit* text_;
-  std::size_t logEntriesShown_ = 0;
+  unsigned long long logEntriesShown_ = 0;  // dropped and kept entries, when last shown
 };
 
 }  // namespace zrkframe::window

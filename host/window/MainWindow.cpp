@@ -56,7 +56,7 @@ MainWindow::MainWindow(host::HostSession& session)
   splitter->addWidget(new ViewerPanel(session.Part()));
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({450, 430});
+  splitter->setSizes({460, 560});
   setCentralWidget(splitter);
   // The console takes the whole width below, where its long lines fit; the log, whose lines
   // wrap, stands beside the browser.

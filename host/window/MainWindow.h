@@ -41,7 +41,7 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   // The size the window opens with, and its screenshots have.
-  static QSize DefaultSize() { return {1280, 800}; }
+  static QSize DefaultSize() { return {1440, 900}; }
 
   // A console line, as if typed in the console dock; false when it gave an error.
   bool RunConsoleLine(const QString& line);

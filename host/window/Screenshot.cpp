@@ -1,6 +1,7 @@
 #include "Screenshot.h"
 
 #include "AnnotationBrowser.h"
+#include "HeaderToolbar.h"
 #include "MainWindow.h"
 
 #include <QApplication>
@@ -46,11 +47,17 @@ QString OpenMenuOver(MainWindow& window, const QString& object) {
 
 }  // namespace
 
-QString SaveScreenshot(MainWindow& window, const QString& path, const QString& menuObject) {
+QString SaveScreenshot(MainWindow& window, const QString& path, const ScreenshotScene& scene) {
   window.show();
   QApplication::processEvents();
-  if (!menuObject.isEmpty()) {
-    if (QString error = OpenMenuOver(window, menuObject); !error.isEmpty()) return error;
+  if (!scene.pressedHeader.isEmpty()) {
+    QAction* button = window.Toolbar().ActionOf(scene.pressedHeader.toStdString());
+    if (!button) return QStringLiteral("no toolbar button for header '") + scene.pressedHeader + QStringLiteral("'");
+    button->trigger();
+    QApplication::processEvents();
+  }
+  if (!scene.menuObject.isEmpty()) {
+    if (QString error = OpenMenuOver(window, scene.menuObject); !error.isEmpty()) return error;
   }
   QPixmap picture = window.grab();
   {

@@ -8,8 +8,13 @@ namespace zrkframe::window {
 
 class MainWindow;
 
-// Opens the contextual menu of menuObject (empty: none) over its item in the browser, with its
-// first submenu open, and writes the window's picture. Answers an error text, empty on success.
-QString SaveScreenshot(MainWindow& window, const QString& path, const QString& menuObject);
+struct ScreenshotScene {
+  QString pressedHeader;  // a header whose toolbar button is pressed first; empty: none
+  QString menuObject;     // an object whose contextual menu is open, its first submenu too; empty: none
+};
+
+// Sets the scene as a user would and writes the window's picture. Answers an error text, empty
+// on success.
+QString SaveScreenshot(MainWindow& window, const QString& path, const ScreenshotScene& scene);
 
 }  // namespace zrkframe::window

@@ -16,19 +16,23 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments) {
                          : argument == "--script"     ? &options.script
                          : argument == "--screenshot" ? &options.screenshot
                          : argument == "--menu"       ? &options.menuObject
+                         : argument == "--press"      ? &options.pressedHeader
                                                       : nullptr;
     if (!value) throw host::ConsoleError("unknown argument '" + argument + "'");
     if (i + 1 == arguments.size() || arguments[i + 1].empty())
       throw host::ConsoleError("'" + argument + "' needs a value");
     *value = arguments[++i];
   }
-  if (!options.menuObject.empty() && options.screenshot.empty())
-    throw host::ConsoleError("'--menu' goes with '--screenshot'");
+  if (options.screenshot.empty()) {
+    if (!options.menuObject.empty()) throw host::ConsoleError("'--menu' goes with '--screenshot'");
+    if (!options.pressedHeader.empty()) throw host::ConsoleError("'--press' goes with '--screenshot'");
+  }
   return options;
 }
 
 const char* WindowUsageText() {
-  return "Usage: zrkframe-window [--settings DIR] [--script FILE] [--screenshot PNG [--menu OBJECT]]\n"
+  return "Usage: zrkframe-window [--settings DIR] [--script FILE]\n"
+         "                       [--screenshot PNG [--press ID] [--menu OBJECT]]\n"
          "\n"
          "The annotation browser's headers as a desktop window (Qt), over the same frame, module,\n"
          "sample part and settings as zrkframe.\n"
@@ -36,6 +40,7 @@ const char* WindowUsageText() {
          "  --settings DIR     the settings folder (else ZRK_SETTINGS_DIR, else the XDG config folder)\n"
          "  --script FILE      console commands to run first, one a line, as typed in the console dock\n"
          "  --screenshot PNG   render the window without a display to PNG and exit\n"
+         "  --press ID         with --screenshot: press the toolbar button of header ID first\n"
          "  --menu OBJECT      with --screenshot: open OBJECT's contextual menu first, as a right click\n"
          "  --help             this text\n"
          "\n"

@@ -12,6 +12,7 @@ struct WindowOptions {
   std::string script;                         // --script FILE
   std::string screenshot;                     // --screenshot PNG
   std::string menuObject;                     // --menu OBJECT
+  std::string pressedHeader;                  // --press ID
   bool help = false;
 };
 

@@ -69,6 +69,9 @@ int RunScript(window::MainWindow& mainWindow, const std::string& path) {
   std::string line;
   int errors = 0;
   while (std::getline(script, line)) {
+    // The script's comments explain it to its reader; the console dock shows its commands.
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
     if (!mainWindow.RunConsoleLine(QString::fromStdString(line))) ++errors;
     if (mainWindow.QuitRequested()) break;
   }
@@ -80,8 +83,9 @@ int Run(const window::WindowOptions& options, QApplication& application) {
   window::MainWindow mainWindow(session);
   const int scriptErrors = options.script.empty() ? 0 : RunScript(mainWindow, options.script);
   if (!options.screenshot.empty()) {
-    const QString error = window::SaveScreenshot(mainWindow, QString::fromStdString(options.screenshot),
-                                                 QString::fromStdString(options.menuObject));
+    const window::ScreenshotScene scene{QString::fromStdString(options.pressedHeader),
+                                        QString::fromStdString(options.menuObject)};
+    const QString error = window::SaveScreenshot(mainWindow, QString::fromStdString(options.screenshot), scene);
     if (!error.isEmpty()) {
       std::cerr << "zrkframe-window: " << error.toStdString() << '\n';
       return kExitErrors;

@@ -340,8 +340,8 @@ class WindowTest : public QObject {
   void theScreenshotIsWrittenAtTheWindowsSizeAndShowsSomething_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QStringList>("options");
-    QTest::newRow("after a click") << "check ZRKTPSShowNamesHdr ShowNames 0\nclick ZRKTPSShowNamesHdr\n"
-                                   << QStringList{};
+    QTest::newRow("after a click") << "# a comment\ncheck ZRKTPSShowNamesHdr ShowNames 0\n\n"
+                                   << QStringList{"--press", "ZRKTPSShowNamesHdr"};
     QTest::newRow("contextual menu open") << "mode review on\n" << QStringList{"--menu", "Front annotations"};
   }
 
@@ -385,6 +385,10 @@ class WindowTest : public QObject {
         << "QT_QPA_PLATFORM=offscreen";
     QTest::newRow("menu without screenshot") << QStringList{"--menu", "Rear capture"} << QStringList{} << 2
                                              << "'--menu' goes with '--screenshot'";
+    QTest::newRow("press without screenshot") << QStringList{"--press", "ZRKTPSCmdShowHdr"} << QStringList{} << 2
+                                              << "'--press' goes with '--screenshot'";
+    QTest::newRow("unknown button") << QStringList{"--screenshot", "@/x.png", "--press", "NoSuchHdr"} << QStringList{}
+                                    << 1 << "no toolbar button for header 'NoSuchHdr'";
     QTest::newRow("unknown object") << QStringList{"--screenshot", "@/x.png", "--menu", "Nothing"} << QStringList{}
                                     << 1 << "no object 'Nothing'";
     QTest::newRow("unwritable picture") << QStringList{"--screenshot", "@/no/such/folder/x.png"} << QStringList{}
