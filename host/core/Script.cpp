@@ -1,10 +1,10 @@
 #include "Script.h"
 
-#include "ConsoleError.h"
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "ConsoleError.h"
 
 namespace zrkframe::host {
 

@@ -1,12 +1,11 @@
 #include "AnnotationBrowser.h"
 
-#include "ObjectState.h"
-#include "WindowTexts.h"
-
-#include "ZRKSampleAnnotatedPart.h"
-
 #include <QHeaderView>
 #include <QSignalBlocker>
+
+#include "ObjectState.h"
+#include "WindowTexts.h"
+#include "ZRKSampleAnnotatedPart.h"
 
 namespace zrkframe::window {
 

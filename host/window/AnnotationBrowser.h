@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QTreeWidget>
-
 #include <string>
 
 class ZRKSampleAnnotatedPart;

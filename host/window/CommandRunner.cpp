@@ -1,8 +1,8 @@
 #include "CommandRunner.h"
 
-#include "StandardOutputCapture.h"
-
 #include <iostream>
+
+#include "StandardOutputCapture.h"
 
 namespace zrkframe::window {
 

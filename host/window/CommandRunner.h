@@ -3,10 +3,10 @@
 // on standard output while it runs, in the order they printed it, and the console's error line.
 #pragma once
 
-#include "Console.h"
-
 #include <sstream>
 #include <string>
+
+#include "Console.h"
 
 namespace zrkframe::host {
 class HostSession;

@@ -1,12 +1,12 @@
 #include "ConsoleDock.h"
 
-#include "CommandRunner.h"
-#include "WindowTexts.h"
-
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+#include "CommandRunner.h"
+#include "WindowTexts.h"
 
 namespace zrkframe::window {
 

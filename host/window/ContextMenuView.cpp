@@ -1,15 +1,14 @@
 #include "ContextMenuView.h"
 
+#include <QMenu>
+
 #include "HeaderAvailability.h"
 #include "HeaderIcon.h"
 #include "HeaderTexts.h"
 #include "HeaderToolbar.h"
 #include "WindowTexts.h"
-
 #include "ZRKCmdContainer.h"
 #include "ZRKCommandHeader.h"
-
-#include <QMenu>
 
 namespace zrkframe::window {
 
@@ -42,7 +41,8 @@ void AddChildren(QMenu& into, const ZRKCmdContainer& container, const ChooseHead
       into.addSeparator()->setObjectName(FromUtf8(child->GetName().str()));
     } else if (child->IsAKindOf("ZRKCmdContainer")) {
       const ZRKUnicodeString& title = child->GetTitle();
-      QMenu* submenu = into.addMenu(title.IsNull() ? FromUtf8(child->GetName().str()) : FromUtf8(title.ConvertToUTF8()));
+      QMenu* submenu =
+          into.addMenu(title.IsNull() ? FromUtf8(child->GetName().str()) : FromUtf8(title.ConvertToUTF8()));
       submenu->setObjectName(FromUtf8(child->GetName().str()));
       submenu->setSeparatorsCollapsible(false);
       submenu->menuAction()->setObjectName(FromUtf8(child->GetName().str()));

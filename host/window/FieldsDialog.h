@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 #include <vector>
 
@@ -13,8 +12,8 @@ namespace zrkframe::window {
 
 struct Field {
   QString label;
-  QString initial;     // a text field's first text
-  bool flag = false;   // a check box in place of a text field
+  QString initial;    // a text field's first text
+  bool flag = false;  // a check box in place of a text field
 };
 
 // One answer per field ("1" or "" for a flag); nothing when the user cancels.

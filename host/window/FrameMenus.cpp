@@ -1,19 +1,18 @@
 #include "FrameMenus.h"
 
-#include "CommandLine.h"
-#include "FieldsDialog.h"
-#include "WindowTexts.h"
-
-#include "ZRKAnnotationSession.h"
-#include "ZRKDfuFacetServices.h"
-#include "ZRKFrmContext.h"
-#include "ZRKRecord.h"
-
 #include <QAction>
 #include <QActionGroup>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMenuBar>
+
+#include "CommandLine.h"
+#include "FieldsDialog.h"
+#include "WindowTexts.h"
+#include "ZRKAnnotationSession.h"
+#include "ZRKDfuFacetServices.h"
+#include "ZRKFrmContext.h"
+#include "ZRKRecord.h"
 
 namespace zrkframe::window {
 
@@ -25,7 +24,8 @@ std::string Words(const QString& text) { return host::QuoteWord(text.toStdString
 
 }  // namespace
 
-FrameMenus::FrameMenus(QMainWindow& window, RunCommand run) : QObject(&window), window_(window), run_(std::move(run)) {
+FrameMenus::FrameMenus(QMainWindow& window, RunCommand run)
+    : QObject(&window), window_(window), run_(std::move(run)) {
   AddModesMenu();
   AddRecordMenu();
   AddWorkbenchMenu();
@@ -33,7 +33,8 @@ FrameMenus::FrameMenus(QMainWindow& window, RunCommand run) : QObject(&window), 
   Refresh();
 }
 
-QAction* FrameMenus::AddCommand(QMenu& menu, const QString& name, const QString& text, const std::string& line) {
+QAction* FrameMenus::AddCommand(QMenu& menu, const QString& name, const QString& text,
+                                const std::string& line) {
   QAction* action = menu.addAction(text);
   action->setObjectName(name);
   connect(action, &QAction::triggered, this, [this, line] { run_(line); });
@@ -66,7 +67,8 @@ void FrameMenus::AddRecordMenu() {
     const char* state;
     const char* key;
     const char* english;
-  } states[] = {{"off", "Record.Off", "&Off"}, {"capture", "Record.Capture", "&Capture"},
+  } states[] = {{"off", "Record.Off", "&Off"},
+                {"capture", "Record.Capture", "&Capture"},
                 {"replay", "Record.Replay", "&Replay"}};
   for (const auto& state : states) {
     QAction* action = AddCommand(*menu, QStringLiteral("Record.") + QString::fromLatin1(state.state),
@@ -104,13 +106,14 @@ void FrameMenus::AddWorkbenchMenu() {
   connect(other, &QAction::triggered, this, [this] {
     bool ok = false;
     const QString name = QInputDialog::getText(&window_, WindowText("Workshop.Title", "Workshop"),
-                                               WindowText("Workshop.Name", "Workshop name:"), QLineEdit::Normal,
-                                               QString(), &ok);
+                                               WindowText("Workshop.Name", "Workshop name:"),
+                                               QLineEdit::Normal, QString(), &ok);
     if (ok && !name.isEmpty()) run_("workshop " + Words(name));
   });
 }
 
-void FrameMenus::AskAndRun(const QString& title, const std::string& command, const std::vector<Field>& fields) {
+void FrameMenus::AskAndRun(const QString& title, const std::string& command,
+                           const std::vector<Field>& fields) {
   const std::optional<std::vector<QString>> answers = AskFields(&window_, title, fields);
   if (!answers) return;
   std::string line = command;
@@ -141,13 +144,17 @@ void FrameMenus::AddHeadersMenu() {
       {"prefcheck",
        "Construct.PrefCheck",
        "&Preference check header...",
-       {id, {WindowText("Field.Repository", "Repository"), {}}, key,
-        {WindowText("Field.Preference", "In a preference repository"), {}, true}, initial}},
+       {id,
+        {WindowText("Field.Repository", "Repository"), {}},
+        key,
+        {WindowText("Field.Preference", "In a preference repository"), {}, true},
+        initial}},
       {"navaddin", "Construct.NavAddin", "&Navigation add-in check header...", {id}},
       {"header",
        "Construct.Header",
        "P&lain header...",
-       {id, {WindowText("Field.Module", "Module"), QStringLiteral("ZRKDfcBase")},
+       {id,
+        {WindowText("Field.Module", "Module"), QStringLiteral("ZRKDfcBase")},
         {WindowText("Field.Command", "Command class"), {}}}},
   };
   for (const auto& construction : constructions) {
@@ -163,7 +170,8 @@ void FrameMenus::AddHeadersMenu() {
   }
   menu->addSeparator();
   AddCommand(*menu, QStringLiteral("Headers.ClippingHeader"),
-             WindowText("Headers.ClippingHeader", "&Clipping-plane header for these modes"), "clippingheader");
+             WindowText("Headers.ClippingHeader", "&Clipping-plane header for these modes"),
+             "clippingheader");
   AddCommand(*menu, QStringLiteral("Headers.Table"), WindowText("Headers.Table", "Header &table"), "headers");
 }
 
@@ -180,9 +188,12 @@ void FrameMenus::Refresh() {
   check(QStringLiteral("Record.replay"), record && !record->IsCapture() && record->IsReplay());
   const ZRKFrmContext* context = ZRKFrmContext::GetContext();
   const std::string workshop = context ? context->GetWorkshopName().str() : std::string();
-  for (const char* known : kWorkshops) check(QStringLiteral("Workshop.") + QString::fromLatin1(known), workshop == known);
+  for (const char* known : kWorkshops)
+    check(QStringLiteral("Workshop.") + QString::fromLatin1(known), workshop == known);
 }
 
-QAction* FrameMenus::Action(const QString& name) const { return window_.menuBar()->findChild<QAction*>(name); }
+QAction* FrameMenus::Action(const QString& name) const {
+  return window_.menuBar()->findChild<QAction*>(name);
+}
 
 }  // namespace zrkframe::window

@@ -3,13 +3,12 @@
 // command that does the same; Refresh shows the state as it is, whoever changed it.
 #pragma once
 
-#include "FieldsDialog.h"
-
 #include <QObject>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "FieldsDialog.h"
 
 class QAction;
 class QMainWindow;

@@ -1,10 +1,10 @@
 #include "HeaderIcon.h"
 
-#include "WindowTexts.h"
-
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+
+#include "WindowTexts.h"
 
 namespace zrkframe::window {
 

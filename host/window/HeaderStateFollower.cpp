@@ -9,7 +9,8 @@ HeaderStateFollower* HeaderStateFollower::Follow(ZRKFrame& frame, Handler handle
   auto* follower = new HeaderStateFollower(std::move(handler));
   if (!follower) return nullptr;
   follower->AddCallback(frame.HeaderStatePublisher(), ZRKHeaderStateNotification::EventName(),
-                        static_cast<ZRKSubscriberMethod>(&HeaderStateFollower::OnHeaderStateChanged), nullptr);
+                        static_cast<ZRKSubscriberMethod>(&HeaderStateFollower::OnHeaderStateChanged),
+                        nullptr);
   return follower;
 }
 

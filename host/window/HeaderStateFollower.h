@@ -3,9 +3,9 @@
 // whatever changed it. Its callback goes with it.
 #pragma once
 
-#include "ZRKEventSubscriber.h"
-
 #include <functional>
+
+#include "ZRKEventSubscriber.h"
 
 class ZRKCommandHeader;
 class ZRKFrame;

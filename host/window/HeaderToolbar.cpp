@@ -1,17 +1,15 @@
 #include "HeaderToolbar.h"
 
+#include <QAction>
+#include <algorithm>
+
 #include "HeaderAvailability.h"
 #include "HeaderIcon.h"
 #include "HeaderTexts.h"
 #include "WindowTexts.h"
-
 #include "ZRKCheckHeader.h"
 #include "ZRKCmdRep.h"
 #include "ZRKFrame.h"
-
-#include <QAction>
-
-#include <algorithm>
 
 namespace zrkframe::window {
 
@@ -54,8 +52,9 @@ HeaderToolbar::HeaderToolbar(ZRKFrame& frame, QWidget* parent)
 
 void HeaderToolbar::Sync() {
   const std::vector<ZRKCommandHeader*> newest = NewestHeaders(frame_);
-  const bool same = std::equal(newest.begin(), newest.end(), buttons_.begin(), buttons_.end(),
-                               [](ZRKCommandHeader* header, const auto& button) { return header == button.first; });
+  const bool same =
+      std::equal(newest.begin(), newest.end(), buttons_.begin(), buttons_.end(),
+                 [](ZRKCommandHeader* header, const auto& button) { return header == button.first; });
   if (!same) Rebuild();
 }
 

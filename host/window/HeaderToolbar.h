@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QToolBar>
-
 #include <string>
 #include <utility>
 #include <vector>

@@ -1,18 +1,17 @@
 #include "LogDock.h"
 
-#include "CommandRunner.h"
-#include "WindowTexts.h"
-
-#include "ZRKSysLog.h"
-
 #include <QFontDatabase>
 #include <QPlainTextEdit>
-
 #include <algorithm>
+
+#include "CommandRunner.h"
+#include "WindowTexts.h"
+#include "ZRKSysLog.h"
 
 namespace zrkframe::window {
 
-LogDock::LogDock(QWidget* parent) : QDockWidget(WindowText("Log.Title", "Log"), parent), text_(new QPlainTextEdit) {
+LogDock::LogDock(QWidget* parent)
+    : QDockWidget(WindowText("Log.Title", "Log"), parent), text_(new QPlainTextEdit) {
   setObjectName(QStringLiteral("LogDock"));
   text_->setReadOnly(true);
   text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -36,7 +35,8 @@ void LogDock::AddNewFrameLog() {
   const unsigned long long logged = ZRKSysLog::DroppedEntries() + entries.size();
   // A cleared log starts counting again.
   if (logged < logEntriesShown_) logEntriesShown_ = 0;
-  const std::size_t fresh = static_cast<std::size_t>(std::min<unsigned long long>(logged - logEntriesShown_, entries.size()));
+  const std::size_t fresh =
+      static_cast<std::size_t>(std::min<unsigned long long>(logged - logEntriesShown_, entries.size()));
   for (std::size_t i = entries.size() - fresh; i < entries.size(); ++i) {
     const QString message = FromUtf8(entries[i].message);
     Add(entries[i].kind == ZRKLogKind::Abend ? WindowText("Log.Abend", "abend: /p1", message)

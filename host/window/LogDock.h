@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QDockWidget>
-
 #include <string>
 
 class QPlainTextEdit;

@@ -1,11 +1,19 @@
 #include "MainWindow.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <sstream>
+
 #include "AnnotationBrowser.h"
 #include "CommandLine.h"
 #include "ConsoleDock.h"
+#include "ConsoleError.h"
 #include "ContextMenu.h"
 #include "ContextMenuView.h"
-#include "ConsoleError.h"
 #include "FrameMenus.h"
 #include "HeaderStateFollower.h"
 #include "HeaderToolbar.h"
@@ -15,18 +23,8 @@
 #include "ResultCode.h"
 #include "ViewerPanel.h"
 #include "WindowTexts.h"
-
 #include "ZRKCommandHeader.h"
 #include "ZRKFrame.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
-#include <QSplitter>
-#include <QStatusBar>
-
-#include <sstream>
 
 namespace zrkframe::window {
 
@@ -37,9 +35,11 @@ MainWindow::MainWindow(host::HostSession& session)
       browser_(new AnnotationBrowser(session.Part(), this)),
       console_(new ConsoleDock(this)),
       log_(new LogDock(this)),
-      menus_(nullptr) {
+      menus_(nullptr),
+      viewer_(new ViewerPanel(session.Part())) {
   setObjectName(QStringLiteral("MainWindow"));
-  setWindowTitle(WindowText("Window.Title", "ZRKTolvane - annotation browser") + QStringLiteral(" - Bracket.1"));
+  setWindowTitle(WindowText("Window.Title", "ZRKTolvane - annotation browser") +
+                 QStringLiteral(" - Bracket.1"));
   resize(DefaultSize());
 
   QMenu* file = menuBar()->addMenu(WindowText("Menu.File", "&File"));
@@ -53,7 +53,7 @@ MainWindow::MainWindow(host::HostSession& session)
   addToolBar(Qt::TopToolBarArea, toolbar_);
   auto* splitter = new QSplitter(Qt::Horizontal);
   splitter->addWidget(browser_);
-  splitter->addWidget(new ViewerPanel(session.Part()));
+  splitter->addWidget(viewer_);
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({460, 560});
@@ -66,11 +66,11 @@ MainWindow::MainWindow(host::HostSession& session)
   addDockWidget(Qt::BottomDockWidgetArea, console_);
   resizeDocks({log_}, {400}, Qt::Horizontal);
   resizeDocks({console_}, {250}, Qt::Vertical);
-  statusBar()->showMessage(WindowText("Status.Settings", "Settings in /p1", FromUtf8(session.Frame().SettingsFolder())));
+  statusBar()->showMessage(
+      WindowText("Status.Settings", "Settings in /p1", FromUtf8(session.Frame().SettingsFolder())));
 
-  follower_ = HeaderStateFollower::Follow(session.Frame(), [this](ZRKCommandHeader& header, unsigned int) {
-    toolbar_->ShowState(header);
-  });
+  follower_ = HeaderStateFollower::Follow(
+      session.Frame(), [this](ZRKCommandHeader& header, unsigned int) { toolbar_->ShowState(header); });
   connect(toolbar_, &HeaderToolbar::headerClicked, this, &MainWindow::Click);
   connect(console_, &ConsoleDock::lineEntered, this, &MainWindow::RunConsoleLine);
   connect(browser_, &AnnotationBrowser::objectSelected, this,
@@ -135,7 +135,7 @@ void MainWindow::ShowWhatHasNoEvent() {
   browser_->Refresh();
   menus_->Refresh();
   log_->AddNewFrameLog();
-  if (auto* viewer = centralWidget()->findChild<ViewerPanel*>()) viewer->update();
+  viewer_->update();
 }
 
 }  // namespace zrkframe::window

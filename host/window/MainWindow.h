@@ -8,15 +8,13 @@
 // own: new headers, the modes' effect on usability, the objects' states, the frame's log.
 #pragma once
 
-#include "CommandRunner.h"
-
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
-
 #include <memory>
 #include <string>
 
+#include "CommandRunner.h"
 
 class ZRKCommandHeader;
 
@@ -32,6 +30,7 @@ class FrameMenus;
 class HeaderStateFollower;
 class HeaderToolbar;
 class LogDock;
+class ViewerPanel;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -73,6 +72,7 @@ class MainWindow : public QMainWindow {
   ConsoleDock* console_;
   LogDock* log_;
   FrameMenus* menus_;
+  ViewerPanel* viewer_;
   HeaderStateFollower* follower_ = nullptr;  // one reference
   QPointer<QMenu> openMenu_;
 };

@@ -1,14 +1,14 @@
 #include "Screenshot.h"
 
-#include "AnnotationBrowser.h"
-#include "HeaderToolbar.h"
-#include "MainWindow.h"
-
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QTreeWidgetItem>
+
+#include "AnnotationBrowser.h"
+#include "HeaderToolbar.h"
+#include "MainWindow.h"
 
 namespace zrkframe::window {
 
@@ -52,7 +52,8 @@ QString SaveScreenshot(MainWindow& window, const QString& path, const Screenshot
   QApplication::processEvents();
   if (!scene.pressedHeader.isEmpty()) {
     QAction* button = window.Toolbar().ActionOf(scene.pressedHeader.toStdString());
-    if (!button) return QStringLiteral("no toolbar button for header '") + scene.pressedHeader + QStringLiteral("'");
+    if (!button)
+      return QStringLiteral("no toolbar button for header '") + scene.pressedHeader + QStringLiteral("'");
     button->trigger();
     QApplication::processEvents();
   }
@@ -64,7 +65,8 @@ QString SaveScreenshot(MainWindow& window, const QString& path, const Screenshot
     QPainter painter(&picture);
     PaintOpenMenus(painter, window);
   }
-  if (!picture.save(path, "PNG")) return QStringLiteral("cannot write the screenshot '") + path + QStringLiteral("'");
+  if (!picture.save(path, "PNG"))
+    return QStringLiteral("cannot write the screenshot '") + path + QStringLiteral("'");
   return {};
 }
 

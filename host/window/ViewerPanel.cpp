@@ -1,14 +1,13 @@
 #include "ViewerPanel.h"
 
-#include "ObjectState.h"
-#include "WindowTexts.h"
-
-#include "ZRKSampleAnnotatedPart.h"
-
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+
+#include "ObjectState.h"
+#include "WindowTexts.h"
+#include "ZRKSampleAnnotatedPart.h"
 
 namespace zrkframe::window {
 
@@ -66,7 +65,8 @@ void ViewerPanel::paintEvent(QPaintEvent*) {
   if (object && host::ObjectState(*object) == "clipping on") {
     painter.setPen(QPen(QColor(0xe0, 0x7b, 0x22), 1.6));
     painter.setBrush(QColor(0xf0, 0xa0, 0x50, 110));
-    painter.drawPolygon(Face({{0.4, -2.8, -0.4}, {0.4, 2.8, -0.4}, {0.4, 2.8, 3.4}, {0.4, -2.8, 3.4}}, centre, size));
+    painter.drawPolygon(
+        Face({{0.4, -2.8, -0.4}, {0.4, 2.8, -0.4}, {0.4, 2.8, 3.4}, {0.4, -2.8, 3.4}}, centre, size));
   }
 
   painter.setPen(QColor(0x1d, 0x2d, 0x44));

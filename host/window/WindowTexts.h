@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-
 #include <string>
 
 namespace zrkframe::window {
@@ -16,6 +15,8 @@ QString WindowText(const char* key, const char* english, const QString& paramete
 QString ObjectStateText(const std::string& state);
 
 // The UTF-8 bytes of the frame and the module as a QString.
-inline QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+inline QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 }  // namespace zrkframe::window

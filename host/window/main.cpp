@@ -1,25 +1,23 @@
 // zrkframe-window: the application frame as a desktop window. It sets up the same session as
 // zrkframe, shows the annotation browser's headers as toolbar buttons and contextual menus, and
 // can render itself to a PNG without a display.
-#include "ConsoleError.h"
-#include "HostSession.h"
-#include "MainWindow.h"
-#include "Screenshot.h"
-#include "Script.h"
-#include "WindowOptions.h"
+#include <unistd.h>
 
 #include <QApplication>
 #include <QByteArray>
-
-
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "ConsoleError.h"
+#include "HostSession.h"
+#include "MainWindow.h"
+#include "Screenshot.h"
+#include "Script.h"
+#include "WindowOptions.h"
 
 namespace {
 
@@ -85,7 +83,8 @@ int Run(const window::WindowOptions& options, QApplication& application) {
   if (!options.screenshot.empty()) {
     const window::ScreenshotScene scene{QString::fromStdString(options.pressedHeader),
                                         QString::fromStdString(options.menuObject)};
-    const QString error = window::SaveScreenshot(mainWindow, QString::fromStdString(options.screenshot), scene);
+    const QString error =
+        window::SaveScreenshot(mainWindow, QString::fromStdString(options.screenshot), scene);
     if (!error.isEmpty()) {
       std::cerr << "zrkframe-window: " << error.toStdString() << '\n';
       return kExitErrors;

@@ -1,20 +1,6 @@
 // zrkframe-window as a user drives it: its buttons, contextual menus, mode menus and console dock
 // in this process, on the offscreen platform; the program itself as a child process for its
 // screenshots and its start without a display.
-#include "AnnotationBrowser.h"
-#include "ConsoleDock.h"
-#include "FrameMenus.h"
-#include "HeaderToolbar.h"
-#include "HostSession.h"
-#include "LogDock.h"
-#include "MainWindow.h"
-#include "TemporaryFolder.h"
-
-#include "ZRKCommandHeader.h"
-#include "ZRKFrame.h"
-#include "ZRKSettingRepository.h"
-#include "ZRKTPSHeader.h"
-
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QImage>
@@ -26,9 +12,21 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidgetItem>
-
 #include <memory>
 #include <optional>
+
+#include "AnnotationBrowser.h"
+#include "ConsoleDock.h"
+#include "FrameMenus.h"
+#include "HeaderToolbar.h"
+#include "HostSession.h"
+#include "LogDock.h"
+#include "MainWindow.h"
+#include "TemporaryFolder.h"
+#include "ZRKCommandHeader.h"
+#include "ZRKFrame.h"
+#include "ZRKSettingRepository.h"
+#include "ZRKTPSHeader.h"
 
 using namespace zrkframe;
 using window::AnnotationBrowser;
@@ -75,7 +73,8 @@ Run RunProgram(const QString& program, const QStringList& arguments, const QProc
   process.start(program, arguments);
   if (!process.waitForFinished(60000)) return {-1, {}, QStringLiteral("did not finish")};
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+          QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
 }
 
 }  // namespace
@@ -180,8 +179,9 @@ class WindowTest : public QObject {
     QTest::newRow("set, refinement") << "Front annotations" << true
                                      << entries({"ZRKTPSDisableDisplayHdr", "ZRKTPSSetVisuHdr"});
     QTest::newRow("capture") << "Rear capture" << false
-                             << entries({"ZRKTPSEnableDisplayHdr", "ZRKTPSCmdHideAllHdr", "ZRKTPSCmdShowAllHdr",
-                                         "ZRKTPSCmdShowHdr", "ZRKTPSDisplayCaptureHdr", "ZRKTPSSetVisuHdr"});
+                             << entries({"ZRKTPSEnableDisplayHdr", "ZRKTPSCmdHideAllHdr",
+                                         "ZRKTPSCmdShowAllHdr", "ZRKTPSCmdShowHdr", "ZRKTPSDisplayCaptureHdr",
+                                         "ZRKTPSSetVisuHdr"});
     QTest::newRow("capture, refinement")
         << "Rear capture" << true
         << entries({"ZRKTPSEnableDisplayHdr", "ZRKTPSDisplayCaptureHdr", "ZRKTPSSetVisuHdr"});
@@ -189,10 +189,11 @@ class WindowTest : public QObject {
                           << entries({"ZRKTPSDisableDisplayHdr", "ZRKTPSCmdHideAllHdr", "ZRKTPSCmdShowAllHdr",
                                       "ZRKTPSCmdShowHdr", "ZRKTPSDisplayLightViewHdr", "ZRKTPSSetVisuHdr"});
     QTest::newRow("view, refinement")
-        << "Front view" << true << entries({"ZRKTPSDisableDisplayHdr", "ZRKTPSDisplayLightViewHdr", "ZRKTPSSetVisuHdr"});
+        << "Front view" << true
+        << entries({"ZRKTPSDisableDisplayHdr", "ZRKTPSDisplayLightViewHdr", "ZRKTPSSetVisuHdr"});
     QTest::newRow("annotation") << "Hole 12H7" << false
-                                << entries({"ZRKTPSEnableDisplayHdr", "ZRKTPSCmdHideAllHdr", "ZRKTPSCmdShowAllHdr",
-                                            "ZRKTPSCmdShowHdr", "ZRKTPSSetVisuHdr"});
+                                << entries({"ZRKTPSEnableDisplayHdr", "ZRKTPSCmdHideAllHdr",
+                                            "ZRKTPSCmdShowAllHdr", "ZRKTPSCmdShowHdr", "ZRKTPSSetVisuHdr"});
     QTest::newRow("annotation, refinement")
         << "Hole 12H7" << true << entries({"ZRKTPSEnableDisplayHdr", "ZRKTPSSetVisuHdr"});
   }
@@ -227,8 +228,8 @@ class WindowTest : public QObject {
     QVERIFY(toggle->isEnabled());
     toggle->trigger();
     QVERIFY(Window().Log().Text().contains("click " + toggle->objectName() + " (ZRKTPSBasicBrowserHeaders)"));
-    QVERIFY(Window().Log().Text().contains("command started: ZRKTPSCmd" + QString(wasEnabled ? "Disable" : "Enable") +
-                                           "Display"));
+    QVERIFY(Window().Log().Text().contains("command started: ZRKTPSCmd" +
+                                           QString(wasEnabled ? "Disable" : "Enable") + "Display"));
     // The browser shows the set's new state at once, and the next menu offers the opposite.
     QMenu* again = RightClick(object.toUtf8().constData());
     QVERIFY(again && Submenu(*again));
@@ -286,6 +287,18 @@ class WindowTest : public QObject {
     QVERIFY(!measure->isEnabled());
   }
 
+  void theLogDockShowsEachClicksReportAndTheFramesErrors() {
+    QVERIFY(Window().RunConsoleLine("header ZRKTPSBrokenHdr ZRKDfcBase ZRKTPSCmdNoSuch"));
+    Press("ZRKTPSBrokenHdr");
+    const QString log = Window().Log().Text();
+    QVERIFY2(log.contains("click ZRKTPSBrokenHdr (ZRKTPSHeader)\n  no command started"), qPrintable(log));
+    QVERIFY2(log.contains("error: ZRKCommandHeader: header \"ZRKTPSBrokenHdr\": no command class \"ZRKTPSCmdNoSuch\""),
+             qPrintable(log));
+    // An error is shown once, however many actions follow.
+    Press("ZRKTPSCmdShowHdr");
+    QCOMPARE(Window().Log().Text().count("no command class"), 1);
+  }
+
   void aCommandTypedInTheConsoleDockGivesZrkframesOutput() {
     const QStringList commands{"objects",
                                "mode review on",
@@ -313,8 +326,9 @@ class WindowTest : public QObject {
     shown.remove(QRegularExpression("^zrkframe: [^\n]*\n", QRegularExpression::MultilineOption));
 
     const host::TemporaryFolder otherSettings("zrkframe-window-test-console");
-    const Run console = RunProgram(ZRKFRAME_PATH, {"--settings", Settings(otherSettings), "-c", commands.join("; ")},
-                                   QProcessEnvironment::systemEnvironment());
+    const Run console =
+        RunProgram(ZRKFRAME_PATH, {"--settings", Settings(otherSettings), "-c", commands.join("; ")},
+                   QProcessEnvironment::systemEnvironment());
     QCOMPARE(console.exitCode, 1);
     QString expected = console.out;
     expected.replace(Settings(otherSettings), Settings(*settings_));
@@ -359,10 +373,11 @@ class WindowTest : public QObject {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The option alone chooses the offscreen platform.
     environment.remove("QT_QPA_PLATFORM");
-    const Run shot = RunProgram(ZRKFRAME_WINDOW_PATH,
-                                QStringList{"--settings", Settings(*settings_), "--script", scriptPath,
-                                            "--screenshot", picture} + options,
-                                environment);
+    const Run shot = RunProgram(
+        ZRKFRAME_WINDOW_PATH,
+        QStringList{"--settings", Settings(*settings_), "--script", scriptPath, "--screenshot", picture} +
+            options,
+        environment);
     QVERIFY2(shot.exitCode == 0, qPrintable(shot.err));
     QImage image(picture);
     QVERIFY(!image.isNull());
@@ -383,18 +398,18 @@ class WindowTest : public QObject {
     QTest::newRow("display that cannot be opened")
         << QStringList{} << QStringList{"WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb", "DISPLAY=:97"} << 2
         << "QT_QPA_PLATFORM=offscreen";
-    QTest::newRow("menu without screenshot") << QStringList{"--menu", "Rear capture"} << QStringList{} << 2
-                                             << "'--menu' goes with '--screenshot'";
-    QTest::newRow("press without screenshot") << QStringList{"--press", "ZRKTPSCmdShowHdr"} << QStringList{} << 2
-                                              << "'--press' goes with '--screenshot'";
-    QTest::newRow("unknown button") << QStringList{"--screenshot", "@/x.png", "--press", "NoSuchHdr"} << QStringList{}
-                                    << 1 << "no toolbar button for header 'NoSuchHdr'";
-    QTest::newRow("unknown object") << QStringList{"--screenshot", "@/x.png", "--menu", "Nothing"} << QStringList{}
-                                    << 1 << "no object 'Nothing'";
-    QTest::newRow("unwritable picture") << QStringList{"--screenshot", "@/no/such/folder/x.png"} << QStringList{}
-                                        << 1 << "cannot write the screenshot";
-    QTest::newRow("script is a folder") << QStringList{"--script", "@", "--screenshot", "@/x.png"} << QStringList{}
-                                        << 1 << "it is a folder";
+    QTest::newRow("menu without screenshot")
+        << QStringList{"--menu", "Rear capture"} << QStringList{} << 2 << "'--menu' goes with '--screenshot'";
+    QTest::newRow("press without screenshot") << QStringList{"--press", "ZRKTPSCmdShowHdr"} << QStringList{}
+                                              << 2 << "'--press' goes with '--screenshot'";
+    QTest::newRow("unknown button") << QStringList{"--screenshot", "@/x.png", "--press", "NoSuchHdr"}
+                                    << QStringList{} << 1 << "no toolbar button for header 'NoSuchHdr'";
+    QTest::newRow("unknown object") << QStringList{"--screenshot", "@/x.png", "--menu", "Nothing"}
+                                    << QStringList{} << 1 << "no object 'Nothing'";
+    QTest::newRow("unwritable picture") << QStringList{"--screenshot", "@/no/such/folder/x.png"}
+                                        << QStringList{} << 1 << "cannot write the screenshot";
+    QTest::newRow("script is a folder")
+        << QStringList{"--script", "@", "--screenshot", "@/x.png"} << QStringList{} << 1 << "it is a folder";
   }
 
   void aFailedStartOrScreenshotSaysWhyAndFails() {
