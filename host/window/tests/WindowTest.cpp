@@ -34,7 +34,7 @@ using window::MainWindow;
 
 namespace {
 
-QString Settings(const host::TemporaryFolder& folder) { return QString::fromStdString(folder.Path()); }
+QString Settings(const zrksupport::TemporaryFolder& folder) { return QString::fromStdString(folder.Path()); }
 
 // What a menu shows, one line per item: "separator NAME", "submenu NAME TITLE", then the
 // submenu's items indented, and "entry ID" for a header's entry.
@@ -83,7 +83,7 @@ class WindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<host::TemporaryFolder> settings_;
+  std::unique_ptr<zrksupport::TemporaryFolder> settings_;
   std::unique_ptr<host::HostSession> session_;
   std::unique_ptr<MainWindow> window_;
 
@@ -117,7 +117,8 @@ class WindowTest : public QObject {
 
  private slots:
   void init() {
-    settings_ = std::make_unique<host::TemporaryFolder>("zrkframe-window-test");
+    settings_ = std::make_unique<zrksupport::TemporaryFolder>("zrkframe-window-test");
+    QVERIFY2(!settings_->Path().empty(), settings_->Failure().c_str());
     Open();
   }
   void cleanup() {
@@ -325,7 +326,7 @@ class WindowTest : public QObject {
       if (line.startsWith("zrkframe: ")) errors << line;
     shown.remove(QRegularExpression("^zrkframe: [^\n]*\n", QRegularExpression::MultilineOption));
 
-    const host::TemporaryFolder otherSettings("zrkframe-window-test-console");
+    const zrksupport::TemporaryFolder otherSettings("zrkframe-window-test-console");
     const Run console =
         RunProgram(ZRKFRAME_PATH, {"--settings", Settings(otherSettings), "-c", commands.join("; ")},
                    QProcessEnvironment::systemEnvironment());
