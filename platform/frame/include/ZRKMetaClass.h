@@ -70,6 +70,16 @@ ZRK_FRAME_API ZRKMetaClass* fct_RetrieveMetaObject(const char* className, ENUMTy
                                                    ZRKMetaClass* parent, const char* nullLiteral,
                                                    const char* framework);
 
+// The meta-class of the interface interfaceId, kept for the process under that id, so that a
+// module that is loaded again finds the same one: made on the first call (class id interfaceId,
+// ZRKBaseUnknown's meta-class as parent, type of class ZRKTypeOfClassInterface, framework if
+// given), returned by every later call with the same name. Null when it cannot be allocated, and,
+// with an error logged, when the id is already another interface's. Unlike fct_RetrieveMetaObject,
+// whose meta-classes carry an id derived from the class name, this one carries the interface's
+// own id, which is what QueryInterface is asked with.
+ZRK_FRAME_API ZRKMetaClass* ZRKRetrieveInterfaceMeta(const IID& interfaceId, const char* interfaceName,
+                                                     const char* framework = nullptr);
+
 class ZRKBaseUnknown;
 
 // The object itself when it is of the kind of meta (by declared bases), else null.

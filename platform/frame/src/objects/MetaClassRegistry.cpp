@@ -1,5 +1,10 @@
 #include "objects/MetaClassRegistry.h"
 
+#include "ZRKBaseUnknown.h"
+#include "ZRKSysLog.h"
+
+#include <string_view>
+
 namespace zrkframe {
 
 MetaClassRegistry& MetaClassRegistry::Instance() {
@@ -15,6 +20,8 @@ void MetaClassRegistry::Add(ZRKMetaClass* meta) {
 void MetaClassRegistry::Remove(ZRKMetaClass* meta) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
   all_.erase(meta);
+  auto interface = interfacesById_.find(meta->GetClassId());
+  if (interface != interfacesById_.end() && interface->second == meta) interfacesById_.erase(interface);
   auto kept = byName_.find(meta->GetClassName());
   if (kept != byName_.end() && kept->second == meta) byName_.erase(kept);
 }
@@ -31,6 +38,27 @@ ZRKMetaClass* MetaClassRegistry::Retrieve(const char* className, const GUID* cla
   if (nullLiteral) meta->SetNullLiteral(nullLiteral);
   if (framework) meta->SetFWname(framework);
   byName_.emplace(className, meta);
+  return meta;
+}
+
+ZRKMetaClass* MetaClassRegistry::RetrieveInterface(const IID& interfaceId, const char* interfaceName,
+                                                   const char* framework) {
+  if (!interfaceName || !*interfaceName) return nullptr;
+  // Made outside the lock: the parent's own meta-class enters the registry as it is made.
+  ZRKMetaClass* parent = ZRKBaseUnknown::MetaObject();
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  auto kept = interfacesById_.find(interfaceId);
+  if (kept != interfacesById_.end()) {
+    if (std::string_view(kept->second->GetClassName()) == interfaceName) return kept->second;
+    ZRKSysLogError(("ZRKRetrieveInterfaceMeta: the interface id " + ZRKGuidToString(interfaceId) + " is \"" + kept->second->GetClassName() +
+                    "\"'s, not \"" + interfaceName + "\"'s")
+                       .c_str());
+    return nullptr;
+  }
+  auto* meta = new ZRKMetaClass(&interfaceId, interfaceName, parent, nullptr, ZRKTypeOfClassInterface);
+  if (!meta) return nullptr;
+  if (framework) meta->SetFWname(framework);
+  interfacesById_.emplace(interfaceId, meta);
   return meta;
 }
 

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 namespace zrkframe {
 
@@ -22,6 +23,9 @@ class MetaClassRegistry {
   void Remove(ZRKMetaClass* meta);
   ZRKMetaClass* Retrieve(const char* className, const GUID* classId, ENUMTypeOfClass typeOfClass,
                          ZRKMetaClass* parent, const char* nullLiteral, const char* framework);
+  // The interface meta-class kept under interfaceId; null, and logged, for a name other than the
+  // one it was made with.
+  ZRKMetaClass* RetrieveInterface(const IID& interfaceId, const char* interfaceName, const char* framework);
 
  private:
   MetaClassRegistry() = default;
@@ -30,6 +34,7 @@ class MetaClassRegistry {
   std::recursive_mutex mutex_;
   std::set<ZRKMetaClass*> all_;
   std::map<std::string, ZRKMetaClass*, std::less<>> byName_;
+  std::unordered_map<GUID, ZRKMetaClass*> interfacesById_;
 };
 
 }  // namespace zrkframe

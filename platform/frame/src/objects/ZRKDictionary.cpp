@@ -4,6 +4,7 @@
 #include "ZRKMetaClass.h"
 #include "ZRKSysLog.h"
 #include "modules/LoadedCode.h"
+#include "objects/NameGuid.h"
 
 #include <algorithm>
 #include <utility>
@@ -43,6 +44,13 @@ const ZRKDictionaryEntry* FindTieEntry(const ZRKMetaClass* classMeta, const IID&
         SameClass(entry.classMeta, classMeta))
       return &entry;
   return nullptr;
+}
+
+// A meta-class whose id is the one derived from its name was made by name (as
+// fct_RetrieveMetaObject makes class meta-classes), not with an interface's id: no QueryInterface
+// would ever ask for it.
+bool MadeWithoutInterfaceId(const ZRKMetaClass* meta) {
+  return meta->GetClassId() == zrkframe::GuidFromName(meta->GetClassName());
 }
 
 void Refuse(const char* what, const char* name, const char* reason) {
@@ -99,6 +107,13 @@ ZRKFillDictionary::ZRKFillDictionary(ZRKMetaClass* classMeta, ZRKMetaClass* inte
     Refuse("tie of class", className, "no class, no interface or no factory");
     return;
   }
+  if (MadeWithoutInterfaceId(interfaceMeta)) {
+    Refuse("tie of class", className,
+           ("the interface meta-class \"" + std::string(interfaceMeta->GetClassName()) +
+            "\" carries no interface id, only one derived from its name; make it with ZRKRetrieveInterfaceMeta")
+               .c_str());
+    return;
+  }
   if (FindTieEntry(classMeta, interfaceMeta->GetClassId())) {
     Refuse("tie of class", className, "the class already has a tie for that interface");
     return;
@@ -119,6 +134,13 @@ ZRKFillDictionary::ZRKFillDictionary(const IID& interfaceId, const CLSID& kind, 
                                      const char* extension) {
   if (!meta) {
     Refuse("interface", ZRKGuidToString(interfaceId).c_str(), "no meta-class");
+    return;
+  }
+  if (meta->GetClassId() != interfaceId) {
+    Refuse("interface", ZRKGuidToString(interfaceId).c_str(),
+           ("its meta-class \"" + std::string(meta->GetClassName()) + "\" carries the id " +
+            ZRKGuidToString(meta->GetClassId()) + "; make it with ZRKRetrieveInterfaceMeta")
+               .c_str());
     return;
   }
   ZRKDictionaryEntry entry;

@@ -66,3 +66,7 @@ ZRKBaseUnknown* ZRKSysDynamicCast(ZRKBaseUnknown* object, const ZRKMetaClass* me
   const ZRKMetaClass* own = object->GetMetaObject();
   return own && own->IsAKindOf(meta) ? object : nullptr;
 }
+
+ZRKMetaClass* ZRKRetrieveInterfaceMeta(const IID& interfaceId, const char* interfaceName, const char* framework) {
+  return zrkframe::MetaClassRegistry::Instance().RetrieveInterface(interfaceId, interfaceName, framework);
+}
