@@ -32,14 +32,21 @@ const std::vector<int>* FindIn(const SettingValues& values, std::string_view key
 }
 
 // Calls visit with every key that a and b hold differently: in one only, or with other values.
+// Both are in key order: one walk through the two side by side, with no lookup.
 template <class Visit>
 void ForEachDifference(const SettingValues& a, const SettingValues& b, Visit visit) {
-  for (const auto& [key, values] : a) {
-    const auto found = b.find(key);
-    if (found == b.end() || found->second != values) visit(key);
-  }
-  for (const auto& [key, values] : b) {
-    if (!a.contains(key)) visit(key);
+  auto inA = a.begin();
+  auto inB = b.begin();
+  while (inA != a.end() || inB != b.end()) {
+    if (inB == b.end() || (inA != a.end() && inA->first < inB->first)) {
+      visit((inA++)->first);
+    } else if (inA == a.end() || inB->first < inA->first) {
+      visit((inB++)->first);
+    } else {
+      if (inA->second != inB->second) visit(inA->first);
+      ++inA;
+      ++inB;
+    }
   }
 }
 
