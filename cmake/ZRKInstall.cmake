@@ -18,18 +18,25 @@ install(TARGETS ZRKFrame ZRKAnnotation ZRKTolvane
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/ZRKTPSBrowserUIBase/resources/ DESTINATION ${ZRK_INSTALL_RESOURCEDIR})
 
+# The example workbench, a template to copy: it builds from the installed package alone.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zrktolvane/examples)
+
 install(EXPORT ZRKTolvaneTargets
   NAMESPACE ZRKTolvane::
   FILE ZRKTolvaneTargets.cmake
   DESTINATION ${ZRK_INSTALL_CMAKEDIR})
 
+set(ZRK_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR})
+set(ZRK_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ZRKTolvaneConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/ZRKTolvaneConfig.cmake
   INSTALL_DESTINATION ${ZRK_INSTALL_CMAKEDIR}
-  PATH_VARS ZRK_INSTALL_RESOURCEDIR)
+  PATH_VARS ZRK_INSTALL_RESOURCEDIR ZRK_INSTALL_LIBDIR ZRK_INSTALL_BINDIR)
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/ZRKTolvaneConfigVersion.cmake
   COMPATIBILITY SameMinorVersion)
 install(FILES
     ${CMAKE_CURRENT_BINARY_DIR}/ZRKTolvaneConfig.cmake
     ${CMAKE_CURRENT_BINARY_DIR}/ZRKTolvaneConfigVersion.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/ZRKModule.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/ZRKModuleLinking.cmake
   DESTINATION ${ZRK_INSTALL_CMAKEDIR})

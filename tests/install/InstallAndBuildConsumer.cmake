@@ -1,5 +1,8 @@
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DCONSUMER_SOURCE=... -DGENERATOR=... -DCXX_COMPILER=...
-#       [-DCXX_FLAGS=...] [-DBUILD_TYPE=...] -P InstallAndBuildConsumer.cmake
+#       [-DCXX_FLAGS=...] [-DBUILD_TYPE=...] [-DEXAMPLE=ON] -P InstallAndBuildConsumer.cmake
+# Installs the build into a prefix of WORK_DIR. Then builds and runs CONSUMER_SOURCE's program
+# against it; with EXAMPLE, builds the example workbench as installed, with default visibility,
+# and runs its tests.
 set(prefix ${WORK_DIR}/prefix)
 set(consumer_build ${WORK_DIR}/consumer)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -18,11 +21,25 @@ foreach(installed
     lib/libZRKFrame.so lib/libZRKAnnotation.so lib/libZRKTolvane.so
     include/ZRKTolvane/ZRKBaseUnknown.h include/ZRKTolvane/ZRKAnnotationComponents.h
     include/ZRKTolvane/ZRKTPSHdrDefines.h share/zrktolvane/resources
-    lib/cmake/ZRKTolvane/ZRKTolvaneConfig.cmake lib/cmake/ZRKTolvane/ZRKTolvaneConfigVersion.cmake)
+    lib/cmake/ZRKTolvane/ZRKTolvaneConfig.cmake lib/cmake/ZRKTolvane/ZRKTolvaneConfigVersion.cmake
+    lib/cmake/ZRKTolvane/ZRKModule.cmake bin/zrkframe share/zrktolvane/examples/workbench/CMakeLists.txt)
   if(NOT EXISTS ${prefix}/${installed})
     message(FATAL_ERROR "not installed: ${installed}")
   endif()
 endforeach()
+
+if(EXAMPLE)
+  # What a module author does who leaves everything to the package: no standard, no visibility.
+  set(example_build ${WORK_DIR}/example)
+  run("configuring the example workbench" ${CMAKE_COMMAND} -S ${prefix}/share/zrktolvane/examples/workbench
+    -B ${example_build} -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
+    -DCMAKE_CXX_VISIBILITY_PRESET=default -DCMAKE_VISIBILITY_INLINES_HIDDEN=OFF)
+  run("building the example workbench" ${CMAKE_COMMAND} --build ${example_build})
+  run("testing the example workbench" ${CMAKE_CTEST_COMMAND} --test-dir ${example_build} --output-on-failure)
+  message(STATUS "${run_output}")
+  return()
+endif()
 
 run("configuring the consumer" ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${consumer_build} -G ${GENERATOR}
   -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
