@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSocketNotifier>
 #include <QSplitter>
 #include <QStatusBar>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "LogDock.h"
 #include "MenuTree.h"
 #include "ResultCode.h"
+#include "SavedElsewhere.h"
 #include "ViewerPanel.h"
 #include "WindowTexts.h"
 #include "ZRKCommandHeader.h"
@@ -77,6 +79,11 @@ MainWindow::MainWindow(host::HostSession& session)
           [this](const QString& name) { RunAction("select " + host::QuoteWord(name.toStdString())); });
   connect(browser_, &AnnotationBrowser::contextMenuAsked, this, &MainWindow::OpenContextMenu);
 
+  if (const int changes = session.Frame().ChangeDescriptor(); changes >= 0) {
+    auto* notifier = new QSocketNotifier(changes, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &MainWindow::TakeChangesSavedElsewhere);
+  }
+
   toolbar_->Sync();
   ShowWhatHasNoEvent();
 }
@@ -104,6 +111,13 @@ void MainWindow::Click(ZRKCommandHeader* header) {
   RunAction("click " + host::QuoteWord(header->GetID().str()));
   // A checkable button toggles itself when pressed; it shows what the header says instead.
   toolbar_->ShowState(*header);
+}
+
+void MainWindow::TakeChangesSavedElsewhere() {
+  std::ostringstream report;
+  host::ReportSavedElsewhere(session_, report);
+  log_->AddReport({true, report.str(), {}});
+  ShowWhatHasNoEvent();
 }
 
 QMenu* MainWindow::OpenContextMenu(const QString& object, const QPoint& globalPosition) {

@@ -4,8 +4,9 @@
 // A user action (a button, a menu entry, a selection, a construction) runs the console command
 // that does the same, so the window and zrkframe do one thing one way; its report goes to the
 // log dock. Every header state change reaches its button through the frame's header state
-// event, whatever caused it; after each action the window also shows what has no event of its
-// own: new headers, the modes' effect on usability, the objects' states, the frame's log.
+// event, whatever caused it, a save of another process included (the window follows the frame's
+// change descriptor); after each action the window also shows what has no event of its own: new
+// headers, the modes' effect on usability, the objects' states, the frame's log.
 #pragma once
 
 #include <QMainWindow>
@@ -63,6 +64,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void Click(ZRKCommandHeader* header);
+  // What other processes saved in the repositories' files since: bound headers follow it.
+  void TakeChangesSavedElsewhere();
   void ShowWhatHasNoEvent();
 
   host::HostSession& session_;

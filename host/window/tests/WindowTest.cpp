@@ -163,6 +163,21 @@ class WindowTest : public QObject {
     QCOMPARE(stored, 1);
   }
 
+  void aClickSavedByAnotherProcessReachesTheButtons() {
+    const char* construct = "check ZRKTPSShowNamesHdr ShowNames 0";
+    QVERIFY(Window().RunConsoleLine(construct));
+    QAction* button = Button("ZRKTPSShowNamesHdr");
+    QVERIFY(button && !button->isChecked());
+    const Run other = RunProgram(
+        ZRKFRAME_PATH,
+        {"--settings", Settings(*settings_), "-c", QString(construct) + "; click ZRKTPSShowNamesHdr"},
+        QProcessEnvironment::systemEnvironment());
+    QVERIFY2(other.exitCode == 0, qPrintable(other.err));
+    // The change arrives through the frame's change descriptor, whenever the event loop runs.
+    QTRY_VERIFY(button->isChecked());
+    QVERIFY(Window().Log().Text().contains("saved by another process: ZRKTPSCheckHdr"));
+  }
+
   void aRightClickShowsTheFilledMenuAndAnEntryClicksItsHeader_data() {
     QTest::addColumn<QString>("object");
     QTest::addColumn<bool>("refinement");
@@ -293,7 +308,8 @@ class WindowTest : public QObject {
     Press("ZRKTPSBrokenHdr");
     const QString log = Window().Log().Text();
     QVERIFY2(log.contains("click ZRKTPSBrokenHdr (ZRKTPSHeader)\n  no command started"), qPrintable(log));
-    QVERIFY2(log.contains("error: ZRKCommandHeader: header \"ZRKTPSBrokenHdr\": no command class \"ZRKTPSCmdNoSuch\""),
+    QVERIFY2(log.contains(
+                 "error: ZRKCommandHeader: header \"ZRKTPSBrokenHdr\": no command class \"ZRKTPSCmdNoSuch\""),
              qPrintable(log));
     // An error is shown once, however many actions follow.
     Press("ZRKTPSCmdShowHdr");
