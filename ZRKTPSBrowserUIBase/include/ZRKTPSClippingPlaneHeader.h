@@ -2,6 +2,7 @@
 // through the clipping-plane services.
 #pragma once
 
+#include "ZRKBaseUnknown_var.h"
 #include "ZRKCheckHeader.h"
 #include "ZRKTolvaneExport.h"
 
@@ -39,13 +40,13 @@ class ZRK_TOLVANE_API ZRKTPSClippingPlaneHeader : public ZRKCheckHeader {
   HRESULT InitializeForCapture();
   // The common step of ValuateTPSSet and ValuateTPSCapture, on the member that each replaces.
   template <class Interface>
-  ZRK_TOLVANE_LOCAL HRESULT ValuateMember(Interface*& member, Interface* given);
+  ZRK_TOLVANE_LOCAL HRESULT ValuateMember(ZRKInterfaceHandle<Interface>& member, Interface* given);
 
   static ZRKMetaClass* meta_object;
 
-  ZRKITPSClippingPlaneServices* services_ = nullptr;
-  ZRKIGWMSet* currentSet_ = nullptr;
-  ZRKIGWMCapture* currentCapture_ = nullptr;
+  ZRKInterfaceHandle<ZRKITPSClippingPlaneServices> services_;
+  ZRKInterfaceHandle<ZRKIGWMSet> currentSet_;
+  ZRKInterfaceHandle<ZRKIGWMCapture> currentCapture_;
   ZRKMathTransformation* partToContext_ = nullptr;
   unsigned char navAddinMode_ = 0;
 };

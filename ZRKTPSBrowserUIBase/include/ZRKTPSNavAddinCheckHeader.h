@@ -2,6 +2,7 @@
 // show/hide preference and holds a navigation add-in command with its headers available.
 #pragma once
 
+#include "ZRKBaseUnknown_var.h"
 #include "ZRKCheckHeader.h"
 #include "ZRKTolvaneExport.h"
 
@@ -25,9 +26,7 @@ class ZRK_TOLVANE_API ZRKTPSNavAddinCheckHeader : public ZRKCheckHeader {
   void SetUnChecked() override;
 
  private:
-  ZRK_TOLVANE_LOCAL void ReleaseCommand();
-
   static ZRKMetaClass* meta_object;
 
-  ZRKTPSNavAddinCmd* command_ = nullptr;
+  ZRKInterfaceHandle<ZRKTPSNavAddinCmd> command_;
 };

@@ -7,6 +7,7 @@
 #include "Assertion.h"
 #include "HeaderFrame.h"
 #include "ZRKAfrCommandHeaderArgs.h"
+#include "ZRKBaseUnknown_var.h"
 #include "ZRKBoxingOfZRKString.h"
 #include "ZRKBoxingOfint.h"
 #include "ZRKCommand.h"
@@ -69,9 +70,8 @@ bool RecordIsCapturingOrReplaying() {
 // The argument set takes a reference of its own on the value; a box that could not be allocated
 // leaves the argument out.
 void SetBoxedArgument(ZRKAfrCommandHeaderArgs& arguments, const char* id, ZRKBaseUnknown* boxed) {
-  if (!boxed) return;
-  arguments.Set(id, boxed, ZRKAfrArgumentReplace);
-  boxed->Release();
+  const auto held = ZRKInterfaceHandle<ZRKBaseUnknown>::Adopt(boxed);
+  if (held) arguments.Set(id, held.Get(), ZRKAfrArgumentReplace);
 }
 
 }  // namespace
@@ -104,11 +104,10 @@ ZRKDfuHeaderCheckPreference::ZRKDfuHeaderCheckPreference(const ZRKString& id, co
     settings->ReadSetting(effectiveKey.CastToCharPtr(), &value, 1);
     Subscribe(*settings);
   }
-  if (ZRKAfrCommandHeaderArgs* arguments = GetArgs()) {
-    SetBoxedArgument(*arguments, kUsePrefRepArgument, new ZRKBoxingOfint(usePreferenceRepository ? 1 : 0));
-    SetBoxedArgument(*arguments, kRepositoryArgument, new ZRKBoxingOfZRKString(repositoryName_));
-    SetBoxedArgument(*arguments, kKeyArgument, new ZRKBoxingOfZRKString(key_));
-    arguments->Release();
+  if (const auto arguments = ZRKInterfaceHandle<ZRKAfrCommandHeaderArgs>::Adopt(GetArgs())) {
+    SetBoxedArgument(*arguments.Get(), kUsePrefRepArgument, new ZRKBoxingOfint(usePreferenceRepository ? 1 : 0));
+    SetBoxedArgument(*arguments.Get(), kRepositoryArgument, new ZRKBoxingOfZRKString(repositoryName_));
+    SetBoxedArgument(*arguments.Get(), kKeyArgument, new ZRKBoxingOfZRKString(key_));
   }
   SetState(value ? 1 : 0);
 }

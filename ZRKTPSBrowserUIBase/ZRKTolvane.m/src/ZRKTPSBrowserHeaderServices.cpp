@@ -2,6 +2,7 @@
 
 #include "ModuleEntries.h"
 
+#include "AnnotationMode.h"
 #include "Assertion.h"
 #include "BrowserHeaderIds.h"
 #include "BrowserHeaderServicesTie.h"
@@ -12,7 +13,6 @@
 #include "ZRKDictionary.h"
 #include "ZRKEnvironment.h"
 #include "ZRKFrmContext.h"
-#include "ZRKIGWMAnnotationMode.h"
 #include "ZRKTPSBasicBrowserHeaders.h"
 #include "ZRKTPSClippingPlaneHeader.h"
 
@@ -27,15 +27,6 @@ constexpr const char* kCommandModule = "ZRKDfcBase";
 constexpr unsigned int kClippingPlaneHeaderFlags = 0x002;
 
 ZRKMetaClass* servicesMeta = nullptr;
-
-using AnnotationMode_var = ZRKInterfaceHandle<ZRKIGWMAnnotationMode>;
-
-// A component made for this one query; the handle releases it.
-AnnotationMode_var InstantiateAnnotationMode() {
-  void* component = nullptr;
-  ZRKGWMInstantiateComponentBase(ZRKGWMAnnotationModeComponent, &component);
-  return AnnotationMode_var::Adopt(static_cast<ZRKIGWMAnnotationMode*>(component));
-}
 
 // The header list owns what is constructed; a header that cannot be allocated is skipped.
 void ConstructBasicHeader(const char* id, const char* commandClass) {

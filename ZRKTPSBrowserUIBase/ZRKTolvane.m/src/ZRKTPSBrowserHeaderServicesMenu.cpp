@@ -24,14 +24,12 @@ constexpr int kPersistence = 2;
 // The set behind an owner that an annotation or a view hands out: asked as a ZRKBaseUnknown first,
 // as the owner may be reached through any of its interfaces. The owner's reference is dropped.
 ZRKIGWMSet_var SetOfOwner(IUnknown* owner) {
-  if (!owner) return {};
+  const auto heldOwner = ZRKInterfaceHandle<IUnknown>::Adopt(owner);
+  if (!heldOwner) return {};
   void* base = nullptr;
-  owner->QueryInterface(CLSID_ZRKBaseUnknown, &base);
-  auto* object = static_cast<ZRKBaseUnknown*>(base);
-  ZRKIGWMSet_var set(object);
-  owner->Release();
-  if (object) object->Release();
-  return set;
+  heldOwner->QueryInterface(CLSID_ZRKBaseUnknown, &base);
+  const auto object = ZRKInterfaceHandle<ZRKBaseUnknown>::Adopt(static_cast<ZRKBaseUnknown*>(base));
+  return ZRKIGWMSet_var(object.Get());
 }
 
 // The annotation set that owns the object (or is the object); null when there is none.
@@ -48,10 +46,9 @@ ZRKIGWMSet_var OwningSetOf(const ZRKBaseUnknown_var& object) {
   if (capture) {
     ZRKBaseUnknown* owner = nullptr;
     capture->GetOwningSet(&owner);
-    if (!owner) return {};
-    ZRKIGWMSet_var owningSet(owner);
-    owner->Release();
-    return owningSet;
+    const auto heldOwner = ZRKInterfaceHandle<ZRKBaseUnknown>::Adopt(owner);
+    if (!heldOwner) return {};
+    return ZRKIGWMSet_var(heldOwner.Get());
   }
   IUnknown* owner = nullptr;
   if (view) {
@@ -69,7 +66,7 @@ bool Answers(const ZRKBaseUnknown_var& object, const IID& iid) {
   if (!object) return false;
   void* answer = nullptr;
   const HRESULT result = object->QueryInterface(iid, &answer);
-  if (answer) static_cast<IUnknown*>(answer)->Release();
+  ZRKInterfaceHandle<IUnknown>::Adopt(static_cast<IUnknown*>(answer)).Clear();
   return SUCCEEDED(result);
 }
 

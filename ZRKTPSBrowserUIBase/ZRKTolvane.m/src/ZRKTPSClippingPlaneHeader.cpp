@@ -1,5 +1,6 @@
 #include "ZRKTPSClippingPlaneHeader.h"
 
+#include "AnnotationMode.h"
 #include "Assertion.h"
 #include "HeaderFrame.h"
 #include "ZRK3DViewer.h"
@@ -9,7 +10,6 @@
 #include "ZRKFrmEditor.h"
 #include "ZRKFrmLayout.h"
 #include "ZRKFrmWindow.h"
-#include "ZRKIGWMAnnotationMode.h"
 #include "ZRKIGWMCapture.h"
 #include "ZRKIGWMSet.h"
 #include "ZRKITPSClippingPlaneServices.h"
@@ -26,22 +26,10 @@ namespace {
 constexpr const char* kSourceFile = "ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKTPSClippingPlaneHeader";
 constexpr const char* kSavedActiveViewHeaderId = "ZRKTPSSavedActiveViewHdr";
 
-template <class Interface>
-void ReleaseHeld(Interface*& member) {
-  if (member) {
-    member->Release();
-    member = nullptr;
-  }
-}
-
 // Asked afresh each time: review mode can be switched while the header lives.
 unsigned char IsReviewModeOn() {
-  void* raw = nullptr;
-  if (FAILED(ZRKGWMInstantiateComponentBase(ZRKGWMAnnotationModeComponent, &raw)) || !raw) return 0;
-  auto* mode = static_cast<ZRKIGWMAnnotationMode*>(raw);
-  const unsigned char review = mode->IsReviewMode();
-  mode->Release();
-  return review;
+  const zrktolvane::AnnotationMode_var mode = zrktolvane::InstantiateAnnotationMode();
+  return mode ? mode->IsReviewMode() : 0;
 }
 
 // The 3D viewer of the current window, or null when there is none or it is of another kind.
@@ -61,38 +49,35 @@ ZRKTPSClippingPlaneHeader::ZRKTPSClippingPlaneHeader(const ZRKString& id, unsign
 
   void* services = nullptr;
   ZRKTPSInstantiateComponentBase(ZRKTPSClippingPlaneServicesComponent, &services);
-  services_ = static_cast<ZRKITPSClippingPlaneServices*>(services);
+  services_ = ZRKInterfaceHandle<ZRKITPSClippingPlaneServices>::Adopt(
+      static_cast<ZRKITPSClippingPlaneServices*>(services));
 
-  void* mode = nullptr;
-  ZRKGWMInstantiateComponentBase(ZRKGWMAnnotationModeComponent, &mode);
-  if (mode) {
-    auto* annotationMode = static_cast<ZRKIGWMAnnotationMode*>(mode);
-    navAddinMode_ = annotationMode->IsNavAddinMode();
-    annotationMode->Release();
+  if (const zrktolvane::AnnotationMode_var mode = zrktolvane::InstantiateAnnotationMode()) {
+    navAddinMode_ = mode->IsNavAddinMode();
   } else {
     zrktolvane::ReportPointerAssertion(kSourceFile, __LINE__);
   }
 }
 
 ZRKTPSClippingPlaneHeader::~ZRKTPSClippingPlaneHeader() {
-  ReleaseHeld(services_);
-  ReleaseHeld(currentSet_);
-  ReleaseHeld(currentCapture_);
+  services_.Clear();
+  currentSet_.Clear();
+  currentCapture_.Clear();
   delete partToContext_;
   partToContext_ = nullptr;
 }
 
 template <class Interface>
-HRESULT ZRKTPSClippingPlaneHeader::ValuateMember(Interface*& member, Interface* given) {
+HRESULT ZRKTPSClippingPlaneHeader::ValuateMember(ZRKInterfaceHandle<Interface>& member, Interface* given) {
   // In navigation add-in mode and during refinement development a null value is no request to
   // forget: the clipping plane keeps the set, capture and transformation it was given.
   if (!given && (navAddinMode_ || ZRKDfuFacetServices::IsRefinementDevActive())) return S_OK;
   delete partToContext_;
   partToContext_ = nullptr;
-  ReleaseHeld(member);
-  member = given;
+  member.Clear();
   if (!given) return E_FAIL;
   given->AddRef();
+  member = ZRKInterfaceHandle<Interface>::Adopt(given);
   return S_OK;
 }
 
@@ -132,7 +117,7 @@ HRESULT ZRKTPSClippingPlaneHeader::ApplyClippingPlaneToCapture(ZRKPathElement* p
 HRESULT ZRKTPSClippingPlaneHeader::GetCurrentClippingPlaneService(ZRKITPSClippingPlaneServices** services) {
   if (!services || !services_) return E_INVALIDARG;
   services_->AddRef();
-  *services = services_;
+  *services = services_.Get();
   return S_OK;
 }
 
@@ -193,21 +178,21 @@ void ZRKTPSClippingPlaneHeader::SetCheck(int value, int notify) {
 
   unsigned char newState = 0;
   if (value) {
-    services_->ActivateClippingPlane(currentSet_, currentCapture_, partToContext_);
+    services_->ActivateClippingPlane(currentSet_.Get(), currentCapture_.Get(), partToContext_);
     newState = 1;
   } else {
     services_->DeactivateClippingPlane();
-    ReleaseHeld(currentSet_);
+    currentSet_.Clear();
     if (currentCapture_) {
       // The review mode is asked even when the add-in mode already decides, so that the mode
       // component is consulted at every switch-off of a capture.
       const unsigned char reviewMode = IsReviewModeOn();
       if (navAddinMode_ || reviewMode) BecomeUnavailable();
-      ReleaseHeld(currentCapture_);
+      currentCapture_.Clear();
     }
   }
 
-  if (SUCCEEDED(services_->SetClippingPlaneState(newState, 0, currentSet_, currentCapture_, 0))) {
+  if (SUCCEEDED(services_->SetClippingPlaneState(newState, 0, currentSet_.Get(), currentCapture_.Get(), 0))) {
     ZRKIGWMCapture* found = nullptr;
     if (SUCCEEDED(AreWeInCapture(&found)) && found) {
       const auto capture = ZRKInterfaceHandle<ZRKIGWMCapture>::Adopt(found);
@@ -224,6 +209,6 @@ void ZRKTPSClippingPlaneHeader::SetCheck(int value, int notify) {
     }
   }
 
-  services_->UpdateClippingPlaneDisplay(0, currentSet_, 0);
+  services_->UpdateClippingPlaneDisplay(0, currentSet_.Get(), 0);
   ZRKCheckHeader::SetCheck(value, 0);
 }

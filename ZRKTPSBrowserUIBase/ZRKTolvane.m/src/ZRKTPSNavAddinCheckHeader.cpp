@@ -15,7 +15,7 @@ ZRKTPSNavAddinCheckHeader::ZRKTPSNavAddinCheckHeader(const ZRKString& id, const 
 }
 
 // Only the reference goes: the add-in's headers keep the availability they have.
-ZRKTPSNavAddinCheckHeader::~ZRKTPSNavAddinCheckHeader() { ReleaseCommand(); }
+ZRKTPSNavAddinCheckHeader::~ZRKTPSNavAddinCheckHeader() = default;
 
 void ZRKTPSNavAddinCheckHeader::SetChecked() {
   ZRKCheckHeader::SetChecked();
@@ -23,11 +23,11 @@ void ZRKTPSNavAddinCheckHeader::SetChecked() {
     manager->WriteShowHidePreference(1);
     unsigned int headerMode = 0;
     manager->GetHeaderMode(headerMode);
-    if (headerMode == 0) ReleaseCommand();
+    if (headerMode == 0) command_.Clear();
   }
   if (command_) return;
 
-  command_ = new ZRKTPSNavAddinCmd;
+  command_ = ZRKInterfaceHandle<ZRKTPSNavAddinCmd>::Adopt(new ZRKTPSNavAddinCmd);
   if (!command_) {
     // The button stays checked, so the next check tries again.
     ZRKSysLogError("ZRKTPSNavAddinCheckHeader: the navigation add-in command could not be allocated; "
@@ -44,13 +44,6 @@ void ZRKTPSNavAddinCheckHeader::SetUnChecked() {
   }
   if (command_) {
     command_->PutHeadersUnavailable();
-    ReleaseCommand();
-  }
-}
-
-void ZRKTPSNavAddinCheckHeader::ReleaseCommand() {
-  if (command_) {
-    command_->Release();
-    command_ = nullptr;
+    command_.Clear();
   }
 }
