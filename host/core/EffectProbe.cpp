@@ -97,11 +97,7 @@ EffectProbe::Snapshot EffectProbe::Take() const {
   snapshot.modules = ZRKModuleLoader::LoadedModules();
   for (const RepositoryName& name : session_.Repositories().All()) {
     RepositorySnapshot repository{name, {}, {}, {}, 0, {}};
-    if (name.kind == RepositoryKind::Settings) {
-      FillFrom(ZRKSettingRepository::GetRepository(name.name.c_str(), 0, ZRKSettingReadWrite, nullptr), repository);
-    } else {
-      FillFrom(ZRKSysPreferenceRepository::GetPreferenceRepository(name.name.c_str()), repository);
-    }
+    WithRepository(name, [&](auto* opened) { FillFrom(opened, repository); });
     repository.file = IdentityAt(repository.filePath);
     snapshot.repositories.push_back(std::move(repository));
   }

@@ -10,8 +10,6 @@ namespace zrkframe::host {
 
 namespace {
 
-constexpr int kCheckedCommandState = 3;
-
 std::string OrDash(const ZRKString& text) { return text.GetLengthInChar() ? text.str() : "-"; }
 
 std::string CheckState(int checked) {
@@ -23,8 +21,8 @@ std::string CheckState(int checked) {
 std::string CommandState(const HeaderState& state) {
   const std::string command = "cmd " + std::to_string(state.value);
   if (!state.hasCheckBehaviour) return command;
-  if (state.value == kCheckedCommandState) return "checked (" + command + ")";
-  if (state.value == 0) return "unchecked (" + command + ")";
+  if (state.value == ZRKAfrCommandChecked) return "checked (" + command + ")";
+  if (state.value == ZRKAfrCommandUnchecked) return "unchecked (" + command + ")";
   return command;
 }
 

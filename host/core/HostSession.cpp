@@ -1,7 +1,7 @@
 #include "HostSession.h"
 
 #include "ConsoleError.h"
-#include "../dfcbase/ZRKDfcBaseDocument.h"
+#include "ZRKDfcBaseDocument.h"
 
 #include "ZRK3DViewer.h"
 #include "ZRKAnnotationSession.h"

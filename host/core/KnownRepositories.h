@@ -3,6 +3,9 @@
 // them.
 #pragma once
 
+#include "ZRKSettingRepository.h"
+#include "ZRKSysPreferenceRepository.h"
+
 #include <string>
 #include <vector>
 
@@ -28,5 +31,14 @@ class KnownRepositories {
 };
 
 const char* KindName(RepositoryKind kind);
+
+// Answers visit called with the frame's repository of that kind and name, null when it cannot
+// be opened: a ZRKSettingRepository* or a ZRKSysPreferenceRepository*, which read alike.
+template <class Visit>
+auto WithRepository(const RepositoryName& name, Visit&& visit) {
+  if (name.kind == RepositoryKind::Settings)
+    return visit(ZRKSettingRepository::GetRepository(name.name.c_str(), 0, ZRKSettingReadWrite, nullptr));
+  return visit(ZRKSysPreferenceRepository::GetPreferenceRepository(name.name.c_str()));
+}
 
 }  // namespace zrkframe::host

@@ -20,9 +20,7 @@ RepositoryContent ContentOf(Repository* repository) {
 }  // namespace
 
 RepositoryContent ReadRepository(const RepositoryName& name) {
-  if (name.kind == RepositoryKind::Settings)
-    return ContentOf(ZRKSettingRepository::GetRepository(name.name.c_str(), 0, ZRKSettingReadWrite, nullptr));
-  return ContentOf(ZRKSysPreferenceRepository::GetPreferenceRepository(name.name.c_str()));
+  return WithRepository(name, [](auto* repository) { return ContentOf(repository); });
 }
 
 std::string ValuesText(const std::vector<int>& values) {

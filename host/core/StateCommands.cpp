@@ -99,13 +99,9 @@ void PrintRepository(const HostSession& session, const char* kind, const std::st
 }
 
 void PrintRepository(const HostSession& session, const RepositoryName& name, std::ostream& out) {
-  if (name.kind == RepositoryKind::Settings) {
-    PrintRepository(session, KindName(name.kind), name.name,
-                    ZRKSettingRepository::GetRepository(name.name.c_str(), 0, ZRKSettingReadWrite, nullptr), out);
-  } else {
-    PrintRepository(session, KindName(name.kind), name.name,
-                    ZRKSysPreferenceRepository::GetPreferenceRepository(name.name.c_str()), out);
-  }
+  WithRepository(name, [&](auto* repository) {
+    PrintRepository(session, KindName(name.kind), name.name, repository, out);
+  });
 }
 
 // settings [REPOSITORY]: every known repository, or both kinds under one name.

@@ -29,6 +29,12 @@ enum ZRKAfrHeaderBehavior {
   ZRKAfrHeaderCheck = 1,
 };
 
+// The command states a click toggles between on a header with check behaviour.
+enum ZRKAfrCheckCommandState : int {
+  ZRKAfrCommandUnchecked = 0,
+  ZRKAfrCommandChecked = 3,
+};
+
 // Availability modes, one bit each.
 enum ZRKFrmAvailabilityMode : unsigned int {
   ZRKFrmAvailabilityMode4 = 4,

@@ -7,7 +7,6 @@
 #include "ZRKFrmWindow.h"
 #include "ZRKModuleLoader.h"
 #include "frame/FrameImpl.h"
-#include "headers/CheckBehaviour.h"
 
 #include <algorithm>
 #include <utility>
@@ -147,9 +146,9 @@ std::vector<ZRKCommandHeader*> ZRKFrame::Headers() const { return impl_->headers
 ZRKCommand* ZRKFrame::Click(ZRKCommandHeader* header) {
   if (!header) return nullptr;
   if (!header->IsAKindOf("ZRKCheckHeader") && header->GetBehavior() == ZRKAfrHeaderCheck) {
-    header->SetCmdState(header->GetCmdState() == zrkframe::kCheckedCommandState
-                            ? zrkframe::kUncheckedCommandState
-                            : zrkframe::kCheckedCommandState);
+    header->SetCmdState(header->GetCmdState() == ZRKAfrCommandChecked
+                            ? ZRKAfrCommandUnchecked
+                            : ZRKAfrCommandChecked);
   }
   return header->StartCommand();
 }

@@ -12,7 +12,6 @@
 #include "frame/FrameInternals.h"
 #include "frame/ToolbarStore.h"
 #include "headers/ArgumentScope.h"
-#include "headers/CheckBehaviour.h"
 #include "headers/HeaderList.h"
 #include "identity/FrameClassIdentity.h"
 
@@ -145,7 +144,7 @@ ZRKCommand* ZRKCommandHeader::StartCommand() {
   if (!factory) return nullptr;
 
   ZRKAfrCommandHeaderArgs* arguments = ArgumentsForStart(state.arguments, state.behavior == ZRKAfrHeaderCheck,
-                                                         state.cmdState == zrkframe::kCheckedCommandState);
+                                                         state.cmdState == ZRKAfrCommandChecked);
   ZRKCommand* command = nullptr;
   {
     zrkframe::ArgumentScope scope(arguments);
