@@ -15,8 +15,6 @@ namespace zrkframe::window {
 
 namespace {
 
-constexpr int kCheckedCommandState = 3;
-
 // The newest header under each ID, in the order of construction: the headers that have buttons.
 std::vector<ZRKCommandHeader*> NewestHeaders(const ZRKFrame& frame) {
   std::vector<ZRKCommandHeader*> newest;
@@ -40,7 +38,7 @@ bool IsCheckButton(ZRKCommandHeader& header) {
 
 bool IsCheckedNow(ZRKCommandHeader& header) {
   if (const auto* check = ZRKSysDynamicCast<ZRKCheckHeader>(&header)) return check->IsChecked() != 0;
-  return header.GetCmdState() == kCheckedCommandState;
+  return header.GetCmdState() == ZRKAfrCommandChecked;
 }
 
 HeaderToolbar::HeaderToolbar(ZRKFrame& frame, QWidget* parent)
