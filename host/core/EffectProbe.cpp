@@ -90,7 +90,15 @@ void FillFrom(Repository* repository, EffectProbe::RepositorySnapshot& snapshot)
 
 }  // namespace
 
-EffectProbe::EffectProbe(HostSession& session, Saves saves) : session_(session), saves_(saves), before_(Take()) {}
+EffectProbe::EffectProbe(HostSession& session, Saves saves) : session_(session), saves_(saves), before_(Take()) {
+  // The clock file times are stamped with, so that a file written after this reads as later.
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &started_);
+}
+
+bool EffectProbe::WrittenSinceStart(const std::optional<FileIdentity>& file) const {
+  return file && std::make_pair(file->modifiedSeconds, file->modifiedNanoseconds) >=
+                     std::make_pair(static_cast<long long>(started_.tv_sec), static_cast<long long>(started_.tv_nsec));
+}
 
 EffectProbe::Snapshot EffectProbe::Take() const {
   Snapshot snapshot;
@@ -126,7 +134,9 @@ void EffectProbe::Report(std::ostream& out) const {
         before_.repositories.begin(), before_.repositories.end(), [&](const RepositorySnapshot& candidate) {
           return candidate.name.kind == repository.name.kind && candidate.name.name == repository.name.name;
         });
-    const RepositorySnapshot unknownBefore{repository.name, {}, {}, repository.file, 0, {}};
+    // A repository opened during the action: its file, if written since, was saved by it.
+    const RepositorySnapshot unknownBefore{
+        repository.name, {}, {}, WrittenSinceStart(repository.file) ? std::nullopt : repository.file, 0, {}};
     if (ReportRepository(earlier != before_.repositories.end() ? *earlier : unknownBefore, repository, out)) {
       unsaved.push_back(repository.name.name);
     }

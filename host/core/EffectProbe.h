@@ -7,6 +7,8 @@
 #include "HeaderDescription.h"
 #include "KnownRepositories.h"
 
+#include <time.h>
+
 #include <map>
 #include <optional>
 #include <ostream>
@@ -68,9 +70,12 @@ class EffectProbe {
   bool ReportRepository(const RepositorySnapshot& before, const RepositorySnapshot& after,
                         std::ostream& out) const;
 
+  bool WrittenSinceStart(const std::optional<FileIdentity>& file) const;
+
   HostSession& session_;
   Saves saves_;
   Snapshot before_;
+  timespec started_{};
 };
 
 }  // namespace zrkframe::host

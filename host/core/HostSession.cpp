@@ -70,6 +70,12 @@ std::string HostSession::ShownPath(const std::string& path) const {
 
 void HostSession::RunDeferredWork() { frame_->RunDeferredWork(); }
 
+KnownRepositories& HostSession::Repositories() {
+  for (const ZRKFrame::OpenedRepository& opened : frame_->OpenedRepositories())
+    repositories_.Add(opened.preferences ? RepositoryKind::Preferences : RepositoryKind::Settings, opened.name);
+  return repositories_;
+}
+
 void HostSession::LoadModule(const char* name) {
   if (FAILED(frame_->LoadModule(name))) throw ConsoleError(std::string("cannot load module '") + name + "'");
 }

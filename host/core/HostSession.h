@@ -35,7 +35,9 @@ class HostSession {
 
   ZRKFrame& Frame() { return *frame_; }
   const ZRKSampleAnnotatedPart& Part() const { return *part_; }
-  KnownRepositories& Repositories() { return repositories_; }
+  // The repositories the host knows of, with every one the frame has opened so far, whoever
+  // opened it: a click's report and `settings` cover a workbench's own repositories too.
+  KnownRepositories& Repositories();
 
   // A new services object, created by name and asked for its interface, as the annotation
   // browser does. It takes the review mode as it is now. Throws ConsoleError when it fails.

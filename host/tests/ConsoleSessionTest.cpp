@@ -68,6 +68,23 @@ TEST_F(ConsoleSessionTest, ClickedSettingBoundHeaderShowsCheckedInTheNextRun) {
   }
 }
 
+// Whoever opens a repository, the host reports and lists it: here a module's command, on a
+// repository no command of the console names.
+TEST_F(ConsoleSessionTest, AClickReportsAndSettingsListTheRepositoriesAModuleOpenedItself) {
+  const ProcessResult result =
+      Run("header ZRKHostTestHdr ZRKHostTestModule ZRKHostTestCountCmd; click ZRKHostTestHdr; settings");
+  ASSERT_EQ(result.exitStatus, 0) << result.err;
+  const std::vector<std::string> out = Lines(result.out);
+  EXPECT_TRUE(HasLine(result.out, "  module loaded: ZRKHostTestModule")) << result.out;
+  EXPECT_TRUE(HasLine(result.out, "  setting written: ZRKHostTestOwn Starts = 1 (was unset)")) << result.out;
+  EXPECT_THAT(out, Contains(::testing::StartsWith("  saved: ZRKHostTestOwn -> "))) << result.out;
+  const auto listed = std::find_if(out.begin(), out.end(), [](const std::string& line) {
+    return line.find("ZRKHostTestOwn") != std::string::npos && line.find("saved") == std::string::npos &&
+           line.find("written") == std::string::npos;
+  });
+  ASSERT_NE(listed, out.end()) << "settings does not list the module's repository:\n" << result.out;
+}
+
 TEST_F(ConsoleSessionTest, BasicHeadersStartTheirCommandsInZRKDfcBase) {
   const struct {
     const char* id;

@@ -95,6 +95,14 @@ class ZRK_FRAME_API ZRKFrame {
   // repository first takes what was saved meanwhile.
   void SetFollowFiles(bool follow);
 
+  // Every settings and preference repository opened so far, whoever opened it (a host, the
+  // module, a workbench), settings first, each kind by name.
+  struct OpenedRepository {
+    std::string name;
+    bool preferences = false;  // a preference repository, else a settings repository
+  };
+  std::vector<OpenedRepository> OpenedRepositories() const;
+
  private:
   friend class ZRKFrameAccess;
   struct Impl;

@@ -181,6 +181,10 @@ int ZRKFrame::ChangeDescriptor() const {
   return impl_->repositories ? impl_->repositories->ChangeDescriptor() : -1;
 }
 
+std::vector<ZRKFrame::OpenedRepository> ZRKFrame::OpenedRepositories() const {
+  return impl_->repositories ? impl_->repositories->Opened() : std::vector<OpenedRepository>{};
+}
+
 std::vector<ZRKFrame::FollowedChange> ZRKFrame::ProcessPendingChanges() {
   if (!impl_->repositories) return {};
   return impl_->repositories->ProcessPendingChanges();

@@ -235,4 +235,11 @@ void RepositoryRegistry::SetFollowFiles(bool follow) {
   }
 }
 
+std::vector<ZRKFrame::OpenedRepository> RepositoryRegistry::Opened() const {
+  std::vector<ZRKFrame::OpenedRepository> opened;
+  for (const auto& entry : impl_->settings) opened.push_back({entry.first, false});
+  for (const auto& entry : impl_->preferences) opened.push_back({entry.first, true});
+  return opened;
+}
+
 }  // namespace zrkframe

@@ -35,6 +35,8 @@ class RepositoryRegistry {
   std::vector<std::string> SaveUnsaved();
 
   const std::string& Folder() const;
+  // As ZRKFrame::OpenedRepositories.
+  std::vector<ZRKFrame::OpenedRepository> Opened() const;
 
   // As the frame's operations of the same names.
   int ChangeDescriptor() const;
