@@ -2,7 +2,9 @@
 // in this process, on the offscreen platform; the program itself as a child process for its
 // screenshots and its start without a display.
 #include <QAction>
+#include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItem>
 #include <memory>
@@ -176,6 +179,48 @@ class WindowTest : public QObject {
     // The change arrives through the frame's change descriptor, whenever the event loop runs.
     QTRY_VERIFY(button->isChecked());
     QVERIFY(Window().Log().Text().contains("saved by another process: ZRKTPSCheckHdr"));
+  }
+
+  void theHeadersMenuConstructsWhatTheConsoleConstructs_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("texts");  // the dialog's text fields, in order
+    QTest::addColumn<bool>("flag");          // its check box, where it has one
+    QTest::addColumn<QString>("constructed");
+    QTest::newRow("check") << "Construct.Check" << QStringList{"ZRKTPSDialogHdr", "Dialog key", "1"} << false
+                           << "constructed ZRKTPSBrowserCheckHeader ZRKTPSDialogHdr: checked";
+    QTest::newRow("keepdisplay") << "Construct.KeepDisplay" << QStringList{"ZRKTPSDialogHdr", "Keep", "0"}
+                                 << false
+                                 << "constructed ZRKTPSKeepDisplayCheckHeader ZRKTPSDialogHdr: unchecked";
+    QTest::newRow("prefcheck")
+        << "Construct.PrefCheck" << QStringList{"ZRKTPSDialogHdr", "ZRKTPSPrefs", "Glow", "0"} << true
+        << "constructed ZRKDfuHeaderCheckPreference ZRKTPSDialogHdr: unchecked (cmd 0)";
+    QTest::newRow("navaddin") << "Construct.NavAddin" << QStringList{"ZRKTPSDialogHdr"} << false
+                              << "constructed ZRKTPSNavAddinCheckHeader ZRKTPSDialogHdr: unchecked";
+    QTest::newRow("header") << "Construct.Header"
+                            << QStringList{"ZRKTPSDialogHdr", "ZRKDfcBase", "ZRKTPSCmdShow"} << false
+                            << "constructed ZRKTPSHeader ZRKTPSDialogHdr: cmd 0";
+  }
+
+  void theHeadersMenuConstructsWhatTheConsoleConstructs() {
+    QFETCH(QString, action);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, flag);
+    QFETCH(QString, constructed);
+    bool filled = false;
+    QTimer::singleShot(0, this, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
+      if (fields.size() != texts.size()) return dialog->reject();
+      for (qsizetype i = 0; i < fields.size(); ++i) fields[i]->setText(texts[i]);
+      for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) box->setChecked(flag);
+      filled = true;
+      dialog->accept();
+    });
+    Window().Menus().Action(action)->trigger();
+    QVERIFY(filled);
+    QVERIFY2(Window().Log().Text().contains(constructed), qPrintable(Window().Log().Text()));
+    QVERIFY(Button("ZRKTPSDialogHdr"));
   }
 
   void aRightClickShowsTheFilledMenuAndAnEntryClicksItsHeader_data() {
