@@ -137,14 +137,6 @@ TEST_P(BrowserCheckHeaderTest, CloneIsBoundToTheSameKey) {
   EXPECT_EQ(IsChecked(unsetClone.get()), 0);
 }
 
-TEST_P(BrowserCheckHeaderTest, CloneIsNullWhenItCannotBeAllocated) {
-  ZRKTPSBrowserCheckHeader* header = Make("Hdr", "Key");
-  const long live = ZRKObjectAllocator::LiveObjects();
-  ZRKObjectAllocator::FailNextAllocations(1);
-  EXPECT_EQ(header->Clone(), nullptr);
-  EXPECT_EQ(ZRKObjectAllocator::LiveObjects(), live);
-}
-
 // A header kept past its frame (a clone, or a listed header someone still references) holds a
 // repository the frame has destroyed: it must neither write into it nor, once a new frame runs,
 // into the new frame's repository, which it never subscribed to.

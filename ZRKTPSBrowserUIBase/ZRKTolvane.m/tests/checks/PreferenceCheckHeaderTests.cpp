@@ -258,14 +258,6 @@ TEST_F(PreferenceCheckHeaderTest, CloneFollowsTheSameSettingAndStartsTheSameComm
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{});
 }
 
-TEST_F(PreferenceCheckHeaderTest, CloneIsNullWhenItCannotBeAllocated) {
-  ZRKDfuHeaderCheckPreference* header = Make(kRepository, "Key", 0);
-  const long live = ZRKObjectAllocator::LiveObjects();
-  ZRKObjectAllocator::FailNextAllocations(1);
-  EXPECT_EQ(header->Clone(), nullptr);
-  EXPECT_EQ(ZRKObjectAllocator::LiveObjects(), live);
-}
-
 TEST_F(PreferenceCheckHeaderTest, CloneOfAnotherKindStaysEmptyAndUnsubscribed) {
   auto* plain = new ZRKCommandHeader("Plain", "ZRKTolvane", "ZRKDfuCheckPreferenceCmd", nullptr, 1);
   Owned<PreferenceCloneOfAnySource> clone(new PreferenceCloneOfAnySource(plain));

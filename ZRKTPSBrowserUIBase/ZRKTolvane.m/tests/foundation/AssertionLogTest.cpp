@@ -17,29 +17,32 @@ constexpr const char* kHdrDefinesSource = "ZRKTPSBrowserUIBase/ZRKTolvane.m/src/
 
 using AssertionLogTest = FrameFixture;
 
-TEST_F(AssertionLogTest, OutsideDevelopmentTheMessageGoesToTheErrorLogOnly) {
-  ZRKSetDevelopmentStage(0);
-  testing::internal::CaptureStdout();
-  ZRKTPSHdrDefines::SetBasicModesOnHeader(nullptr, 0);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+// The module's own report, through its exported code: the form and the choice of log are the
+// ones AssertionFormTest pins on the helper itself.
+TEST_F(AssertionLogTest, TheModulesReportGoesToTheLogTheDevelopmentStageChooses) {
+  const struct {
+    int stage;
+    ZRKLogKind logged;
+    ZRKLogKind notLogged;
+    bool printed;
+  } cases[] = {
+      {0, ZRKLogKind::Error, ZRKLogKind::Abend, false},
+      {1, ZRKLogKind::Abend, ZRKLogKind::Error, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stage);
+    ZRKSysLog::Clear();
+    ZRKSetDevelopmentStage(c.stage);
+    testing::internal::CaptureStdout();
+    ZRKTPSHdrDefines::SetBasicModesOnHeader(nullptr, 0);
+    const std::string printed = testing::internal::GetCapturedStdout();
 
-  const auto errors = LogMessages(ZRKLogKind::Error);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_TRUE(IsAssertionMessage(errors[0], zrktest::kPointerKind, "", kHdrDefinesSource));
-  EXPECT_TRUE(LogMessages(ZRKLogKind::Abend).empty());
-}
-
-TEST_F(AssertionLogTest, InDevelopmentTheMessageIsPrintedAndGoesToTheAbendLog) {
-  ZRKSetDevelopmentStage(1);
-  testing::internal::CaptureStdout();
-  ZRKTPSHdrDefines::SetBasicModesOnHeader(nullptr, 0);
-  const std::string printed = testing::internal::GetCapturedStdout();
-
-  const auto abends = LogMessages(ZRKLogKind::Abend);
-  ASSERT_EQ(abends.size(), 1u);
-  EXPECT_TRUE(IsAssertionMessage(abends[0], zrktest::kPointerKind, "", kHdrDefinesSource));
-  EXPECT_EQ(printed, abends[0]);
-  EXPECT_TRUE(LogMessages(ZRKLogKind::Error).empty());
+    const auto messages = LogMessages(c.logged);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(IsAssertionMessage(messages[0], zrktest::kPointerKind, "", kHdrDefinesSource));
+    EXPECT_TRUE(LogMessages(c.notLogged).empty());
+    EXPECT_EQ(printed, c.printed ? messages[0] : "");
+  }
 }
 
 }  // namespace

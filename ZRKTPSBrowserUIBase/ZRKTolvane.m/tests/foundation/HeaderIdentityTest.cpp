@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 #include "ZRKCheckHeader.h"
 #include "ZRKDfuHeaderCheckPreference.h"
+#include "ZRKObjectAllocator.h"
 #include "ZRKTPSBasicBrowserHeaders.h"
 #include "ZRKTPSBrowserCheckHeader.h"
 #include "ZRKTPSClippingPlaneHeader.h"
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,17 +41,9 @@ struct IdentityCase {
   std::function<ZRKCommandHeader*()> construct;
 };
 
-class HeaderIdentityTest : public FrameFixture {
- protected:
-  // The frame's own answers, which levels above 0 defer to.
-  ZRKCommandHeader* PlainBase(const std::string& metaBase) {
-    if (metaBase == "ZRKCheckHeader") return new ZRKCheckHeader("ZRKTestPlainCheckHdr", "");
-    return new ZRKCommandHeader("ZRKTestPlainHdr", "ZRKTolvaneTests", "ZRKTestNoCmd", nullptr, 1);
-  }
-};
-
-TEST_F(HeaderIdentityTest, EveryHeaderClassAnswersItsIdentity) {
-  const IdentityCase cases[] = {
+// Every header class of the module, with one way to construct it.
+std::vector<IdentityCase> EveryHeaderClass() {
+  return {
       {"ZRKDfuHeaderCheckPreference", StaticsOf<ZRKDfuHeaderCheckPreference>(), "ZRKCommandHeader", "ZRKnull",
        "ZRKDfuHeaderCheckPreference",
        [] { return new ZRKDfuHeaderCheckPreference("ZRKTestPrefHdr", "ZRKTestPrefs", "Key", 1, 0, 0); }},
@@ -69,7 +63,19 @@ TEST_F(HeaderIdentityTest, EveryHeaderClassAnswersItsIdentity) {
       {"ZRKTPSNavAddinCheckHeader", StaticsOf<ZRKTPSNavAddinCheckHeader>(), "ZRKCheckHeader", "ZRKNull",
        "ZRKTPSHeader", [] { return new ZRKTPSNavAddinCheckHeader("ZRKTestNavHdr", "ZRKTestNoCmd", 0); }},
   };
-  for (const IdentityCase& c : cases) {
+}
+
+class HeaderIdentityTest : public FrameFixture {
+ protected:
+  // The frame's own answers, which levels above 0 defer to.
+  ZRKCommandHeader* PlainBase(const std::string& metaBase) {
+    if (metaBase == "ZRKCheckHeader") return new ZRKCheckHeader("ZRKTestPlainCheckHdr", "");
+    return new ZRKCommandHeader("ZRKTestPlainHdr", "ZRKTolvaneTests", "ZRKTestNoCmd", nullptr, 1);
+  }
+};
+
+TEST_F(HeaderIdentityTest, EveryHeaderClassAnswersItsIdentity) {
+  for (const IdentityCase& c : EveryHeaderClass()) {
     SCOPED_TRACE(c.className);
     ZRKCommandHeader* header = c.construct();
     ASSERT_NE(header, nullptr);
@@ -100,12 +106,25 @@ TEST_F(HeaderIdentityTest, EveryHeaderClassAnswersItsIdentity) {
   }
 }
 
+TEST_F(HeaderIdentityTest, CloneIsNullWhenItCannotBeAllocated) {
+  for (const IdentityCase& c : EveryHeaderClass()) {
+    SCOPED_TRACE(c.className);
+    ZRKCommandHeader* header = c.construct();
+    ASSERT_NE(header, nullptr);
+    const long live = ZRKObjectAllocator::LiveObjects();
+    ZRKObjectAllocator::FailNextAllocations(1);
+    EXPECT_EQ(header->Clone(), nullptr);
+    EXPECT_EQ(ZRKObjectAllocator::LiveObjects(), live);
+  }
+}
+
 TEST_F(HeaderIdentityTest, KeepDisplayHeaderIsNoKindOfBrowserCheckHeader) {
   auto* keep = new ZRKTPSKeepDisplayCheckHeader("ZRKTestKeepHdr", "Key", 0, 0);
   EXPECT_STREQ(keep->IsA(), "ZRKTPSKeepDisplayCheckHeader");
   EXPECT_EQ(keep->IsAKindOf("ZRKTPSBrowserCheckHeader"), 0);
   EXPECT_EQ(ZRKSysDynamicCast(keep, ZRKTPSBrowserCheckHeader::MetaObject()), nullptr);
   EXPECT_EQ(ZRKSysDynamicCast(keep, ZRKCheckHeader::MetaObject()), keep);
+  EXPECT_EQ(ZRKSysDynamicCast<ZRKTPSKeepDisplayCheckHeader>(keep), keep);
   EXPECT_NE(keep->GetResourceFile(1).str(), "ZRKTPSHeader");
 }
 

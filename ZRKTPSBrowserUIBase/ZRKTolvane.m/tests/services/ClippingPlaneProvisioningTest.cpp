@@ -54,28 +54,27 @@ class ClippingPlaneProvisioningTest : public zrktest::ServicesFixture {
 
 TEST_F(ClippingPlaneProvisioningTest, ModeChoosesTheHeaderId) {
   const struct {
+    const char* name;
     Modes modes;
     const char* id;
   } cases[] = {
-      {{true, "PrtWks", false, false}, kPlainId},
-      {{true, "TPSCapture", false, false}, kPlainId},
-      {{true, "PrtWks", true, true}, kPlainId},
-      {{true, "TPSCapture", true, false}, kPlainId},
-      {{true, "ZRKTestWorkshop", false, false}, kReviewId},
-      {{true, "", false, false}, kReviewId},
+      {"refinement in the part workshop", {true, "PrtWks", false, false}, kPlainId},
+      {"refinement in the capture workshop", {true, "TPSCapture", false, false}, kPlainId},
+      {"refinement in the part workshop, both modes on", {true, "PrtWks", true, true}, kPlainId},
+      {"refinement in the capture workshop, add-in on", {true, "TPSCapture", true, false}, kPlainId},
+      {"refinement in another workshop", {true, "ZRKTestWorkshop", false, false}, kReviewId},
+      {"refinement in an unnamed workshop", {true, "", false, false}, kReviewId},
       // Refinement development does not ask the annotation modes.
-      {{true, "PrtWks", true, true, false}, kPlainId},
-      {{true, "ZRKTestWorkshop", false, false, false}, kReviewId},
-      {{false, nullptr, false, false}, kPlainId},
-      {{false, "ZRKTestWorkshop", true, false}, kNavAddinId},
-      {{false, nullptr, false, true}, kReviewId},
-      {{false, "PrtWks", true, true}, kReviewId},
+      {"refinement in the part workshop, no mode component", {true, "PrtWks", true, true, false}, kPlainId},
+      {"refinement in another workshop, no mode component", {true, "ZRKTestWorkshop", false, false, false},
+       kReviewId},
+      {"no mode on", {false, nullptr, false, false}, kPlainId},
+      {"navigation add-in mode", {false, "ZRKTestWorkshop", true, false}, kNavAddinId},
+      {"review mode", {false, nullptr, false, true}, kReviewId},
+      {"review mode wins over the add-in mode", {false, "PrtWks", true, true}, kReviewId},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "refinement " << c.modes.refinement << ", workshop "
-                                    << (c.modes.workshop ? c.modes.workshop : "(none)")
-                                    << ", navigation add-in " << c.modes.navAddin << ", review "
-                                    << c.modes.review << ", mode component " << c.modes.modeComponent);
+    SCOPED_TRACE(c.name);
     RestartFrame();
     SetModes(c.modes);
     ZRKSysLog::Clear();
