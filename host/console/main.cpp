@@ -78,9 +78,11 @@ int RunInput(const Options& options, HostSession& session) {
 // What a command could not save is still in memory; this is its last chance before the frame
 // drops it. Answers whether everything is saved.
 bool SaveBeforeQuitting(HostSession& session) {
-  const std::vector<std::string> failures = session.Frame().SaveUnsavedRepositories();
+  std::vector<std::string> failures;
+  const HRESULT saved = session.Frame().SaveUnsavedRepositories(failures);
+  if (saved == E_OUTOFMEMORY) std::cerr << "zrkframe: not saved at quit: out of memory\n";
   for (const std::string& failure : failures) std::cerr << "zrkframe: not saved at quit: " << failure << '\n';
-  return failures.empty();
+  return SUCCEEDED(saved);
 }
 
 }  // namespace

@@ -38,8 +38,10 @@ class ZRK_FRAME_API ZRKFrame {
   void Shutdown();
   const std::string& SettingsFolder() const;
   // Saves every repository with unsaved changes, as a host does before it ends, since Shutdown
-  // drops them; answers "<file>: <reason>" for each one that could not be saved.
-  std::vector<std::string> SaveUnsavedRepositories();
+  // drops them; puts "<file>: <reason>" in failures for each one that could not be saved and
+  // answers S_OK when all are saved, E_FAIL when some are not, E_OUTOFMEMORY when even the list
+  // of failures could not be made.
+  HRESULT SaveUnsavedRepositories(std::vector<std::string>& failures) noexcept;
 
   // Frame state. An empty name removes the context when both names are empty.
   void SetWorkbench(const ZRKString& name);

@@ -9,6 +9,7 @@
 #include "frame/FrameImpl.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 #include <pwd.h>
 #include <unistd.h>
@@ -101,8 +102,13 @@ void ZRKFrame::Shutdown() {
 
 const std::string& ZRKFrame::SettingsFolder() const { return impl_->settingsFolder; }
 
-std::vector<std::string> ZRKFrame::SaveUnsavedRepositories() {
-  return impl_->repositories ? impl_->repositories->SaveUnsaved() : std::vector<std::string>{};
+HRESULT ZRKFrame::SaveUnsavedRepositories(std::vector<std::string>& failures) noexcept {
+  try {
+    failures = impl_->repositories ? impl_->repositories->SaveUnsaved() : std::vector<std::string>{};
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  return failures.empty() ? S_OK : E_FAIL;
 }
 
 void ZRKFrame::SetWorkbench(const ZRKString& name) {

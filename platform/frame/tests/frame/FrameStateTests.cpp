@@ -6,6 +6,9 @@
 #include "ZRKRecord.h"
 #include "ZRKSettingRepository.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -180,6 +183,33 @@ TEST_F(FrameStateTest, ShutdownDestroysTheHeadersWhileTheirRepositoriesStillStan
 
   Frame().Shutdown();
   EXPECT_EQ(log, (std::vector<std::string>{"notified", "repository still listed", "read 7", "callbacks left 0"}));
+}
+
+// A host's last save before it ends answers whether everything reached its file, naming what did
+// not, so that a quit never reports lost values as saved.
+TEST_F(FrameStateTest, SavingWhatIsUnsavedNamesEachRepositoryThatCannotBeSaved) {
+  std::vector<std::string> failures{"left from before"};
+  EXPECT_EQ(Frame().SaveUnsavedRepositories(failures), S_OK);
+  EXPECT_TRUE(failures.empty());
+
+  ZRKSettingRepository* repository =
+      ZRKSettingRepository::GetRepository(kBoundRepository, 0, ZRKSettingReadWrite, nullptr);
+  ASSERT_NE(repository, nullptr);
+  const std::string folder = Frame().SettingsFolder() + "/settings";
+  const std::string file = folder + "/" + kBoundRepository + ".zrkset";
+  ::mkdir(folder.c_str(), 0755);
+  ASSERT_EQ(::mkdir(file.c_str(), 0755), 0);
+  const int stored = 3;
+  repository->WriteSetting("Key", &stored, 1, 0);
+
+  EXPECT_EQ(Frame().SaveUnsavedRepositories(failures), E_FAIL);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].rfind(file + ": ", 0), 0u) << failures[0];
+
+  ASSERT_EQ(::rmdir(file.c_str()), 0);
+  EXPECT_EQ(Frame().SaveUnsavedRepositories(failures), S_OK);
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(Frame().SaveUnsavedRepositories(failures), S_OK);
 }
 
 TEST(FrameSettingsFolderTest, AGivenFolderWinsThenTheEnvironmentDecides) {
