@@ -6,8 +6,28 @@ include(CMakePackageConfigHelpers)
 set(ZRK_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/ZRKTolvane)
 set(ZRK_INSTALL_RESOURCEDIR ${CMAKE_INSTALL_DATADIR}/zrktolvane/resources)
 
-# Installed libraries find each other beside themselves.
-set_target_properties(ZRKFrame ZRKAnnotation ZRKTolvane PROPERTIES INSTALL_RPATH "$ORIGIN")
+# Installed libraries find each other beside themselves. Their file names carry the major and
+# minor version, as a change of either may change the binary interface while the major is 0.
+set_target_properties(ZRKFrame ZRKAnnotation ZRKTolvane PROPERTIES
+  INSTALL_RPATH "$ORIGIN"
+  VERSION ${PROJECT_VERSION}
+  SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+
+# One pkg-config file a library, for builds that do not use CMake. It names its prefix relative to
+# where it is installed, so that an installation moved elsewhere or made with --prefix holds.
+file(RELATIVE_PATH ZRK_PC_PREFIX_FROM_PCDIR /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" ZRK_PC_PREFIX_FROM_PCDIR "${ZRK_PC_PREFIX_FROM_PCDIR}")
+function(zrk_pkg_config library description requires cflags)
+  set(ZRK_PC_NAME ${library})
+  set(ZRK_PC_DESCRIPTION "${description}")
+  set(ZRK_PC_REQUIRES "${requires}")
+  set(ZRK_PC_CFLAGS "${cflags}")
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ZRKLibrary.pc.in ${CMAKE_BINARY_DIR}/pkgconfig/${library}.pc @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/pkgconfig/${library}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endfunction()
+zrk_pkg_config(ZRKFrame "The application frame and object model modules are loaded into" "" " -std=c++20")
+zrk_pkg_config(ZRKAnnotation "The annotation services and a sample annotated part" "ZRKFrame = ${PROJECT_VERSION}" "")
+zrk_pkg_config(ZRKTolvane "The 3D-annotation browser's header module" "ZRKAnnotation = ${PROJECT_VERSION}" "")
 
 install(TARGETS ZRKFrame ZRKAnnotation ZRKTolvane
   EXPORT ZRKTolvaneTargets

@@ -7,6 +7,7 @@
 #include "ZRKMsgCatalog.h"
 #include "ZRKSysLog.h"
 #include "ZRKTPSHdrDefines.h"
+#include "ZRKTolvaneVersion.h"
 
 #include <dlfcn.h>
 #include <stdlib.h>
@@ -21,6 +22,9 @@ int main() {
     if (!ok) ++failures;
   };
 
+  check(std::string(ZRKTOLVANE_VERSION_STRING) == ZRK_PACKAGE_VERSION &&
+            ZRKTOLVANE_VERSION == ZRKTOLVANE_VERSION_MAJOR * 10000 + ZRKTOLVANE_VERSION_MINOR * 100 + ZRKTOLVANE_VERSION_PATCH,
+        "version macros name the version find_package found");
   check(ZRKGetEnv("ZRK_CONSUMER_UNSET_VARIABLE") == nullptr, "frame answers the environment");
 
   void* mode = nullptr;
