@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
-#include <unordered_map>
 
 namespace zrkframe::host {
 
@@ -93,6 +92,7 @@ void FillFrom(Repository* repository, EffectProbe::RepositorySnapshot& snapshot)
 EffectProbe::EffectProbe(HostSession& session, Saves saves) : session_(session), saves_(saves), before_(Take()) {
   // The clock file times are stamped with, so that a file written after this reads as later.
   ::clock_gettime(CLOCK_REALTIME_COARSE, &started_);
+  session_.HeaderStates().Settle();
 }
 
 bool EffectProbe::WrittenSinceStart(const std::optional<FileIdentity>& file) const {
@@ -109,9 +109,6 @@ EffectProbe::Snapshot EffectProbe::Take() const {
     repository.file = IdentityAt(repository.filePath);
     snapshot.repositories.push_back(std::move(repository));
   }
-  const std::vector<ZRKCommandHeader*> headers = session_.Frame().Headers();
-  snapshot.headerStates.reserve(headers.size());
-  for (ZRKCommandHeader* header : headers) snapshot.headerStates.emplace_back(header, ReadState(*header));
   snapshot.clippingPlaneCalls = ZRKAnnotationSession::ClippingPlaneCallCount();
   snapshot.viewerRemovals = ViewerRemovals();
   snapshot.navAddinAvailable = ZRKAnnotationSession::PutHeadersAvailableCalls();
@@ -160,37 +157,16 @@ void EffectProbe::Report(std::ostream& out) const {
     out << "  navigation add-in: headers made unavailable\n";
   }
 
-  ReportHeaders(after, out);
+  for (const HeaderStateTracker::Change& change : session_.HeaderStates().TakeChanges()) {
+    out << "  header " << change.header->GetID().str() << ": " << DescribeState(change.before) << " -> "
+        << DescribeState(change.now) << '\n';
+  }
 
   if (!unsaved.empty()) {
     std::string names;
     for (const std::string& name : unsaved) names += (names.empty() ? "" : ", ") + name;
     out.flush();
     throw ConsoleError("not saved: " + names + "; kept in memory, saved again at quit");
-  }
-}
-
-// Both lists are in construction order, and a command only appends headers or deletes some: the
-// two are walked side by side, and only where a header left the list does the walk look the
-// rest up by header.
-void EffectProbe::ReportHeaders(const Snapshot& after, std::ostream& out) const {
-  const auto& before = before_.headerStates;
-  std::unordered_map<const ZRKCommandHeader*, std::size_t> beforeIndex;
-  std::size_t next = 0;
-  for (const auto& [header, state] : after.headerStates) {
-    const HeaderState* was = nullptr;
-    if (beforeIndex.empty() && next < before.size() && before[next].first == header) {
-      was = &before[next++].second;
-    } else if (next < before.size()) {
-      if (beforeIndex.empty()) {
-        for (std::size_t i = next; i < before.size(); ++i) beforeIndex.emplace(before[i].first, i);
-      }
-      const auto found = beforeIndex.find(header);
-      if (found != beforeIndex.end()) was = &before[found->second].second;
-    }
-    if (was && *was != state)
-      out << "  header " << header->GetID().str() << ": " << DescribeState(*was) << " -> " << DescribeState(state)
-          << '\n';
   }
 }
 

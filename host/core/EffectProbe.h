@@ -56,8 +56,6 @@ class EffectProbe {
   struct Snapshot {
     std::vector<std::string> modules;
     std::vector<RepositorySnapshot> repositories;
-    // In construction order, as the frame lists them.
-    std::vector<std::pair<ZRKCommandHeader*, HeaderState>> headerStates;
     long long clippingPlaneCalls = 0;
     int viewerRemovals = 0;
     int navAddinAvailable = 0;
@@ -65,7 +63,6 @@ class EffectProbe {
   };
 
   Snapshot Take() const;
-  void ReportHeaders(const Snapshot& after, std::ostream& out) const;
   // Answers whether a save of the repository failed in between.
   bool ReportRepository(const RepositorySnapshot& before, const RepositorySnapshot& after,
                         std::ostream& out) const;

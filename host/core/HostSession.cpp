@@ -28,6 +28,7 @@ HostSession::HostSession(const std::string& settingsFolder, bool followFiles)
   if (!followFiles) frame_->SetFollowFiles(false);
   ZRKAnnotationSession::Reset();
   try {
+    headerStates_ = std::make_unique<HeaderStateTracker>(*frame_);
     LoadModule(kTolvaneModule);
     LoadModule(kZRKDfcBaseModule);
     AttachDocumentToCommands();
@@ -45,6 +46,7 @@ HostSession::HostSession(const std::string& settingsFolder, bool followFiles)
 HostSession::~HostSession() { Close(); }
 
 void HostSession::Close() {
+  headerStates_.reset();
   frame_->Shutdown();
   frame_.reset();
   // The clipping-plane services may still hold the part's set and capture as the active ones.

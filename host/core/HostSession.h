@@ -4,6 +4,7 @@
 // application lists, and the basic headers made by the browser's header services.
 #pragma once
 
+#include "HeaderStateTracker.h"
 #include "KnownRepositories.h"
 
 #include "ZRKBaseUnknown_var.h"
@@ -38,6 +39,7 @@ class HostSession {
   // The repositories the host knows of, with every one the frame has opened so far, whoever
   // opened it: a click's report and `settings` cover a workbench's own repositories too.
   KnownRepositories& Repositories();
+  HeaderStateTracker& HeaderStates() { return *headerStates_; }
 
   // A new services object, created by name and asked for its interface, as the annotation
   // browser does. It takes the review mode as it is now. Throws ConsoleError when it fails.
@@ -68,6 +70,7 @@ class HostSession {
   // The part outlives the frame: the editor and the headers hold its objects until shutdown.
   std::unique_ptr<ZRKSampleAnnotatedPart> part_;
   std::unique_ptr<ZRKFrame> frame_;
+  std::unique_ptr<HeaderStateTracker> headerStates_;
   KnownRepositories repositories_;
   std::string settingsPlaceholder_;
   bool quit_ = false;

@@ -13,6 +13,7 @@
 #include "ZRKString.h"
 #include "ZRKTypes.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,12 @@ class ZRK_FRAME_API ZRKFrame {
 
   // Headers, in the order they were constructed (shadowed ones included).
   std::vector<ZRKCommandHeader*> Headers() const;
+  // How many headers are listed, and how many were ever listed in this frame: while the second
+  // grows by as much as the first, headers only came, and NewestHeaders gives them.
+  std::size_t HeaderCount() const;
+  std::size_t HeadersEverListed() const;
+  // The count headers constructed last, oldest first; all of them when fewer are listed.
+  std::vector<ZRKCommandHeader*> NewestHeaders(std::size_t count) const;
   // A click as the user makes it: a check header's StartCommand; for a header with check
   // behaviour, the command state toggled 0 <-> 3 first, then StartCommand. Answers the command
   // started, or null.
