@@ -75,7 +75,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 }
 
 const char* UsageText() {
-  return "Usage: zrkframe [--settings DIR] [--no-watch] [--script FILE | -c \"COMMAND; ...\" | demo]\n"
+  return "Usage: zrkframe [--settings DIR] [--no-watch] [--script FILE [--replay] | -c \"COMMAND; ...\" | demo]\n"
          "\n"
          "The headless frame host: loads the module ZRKTolvane, opens the sample annotated part and\n"
          "lets you use the annotation browser's headers from a console.\n"
@@ -85,16 +85,36 @@ const char* UsageText() {
          "  --no-watch       do not follow what other processes save to the settings folder;\n"
          "                   it then shows only after this one saves\n"
          "  --script FILE    run the commands of FILE, one a line\n"
+         "  --replay         with --script: replay a macro made with 'record capture FILE' and say\n"
+         "                   whether the headers and settings end as they did when it was recorded\n"
          "  -c COMMANDS      run COMMANDS, separated by ';'\n"
          "  demo             a guided tour of the headers (in a temporary settings folder unless\n"
          "                   --settings is given)\n"
          "  --help           show this text\n"
          "  --version        show the version\n"
          "\n"
-         "Without --script, -c or demo, commands are read from standard input, with a prompt when\n"
-         "it is a terminal. While it waits for a line, what another process saves to the settings\n"
-         "folder shows at once, with the headers whose state it changed. Type 'help' there for the\n"
-         "commands. A script or -c with errors ends with exit status 1; a bad command line with 2.\n";
+         "Without --script, -c or demo, commands are read from standard input, with a prompt and\n"
+         "line editing when it is a terminal: arrow keys, Ctrl-R to search the history, Tab to\n"
+         "complete, Ctrl-C to drop the line, Ctrl-D to end. While it waits for a line, what another\n"
+         "process saves to the settings folder shows at once, with the headers whose state it\n"
+         "changed. Type 'help' there for the commands, 'help COMMAND' for one. A script or -c with\n"
+         "errors, or a replay that diverged, ends with exit status 1; a bad command line with 2.\n"
+         "\n"
+         "Environment:\n"
+         "  ZRK_SETTINGS_DIR       the settings folder when --settings is not given\n"
+         "  XDG_CONFIG_HOME        else the settings folder is $XDG_CONFIG_HOME/zrktolvane\n"
+         "  XDG_STATE_HOME         the typed commands' history: $XDG_STATE_HOME/zrktolvane/history,\n"
+         "                         else ~/.local/state/zrktolvane/history\n"
+         "  ZRK_MODULE_PATH        folders (':' between them) where modules are looked for first\n"
+         "  ZRK_RESOURCE_PATH      where message catalogues are looked for\n"
+         "  ZRK_DEVELOPMENT_STAGE  non-zero: consistency checks are printed and logged as abends\n"
+         "\n"
+         "Examples:\n"
+         "  zrkframe -c \"check ZRKTPSShowNamesHdr ShowNames 0; click ZRKTPSShowNamesHdr\"\n"
+         "  zrkframe -c \"record capture hide.zrk; click ZRKTPSCmdHideAllHdr; record off\" &&\n"
+         "    zrkframe --settings /tmp/fresh --script hide.zrk --replay\n"
+         "\n"
+         "The manual page zrkframe(1) says more.\n";
 }
 
 }  // namespace zrkframe::host

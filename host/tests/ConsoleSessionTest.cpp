@@ -417,6 +417,24 @@ TEST_F(ConsoleSessionTest, HeaderTableFitsAHundredColumnsAndOneHeaderShowsInFull
     EXPECT_THAT(rows, Contains(row)) << result.out;
 }
 
+// --help says where things go and how to start, with examples that run as they stand.
+TEST_F(ConsoleSessionTest, HelpOptionNamesTheEnvironmentAndGivesExamples) {
+  const ProcessResult help = RunZrkframe({"--help"});
+  ASSERT_EQ(help.exitStatus, 0);
+  for (const char* variable :
+       {"ZRK_SETTINGS_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "ZRK_MODULE_PATH", "ZRK_RESOURCE_PATH",
+        "ZRK_DEVELOPMENT_STAGE"})
+    EXPECT_THAT(help.out, HasSubstr("  " + std::string(variable) + " ")) << variable;
+  const std::vector<std::string> lines = Lines(help.out);
+  const auto examples = std::find(lines.begin(), lines.end(), "Examples:");
+  ASSERT_NE(examples, lines.end()) << help.out;
+  const std::string first = examples[1].substr(examples[1].find('"') + 1);
+  const ProcessResult run = Run(first.substr(0, first.rfind('"')));
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("header ZRKTPSShowNamesHdr: unchecked -> checked"));
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 100u) << line;
+}
+
 TEST_F(ConsoleSessionTest, QuitStopsTheInput) {
   const ProcessResult result = Run("quit; nonsense");
   EXPECT_EQ(result.exitStatus, 0);

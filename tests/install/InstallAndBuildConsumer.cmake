@@ -22,7 +22,8 @@ foreach(installed
     include/ZRKTolvane/ZRKBaseUnknown.h include/ZRKTolvane/ZRKAnnotationComponents.h
     include/ZRKTolvane/ZRKTPSHdrDefines.h share/zrktolvane/resources
     lib/cmake/ZRKTolvane/ZRKTolvaneConfig.cmake lib/cmake/ZRKTolvane/ZRKTolvaneConfigVersion.cmake
-    lib/cmake/ZRKTolvane/ZRKModule.cmake bin/zrkframe share/zrktolvane/examples/workbench/CMakeLists.txt)
+    lib/cmake/ZRKTolvane/ZRKModule.cmake bin/zrkframe share/man/man1/zrkframe.1
+    share/zrktolvane/examples/workbench/CMakeLists.txt)
   if(NOT EXISTS ${prefix}/${installed})
     message(FATAL_ERROR "not installed: ${installed}")
   endif()
