@@ -1,6 +1,6 @@
 // Handles: smart pointers that hold one reference on what they designate.
 //
-// ZRKBaseUnknown_var holds an object; ZRKInterfaceHandle<I> holds an interface and is filled
+// ZRKBaseUnknown_var holds an object; `ZRKInterfaceHandle<I>` holds an interface and is filled
 // through CastTo, which asks QueryInterface with I::ClassId() and leaves the handle null when
 // the object does not answer.
 #pragma once

@@ -33,6 +33,8 @@ ZRK_FRAME_API std::string ZRKGuidToString(const GUID& guid);
 // Accepts the braced form in either case; nothing else.
 ZRK_FRAME_API std::optional<GUID> ZRKGuidFromString(std::string_view text);
 
+// Lets a GUID key an unordered container; the standard library's, not part of the reference.
+// \cond
 template <>
 struct std::hash<GUID> {
   std::size_t operator()(const GUID& guid) const noexcept {
@@ -45,6 +47,7 @@ struct std::hash<GUID> {
     return static_cast<std::size_t>(h);
   }
 };
+// \endcond
 
 constexpr IID IID_IUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 // Asked of any object for its ZRKBaseUnknown itself.
