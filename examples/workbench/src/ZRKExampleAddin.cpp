@@ -13,6 +13,15 @@ namespace {
 // Visible and repeatable (see ZRKTPSHdrDefines).
 constexpr unsigned int kHeaderFlags = 0;
 
+// A header class of the workbench's own, derived from an exported one: its code is the module's,
+// so the module cannot be unloaded while one is listed.
+class ZRKExampleGreetHeader : public ZRKTPSHeader {
+ public:
+  explicit ZRKExampleGreetHeader(const char* id)
+      : ZRKTPSHeader(id, example::kModule, example::kGreetCommand, nullptr, kHeaderFlags) {}
+  ZRKString GetResourceFile(int) override { return example::kModule; }
+};
+
 class ZRKExampleAddin : public ZRKBaseUnknown {
  public:
   static ZRKMetaClass* MetaObject() {
@@ -24,7 +33,7 @@ class ZRKExampleAddin : public ZRKBaseUnknown {
   // Headers belong to the frame's header list from their construction on: the workbench keeps no
   // pointer to them and never deletes one.
   HRESULT CreateCommands() {
-    new ZRKTPSHeader(example::kGreetHeader, example::kModule, example::kGreetCommand, nullptr, kHeaderFlags);
+    new ZRKExampleGreetHeader(example::kGreetHeader);
     new ZRKTPSBrowserCheckHeader(example::kShowHeader, example::kShowKey, 0, kHeaderFlags);
     new ZRKTPSKeepDisplayCheckHeader(example::kKeepHeader, example::kKeepKey, 1, kHeaderFlags);
     new ZRKDfuHeaderCheckPreference(example::kPreferenceHeader, example::kRepository, example::kPreferenceKey, 0,

@@ -99,9 +99,12 @@ void Round(int round, const std::string& folder) {
   CheckEqual(Stored(example::kRepository, example::kPreferenceKey), round == 1 ? 1 : 0,
              prefix + "the preference check header wrote its key in the workbench's repository");
 
-  // Its headers are listed: the module cannot go yet.
+  // A header of its own class is listed: the module cannot go yet.
   ZRKSysLog::SetEcho(false);
-  Check(ZRKModuleLoader::Unload(example::kModule) == E_FAIL, prefix + "unloading it while its headers are listed is refused");
+  std::string refusal;
+  Check(ZRKModuleLoader::Unload(example::kModule, &refusal) == E_FAIL &&
+            refusal.find(example::kGreetHeader) != std::string::npos,
+        prefix + "unloading it while its headers are listed is refused");
   ZRKSysLog::SetEcho(true);
 
   frame.Shutdown();
