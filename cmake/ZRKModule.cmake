@@ -13,7 +13,8 @@
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/ZRKModuleLinking.cmake)
 
-function(zrk_configure_module target)
+# How a module's sources are compiled; also for an object library whose objects go into one.
+function(zrk_configure_module_sources target)
   if(NOT DEFINED CMAKE_CXX_VISIBILITY_PRESET)
     set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   endif()
@@ -22,6 +23,10 @@ function(zrk_configure_module target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -fno-gnu-unique)
   endif()
+endfunction()
+
+function(zrk_configure_module target)
+  zrk_configure_module_sources(${target})
   zrk_module_link_options(${target})
 endfunction()
 
