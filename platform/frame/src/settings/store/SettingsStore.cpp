@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "settings/store/AtomicFile.h"
+#include "settings/store/ChangedLines.h"
 #include "settings/store/FileAccess.h"
 
 namespace zrkframe {
@@ -155,8 +156,60 @@ void SettingsStore::MarkWritten(std::string_view key) {
   written_.emplace(key);
 }
 
+// current_'s text is the file as this store last read or saved it, but for the keys of written_.
+// A line that differs is one another process saved or one written here; every other key holds
+// in the file what current_ holds. A key in the file's changed lines that current_ holds outside
+// its own changed lines would be given twice: only the full read reports that.
+std::optional<bool> SettingsStore::RefreshChangedLines() {
+  std::string bytes;
+  std::string problem;
+  HeldFile read;
+  switch (ReadWholeFile(path_, options_.maxFileSize, &bytes, &problem, &read)) {
+    case ReadStatus::Missing: return false;
+    case ReadStatus::Failed: return std::nullopt;
+    case ReadStatus::Read: break;
+  }
+  const std::optional<ChangedLines> lines = FindChangedLines(current_.Text(), bytes);
+  if (!lines) return std::nullopt;
+  const SettingsParseResult before = ParseSettingLines(lines->before);
+  const SettingsParseResult after = ParseSettingLines(lines->after);
+  if (!before.ok || !after.ok) return std::nullopt;
+  for (const auto& [key, values] : after.values) {
+    if (current_.Find(key) != nullptr && !before.values.contains(key)) return std::nullopt;
+  }
+
+  for (const auto& key : written_) {
+    const std::vector<int>* saved = FindIn(after.values, key);
+    if (saved == nullptr && !before.values.contains(key)) saved = current_.Find(key);
+    savedOfWritten_.insert_or_assign(key, saved ? std::optional(*saved) : std::nullopt);
+  }
+  bool othersSaved = false;
+  const auto take = [&](const std::string& key, const std::vector<int>* values) {
+    if (written_.contains(key)) return;
+    const std::vector<int>* held = current_.Find(key);
+    if (values == held || (values != nullptr && held != nullptr && *values == *held)) return;
+    othersSaved = true;
+    // A rollback undoes this process's changes, not another process's save.
+    committed_.erase(key);
+    if (values != nullptr) {
+      current_.Set(key, *values);
+    } else {
+      current_.Erase(key);
+    }
+  };
+  for (const auto& [key, values] : before.values) {
+    if (!after.values.contains(key)) take(key, nullptr);
+  }
+  for (const auto& [key, values] : after.values) take(key, &values);
+  // Only now: should a change fail half-way, the next refresh finds the file new again.
+  held_ = std::move(read);
+  knownOnDisk_ = true;
+  return othersSaved;
+}
+
 bool SettingsStore::Refresh() {
   if (held_.IsStillAt(path_)) return false;
+  if (const std::optional<bool> changed = RefreshChangedLines()) return *changed;
   FileLock lock;
   DiskContents contents = ReadKeepingCorruptAside(&lock);
   switch (contents.state) {

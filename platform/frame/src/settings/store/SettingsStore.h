@@ -137,6 +137,10 @@ class SettingsStore {
   bool MergeWithFile(const std::string& path, const SettingValues& changes,
                      const std::set<std::string, std::less<>>& removed,
                      const std::function<SettingValues()>& lastKnown, HeldFile* held, SettingValues* merged) const;
+  // Refresh by the lines of the file that differ from current_'s text, which are all that
+  // changed: answers whether a value changed, or nullopt when only a full read can tell (a file
+  // that cannot be read or parsed there, or whose layout differs), nothing changed then.
+  std::optional<bool> RefreshChangedLines();
   // Takes merged, what the file holds after a save, as current_; answers whether it brings in
   // values that other processes saved.
   bool TakeMerged(SettingValues merged);

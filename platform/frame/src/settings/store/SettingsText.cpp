@@ -186,6 +186,25 @@ SettingsParseResult Failure(std::size_t line, std::string error) {
   return result;
 }
 
+// Calls readLine with every line of text (without its newline) and its number from 1, while it
+// answers no error; a last line with no newline is an error of its own.
+template <class ReadLine>
+SettingsParseResult ParseLines(std::string_view text, ReadLine readLine) {
+  SettingsParseResult result;
+  std::size_t lineNumber = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    ++lineNumber;
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) return Failure(lineNumber, "line cut short (no newline at its end)");
+    std::string error = readLine(text.substr(start, end - start), lineNumber, &result.values);
+    start = end + 1;
+    if (!error.empty()) return Failure(lineNumber, std::move(error));
+  }
+  result.ok = true;
+  return result;
+}
+
 }  // namespace
 
 std::string QuoteSettingKey(std::string_view key) {
@@ -219,26 +238,16 @@ std::string FormatSettings(const SettingValues& values) {
 }
 
 SettingsParseResult ParseSettings(std::string_view text) {
-  SettingsParseResult result;
   if (text.empty()) return Failure(1, "empty file");
-  std::size_t lineNumber = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    ++lineNumber;
-    const std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) return Failure(lineNumber, "line cut short (no newline at its end)");
-    const std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    std::string error;
-    if (lineNumber == 1) {
-      error = CheckVersionLine(line);
-    } else {
-      error = ParseEntryLine(line, &result.values);
-    }
-    if (!error.empty()) return Failure(lineNumber, std::move(error));
-  }
-  result.ok = true;
-  return result;
+  return ParseLines(text, [](std::string_view line, std::size_t number, SettingValues* values) {
+    return number == 1 ? CheckVersionLine(line) : ParseEntryLine(line, values);
+  });
+}
+
+SettingsParseResult ParseSettingLines(std::string_view lines) {
+  return ParseLines(lines, [](std::string_view line, std::size_t, SettingValues* values) {
+    return ParseEntryLine(line, values);
+  });
 }
 
 }  // namespace zrkframe

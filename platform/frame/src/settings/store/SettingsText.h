@@ -39,6 +39,9 @@ std::string_view SettingsFirstLine();
 void AppendSettingLine(std::string_view key, const std::vector<int>& values, std::string* out);
 // Takes any bytes; never reads outside text.
 SettingsParseResult ParseSettings(std::string_view text);
+// The key lines of a file without its version line, each with its newline; errorLine counts
+// from the first of them.
+SettingsParseResult ParseSettingLines(std::string_view lines);
 
 // key quoted and escaped as the file writes it, for messages as well.
 std::string QuoteSettingKey(std::string_view key);
