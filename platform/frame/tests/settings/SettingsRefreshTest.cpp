@@ -26,6 +26,19 @@ struct ChangedLinesCase {
   std::optional<std::pair<std::string, std::string>> changed;
 };
 
+// count lines "key N" = N, that of key changed to replacement unless replacement is empty.
+std::string ManyLines(int count, int changed, const std::string& replacement) {
+  std::string text = kFirst;
+  for (int key = 0; key < count; ++key) {
+    if (key == changed && !replacement.empty()) {
+      text += replacement;
+    } else {
+      text += "\"key " + std::to_string(key) + "\" = " + std::to_string(key) + "\n";
+    }
+  }
+  return text;
+}
+
 std::vector<ChangedLinesCase> ChangedLinesCases() {
   const std::string abc = kFirst + "\"a\" = 1\n\"b\" = 2\n\"c\" = 3\n";
   return {
@@ -38,6 +51,11 @@ std::vector<ChangedLinesCase> ChangedLinesCases() {
       {"TheFirstLineRemoved", abc, kFirst + "\"b\" = 2\n\"c\" = 3\n", {{"\"a\" = 1\n", ""}}},
       {"ALineGivenTwice", kFirst + "\"a\" = 1\n", kFirst + "\"a\" = 1\n\"a\" = 1\n", {{"", "\"a\" = 1\n"}}},
       {"TheLastNewlineCut", abc, abc.substr(0, abc.size() - 1), {{"\"c\" = 3\n", "\"c\" = 3"}}},
+      // Beyond the blocks the texts are compared by, on either side of the change.
+      {"ALargeTextChangedInTheMiddle", ManyLines(3000, 1500, ""), ManyLines(3000, 1500, "\"new\" = 1\n"),
+       {{"\"key 1500\" = 1500\n", "\"new\" = 1\n"}}},
+      {"ALargeTextChangedNearItsEnd", ManyLines(3000, 2999, ""), ManyLines(3000, 2999, "\"key 2999\" = 1\n"),
+       {{"\"key 2999\" = 2999\n", "\"key 2999\" = 1\n"}}},
       {"AnotherVersion", abc, "ZRKSettings 2\n\"a\" = 1\n", std::nullopt},
       {"AnEmptyFile", abc, "", std::nullopt},
   };

@@ -1,6 +1,7 @@
 #include "settings/store/ChangedLines.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "settings/store/SettingsText.h"
@@ -9,16 +10,20 @@ namespace zrkframe {
 
 namespace {
 
+// The common start and end of a file and the kept text are most of the file: blocks are
+// compared first, the bytes only within the block where the two part.
+constexpr std::size_t kBlock = 4096;
+
 // How many bytes a and b share at their start, at most limit.
 std::size_t SharedStart(std::string_view a, std::string_view b, std::size_t limit) {
-  return static_cast<std::size_t>(std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(limit), b.begin()).first -
-                                  a.begin());
+  std::size_t shared = 0;
+  while (limit - shared >= kBlock && std::memcmp(a.data() + shared, b.data() + shared, kBlock) == 0) shared += kBlock;
+  while (shared < limit && a[shared] == b[shared]) ++shared;
+  return shared;
 }
 
-// How many bytes a and b share at their end, at most limit. Blocks are compared first, since
-// the end a file shares with the kept text is most of the file.
+// How many bytes a and b share at their end, at most limit.
 std::size_t SharedEnd(std::string_view a, std::string_view b, std::size_t limit) {
-  constexpr std::size_t kBlock = 4096;
   std::size_t shared = 0;
   while (limit - shared >= kBlock &&
          std::memcmp(a.data() + a.size() - shared - kBlock, b.data() + b.size() - shared - kBlock, kBlock) == 0) {
