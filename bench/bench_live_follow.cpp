@@ -203,9 +203,11 @@ void FollowAnotherProcessesSave(benchmark::State& state) {
   const std::string file = repository->GetFilePath();
   const std::string settings = std::filesystem::path(file).parent_path();
   BareWatch bare(settings);
-  // Staged beside the watched folder, so that writing it wakes no watch.
-  RenamingProcess other(folder.Path() + "/staged.zrkset", file, contents);
-  if (!bare.Usable() || !other.Started()) return state.SkipWithError("cannot start the watch or the other process");
+  // Staged in a folder of its own, so that writing it wakes no watch: the frame waits for its
+  // missing preferences folder through a watch of the folder above.
+  TemporaryFolder staging;
+  RenamingProcess other(staging.Path() + "/staged.zrkset", file, contents);
+  if (staging.Path().empty() || !bare.Usable() || !other.Started()) return state.SkipWithError("cannot start the watch or the other process");
   ProcessQueued(frame);
 
   Samples latency, notification, bareTrip;
