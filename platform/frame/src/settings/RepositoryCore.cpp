@@ -133,9 +133,10 @@ HRESULT RepositoryCore::SaveOrThrow(const char* fileName) {
 }
 
 bool RepositoryCore::Follow() {
-  if (!store_->Refresh()) return false;
-  RaiseModified();
-  return true;
+  const bool changed = store_->Refresh();
+  if (changed) RaiseModified();
+  store_->LetGoOfReplacedFile();
+  return changed;
 }
 
 HRESULT RepositoryCore::Commit() {

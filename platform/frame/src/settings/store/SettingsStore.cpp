@@ -209,6 +209,7 @@ std::optional<bool> SettingsStore::RefreshChangedLines() {
 
 bool SettingsStore::Refresh() {
   if (held_.IsStillAt(path_)) return false;
+  replaced_ = std::move(held_);
   if (const std::optional<bool> changed = RefreshChangedLines()) return *changed;
   FileLock lock;
   DiskContents contents = ReadKeepingCorruptAside(&lock);

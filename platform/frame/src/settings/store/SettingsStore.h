@@ -99,6 +99,9 @@ class SettingsStore {
   // kept aside, as on loading, and what this store last read from it is written in its place, so
   // that no process loses a key.
   bool Refresh();
+  // Closes the file that the last Refresh found replaced. The last process to hold a replaced
+  // file ends its life on closing it, which takes time the followers of its values need not wait.
+  void LetGoOfReplacedFile() { replaced_ = HeldFile(); }
 
   const SettingValues& Values() const { return current_.Map(); }
   bool HasUnsavedChanges() const { return !written_.empty(); }
@@ -168,6 +171,8 @@ class SettingsStore {
   // The file this store last read or wrote, which spares a save reading it again while no
   // other process has replaced it.
   HeldFile held_;
+  // What held_ was until Refresh found it replaced, kept until LetGoOfReplacedFile.
+  HeldFile replaced_;
   // This store has read its file or saved it: from then on a missing file or folder vanished.
   bool knownOnDisk_ = false;
   std::set<std::string, std::less<>> written_;
