@@ -13,7 +13,9 @@ class IUnknown {
   // Supported: a result of at least 0 and *out set, with one reference for the caller.
   // Unsupported: E_NOINTERFACE and *out null.
   virtual HRESULT QueryInterface(const IID& iid, void** out) = 0;
+  // Takes one more reference; gives the count after it (for tests and traces only).
   virtual ULONG AddRef() = 0;
+  // Drops one reference; the last one destroys the object. Gives the count after it.
   virtual ULONG Release() = 0;
 
  protected:

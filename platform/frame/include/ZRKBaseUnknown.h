@@ -21,6 +21,7 @@ class LiveObjects;
 
 class ZRK_FRAME_API ZRKBaseUnknown : public IUnknown {
  public:
+  // The new object holds one reference, its creator's.
   ZRKBaseUnknown();
   ZRKBaseUnknown(const ZRKBaseUnknown&) = delete;
   ZRKBaseUnknown& operator=(const ZRKBaseUnknown&) = delete;
@@ -37,11 +38,17 @@ class ZRK_FRAME_API ZRKBaseUnknown : public IUnknown {
   // Identity. IsA and IsAKindOf answer through GetMetaObject, so a class need only override
   // GetMetaObject to get the other two right.
   virtual ZRKMetaClass* GetMetaObject() const;
+  // The name of the object's class, as its meta-class gives it; never null.
   virtual const char* IsA() const;
+  // 1 when the object's class or one of its declared ancestors is className, else 0.
   virtual int IsAKindOf(const char* className) const;
 
+  // The class's meta-class, kept for the whole process: never released by the caller; null only
+  // when its allocation failed.
   static ZRKMetaClass* MetaObject();
+  // The class's name, as the dictionary and the catalogues know it.
   static const char* ClassName();
+  // The class's id, the same in every run.
   static const GUID& ClassId();
 
   // A failed allocation gives null and runs no constructor (the new-expression checks).

@@ -35,7 +35,9 @@ class ZRK_FRAME_API ZRKMetaClass {
   static void* operator new(std::size_t size) noexcept;
   static void operator delete(void* memory) noexcept;
 
+  // The id given at construction, or the one derived from the name.
   const GUID& GetClassId() const;
+  // The meta-class's own copy of the name: valid as long as the meta-class.
   const char* GetClassName() const;
   ZRKMetaClass* GetParent() const;
   ZRKMetaClass* GetImplementation() const;
@@ -45,6 +47,7 @@ class ZRK_FRAME_API ZRKMetaClass {
 
   // 1 when this class or one of its declared ancestors carries the name, else 0.
   int IsAKindOf(const char* className) const;
+  // 1 when other is this meta-class or one of its declared ancestors, else 0.
   int IsAKindOf(const ZRKMetaClass* other) const;
 
   void SetFWname(const char* framework);
