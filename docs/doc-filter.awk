@@ -6,6 +6,16 @@
 # Every class of the object model repeats the same identity members (MetaObject, ClassName,
 # ClassId); they mean the same in each, so they are documented once, on ZRKBaseUnknown, and each
 # undocumented repetition refers to that comment. An interface's ClassId is its interface id.
+#
+# A header's opening comment describes the class the header is named after: it is moved to that
+# class's declaration, unless the class has a comment of its own.
+FNR == 1 {
+  stem = FILENAME
+  sub(/^.*\//, "", stem)
+  sub(/\.h$/, "", stem)
+  opening = ""
+  in_opening = 1
+}
 function doc_of(line) {
   if (line ~ /static[[:space:]]+ZRKMetaClass[[:space:]]*\*[[:space:]]*MetaObject[[:space:]]*\(\)/)
     return "ZRKBaseUnknown::MetaObject()"
@@ -19,6 +29,23 @@ function doc_of(line) {
 }
 {
   commented = ($0 ~ /^[[:space:]]*\/\//)
+  if (in_opening && commented) {
+    opening = opening "///" substr($0, 3) "\n"
+    previous_commented = 1
+    next
+  }
+  if (in_opening) {
+    in_opening = 0
+    if ($0 !~ /^#pragma once/) {
+      printf "%s", opening
+      opening = ""
+    }
+  }
+  if (opening != "" && $0 ~ ("^(class|struct)[[:space:]]([A-Z_]+[[:space:]]+)?" stem "([[:space:]:{]|$)")) {
+    if (!previous_commented)
+      printf "%s", opening
+    opening = ""
+  }
   target = doc_of($0)
   if (target != "" && !previous_commented) {
     indent = $0
@@ -29,6 +56,13 @@ function doc_of(line) {
       print indent "/// \\copydoc " target
   }
   line = $0
+  # A comment after a declaration documents that declaration, as ///< does.
+  if (!commented && match(line, /[[:space:]]\/\/ /) && substr(line, RSTART + RLENGTH, 6) != "NOLINT") {
+    code = substr(line, 1, RSTART)
+    quotes = gsub(/"/, "\"", code)
+    if (quotes % 2 == 0)
+      line = substr(line, 1, RSTART) "///< " substr(line, RSTART + RLENGTH)
+  }
   if (commented && match(line, /^[[:space:]]*\/\//) && substr(line, RLENGTH + 1, 1) != "/")
     line = substr(line, 1, RLENGTH) "/" substr(line, RLENGTH + 1)
   print line

@@ -11,9 +11,13 @@ class ZRK_FRAME_API ZRK3DViewer : public ZRKViewer {
   ZRKMetaClass* GetMetaObject() const override;
   static ZRKMetaClass* MetaObject();
 
+  // Hides the clipping plane and counts the removal.
   void RemoveClippingPlane();
+  // Whether the clipping plane is shown.
   void SetClippingPlaneShown(bool shown) { clippingPlaneShown_ = shown; }
+  // False until shown, and after RemoveClippingPlane.
   bool IsClippingPlaneShown() const { return clippingPlaneShown_; }
+  // How many times RemoveClippingPlane ran, for tests.
   int GetRemoveClippingPlaneCount() const { return removals_; }
 
  protected:

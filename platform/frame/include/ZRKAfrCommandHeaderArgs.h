@@ -29,6 +29,7 @@ class ZRK_FRAME_API ZRKAfrCommandHeaderArgs : public ZRKBaseUnknown {
   // A new iterator over the arguments in their order, with one reference for the caller; null
   // when the allocation fails.
   virtual ZRKAfrCommandHeaderArgsIterator* CreateIterator();
+  // How many arguments are set.
   int Count() const;
   // Sets every argument of source, in its order, in replace mode.
   void SetAll(const ZRKAfrCommandHeaderArgs& source);
@@ -41,8 +42,10 @@ class ZRK_FRAME_API ZRKAfrCommandHeaderArgs : public ZRKBaseUnknown {
   std::vector<std::pair<ZRKString, ZRKBaseUnknown*>> arguments_;
 };
 
+// Walks an argument set in its order.
 class ZRK_FRAME_API ZRKAfrCommandHeaderArgsIterator : public ZRKBaseUnknown {
  public:
+  // Holds a reference on arguments (null: an empty walk).
   explicit ZRKAfrCommandHeaderArgsIterator(ZRKAfrCommandHeaderArgs* arguments);
 
   ZRKMetaClass* GetMetaObject() const override;
@@ -50,6 +53,7 @@ class ZRK_FRAME_API ZRKAfrCommandHeaderArgsIterator : public ZRKBaseUnknown {
 
   // At least 0 while an argument is delivered, negative past the last.
   HRESULT First();
+  // As First, for the argument after the one delivered last.
   HRESULT Next();
   // Of the argument delivered last.
   ZRKString GetID() const;

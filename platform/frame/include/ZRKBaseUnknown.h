@@ -53,6 +53,7 @@ class ZRK_FRAME_API ZRKBaseUnknown : public IUnknown {
 
   // A failed allocation gives null and runs no constructor (the new-expression checks).
   static void* operator new(std::size_t size) noexcept;
+  // Gives the memory back to the object allocator.
   static void operator delete(void* memory) noexcept;
 
   // The current count, for tests.

@@ -25,12 +25,18 @@ class ZRK_FRAME_API ZRKCheckHeader : public ZRKCommandHeader {
   ZRKCommand* StartCommand() override;
   ZRKCmdRep* CreateToolbarRep(ZRKCmdStarter* starter, ZRKDialog* dialog) override;
 
+  // 1 when checked, else 0.
   virtual int IsChecked() const;
+  // Records value (non-zero: checked); with notify, then calls SetChecked or SetUnChecked, which a
+  // subclass overrides to act on the change.
   virtual void SetCheck(int value, int notify);
+  // Marks the header checked.
   virtual void SetChecked();
+  // Marks the header unchecked.
   virtual void SetUnChecked();
 
  protected:
+  // A clone of source: not listed.
   explicit ZRKCheckHeader(ZRKCommandHeader* source);
 
  private:

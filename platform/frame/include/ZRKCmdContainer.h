@@ -6,6 +6,7 @@
 
 class ZRK_FRAME_API ZRKCmdContainer : public ZRKCmdAccess {
  public:
+  // An empty container; see ZRKCmdAccess for the arguments.
   ZRKCmdContainer(const ZRKString& name, int persistence);
 
   ZRKMetaClass* GetMetaObject() const override;

@@ -9,11 +9,13 @@ class ZRKCommandHeader;
 
 class ZRK_FRAME_API ZRKCmdRep : public ZRKBaseUnknown {
  public:
+  // The button of header; header is borrowed.
   explicit ZRKCmdRep(ZRKCommandHeader* header);
 
   ZRKMetaClass* GetMetaObject() const override;
   static ZRKMetaClass* MetaObject();
 
+  // The header given at construction; borrowed.
   ZRKCommandHeader* GetHeader() const { return header_; }
 
  protected:

@@ -6,6 +6,7 @@
 
 class ZRK_FRAME_API ZRKCmdSeparator : public ZRKCmdAccess {
  public:
+  // See ZRKCmdAccess for the arguments.
   ZRKCmdSeparator(const ZRKString& name, int persistence);
 
   ZRKMetaClass* GetMetaObject() const override;

@@ -6,6 +6,7 @@
 
 class ZRK_FRAME_API ZRKCmdStarter : public ZRKCmdAccess {
  public:
+  // See ZRKCmdAccess for the arguments.
   ZRKCmdStarter(const ZRKString& name, int persistence);
 
   ZRKMetaClass* GetMetaObject() const override;

@@ -18,15 +18,20 @@ enum ZRKCommandMode {
 
 class ZRK_FRAME_API ZRKCommand : public ZRKEventSubscriber {
  public:
+  // A command named name, with one reference for its creator.
   ZRKCommand(const ZRKString& name, ZRKCommandMode mode);
 
   ZRKMetaClass* GetMetaObject() const override;
   static ZRKMetaClass* MetaObject();
 
+  // The name given at construction.
   const ZRKString& GetName() const;
+  // The mode given at construction.
   ZRKCommandMode GetMode() const;
 
+  // Asks the frame to destroy the command in its next ZRKFrame::RunDeferredWork.
   void RequestDelayedDestruction();
+  // Whether RequestDelayedDestruction was called.
   bool IsDestructionRequested() const;
 
   // Called by StopCommand on the command a header started, while it still runs.

@@ -48,6 +48,8 @@ enum ZRKFrmState {
   ZRKFrmAvailable = 1,
 };
 
+// The base of every header (see above). Listed headers belong to the frame's list; a clone
+// belongs to its caller.
 class ZRK_FRAME_API ZRKCommandHeader : public ZRKEventSubscriber {
  public:
   // state: the header's initial availability, 1 for available.
@@ -64,11 +66,17 @@ class ZRK_FRAME_API ZRKCommandHeader : public ZRKEventSubscriber {
   virtual ZRKString GetResourceFile(int level);
   // The command created, or null (no such command class, or the factory gave null).
   virtual ZRKCommand* StartCommand();
+  // The framework (module) the header's class belongs to; each module's header classes give their
+  // own.
   virtual const char* GetFW();
   // Called when the frame builds the header's button. The representation belongs to the frame.
   virtual ZRKCmdRep* CreateToolbarRep(ZRKCmdStarter* starter, ZRKDialog* dialog);
+  // Whether the header is visible; a change is announced to the frame's hosts.
   virtual void SetVisibility(int visible);
+  // Whether the header's command may be repeated.
   virtual void SetRepeatability(int repeatable);
+  // The header's state in mode, one ZRKFrmAvailabilityMode bit (others are ignored); a change is
+  // announced, and an available state ends BecomeUnavailable.
   virtual void SetAvailability(unsigned int mode, ZRKFrmState state);
 
   // Stops the command this header started if it still runs.
@@ -78,26 +86,39 @@ class ZRK_FRAME_API ZRKCommandHeader : public ZRKEventSubscriber {
 
   // One reference for the caller, who releases it; null when the allocation fails.
   ZRKAfrCommandHeaderArgs* GetArgs();
+  // The command state: ZRKAfrCommandChecked or ZRKAfrCommandUnchecked for a check behaviour.
   int GetCmdState() const;
+  // Sets the command state; a change is announced.
   void SetCmdState(int state);
+  // Plain, or a check button whose state is the command state.
   void SetBehavior(ZRKAfrHeaderBehavior behavior);
+  // Plain until SetBehavior.
   ZRKAfrHeaderBehavior GetBehavior() const;
+  // The visibility set last (1 when never set).
   int GetVisibility() const;
+  // The repeatability set last (1 when never set).
   int GetRepeatability() const;
   // 0 or 1 for a mode bit; the state given last (1 when never set).
   ZRKFrmState GetAvailability(unsigned int mode) const;
   // Makes the header unavailable in every mode until made available again.
   void BecomeUnavailable();
+  // Whether BecomeUnavailable was called and no mode was made available since.
   bool IsUnavailable() const;
 
   // Showing and hiding the header's representation; they call DoShow and DoHide.
   void Show();
+  // See Show.
   void Hide();
+  // Whether the header is shown (DoShow ran last, rather than DoHide).
   bool IsShown() const;
 
+  // The ID the header is listed under.
   const ZRKString& GetID() const;
+  // The module that holds the command class; loaded by StartCommand when needed.
   const ZRKString& GetModule() const;
+  // The dictionary name of the command StartCommand creates.
   const ZRKString& GetCommandClass() const;
+  // The argument given at construction, passed through untouched.
   void* GetArgument() const;
 
   // The newest header listed under id in the current frame; null when absent. mode is reserved.
@@ -107,7 +128,9 @@ class ZRK_FRAME_API ZRKCommandHeader : public ZRKEventSubscriber {
   // Copies the source's identity, arguments, state, behaviour and settings; not listed.
   explicit ZRKCommandHeader(ZRKCommandHeader* source);
 
+  // Marks the header shown; a subclass that shows a representation calls it.
   virtual void DoShow();
+  // Marks the header hidden; a subclass that hides a representation calls it.
   virtual void DoHide();
 
  private:

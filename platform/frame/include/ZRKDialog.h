@@ -7,11 +7,13 @@
 
 class ZRK_FRAME_API ZRKDialog : public ZRKBaseUnknown {
  public:
+  // A dialog named name, with one reference for the creator.
   explicit ZRKDialog(const ZRKString& name);
 
   ZRKMetaClass* GetMetaObject() const override;
   static ZRKMetaClass* MetaObject();
 
+  // The name given at construction.
   const ZRKString& GetName() const { return name_; }
 
  protected:

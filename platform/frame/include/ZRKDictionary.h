@@ -30,15 +30,23 @@ enum class ZRKDictionaryEntryKind {
   Creation,         // RegisterFunctionCreation(name, function)
 };
 
+// One entry of the dictionary, as Entries() shows it; the fields an entry's kind does not use stay
+// empty.
 struct ZRKDictionaryEntry {
+  // Which registration form made the entry.
   ZRKDictionaryEntryKind kind;
   std::string name;             // command class, class, interface or creation name
   GUID key{};                   // interface id, where there is one
   GUID kindId{};                // CLSID_ZRKMetaClass for interface entries
+  // The implementation class of a tie entry.
   ZRKMetaClass* classMeta = nullptr;
+  // The interface of a tie or interface entry.
   ZRKMetaClass* interfaceMeta = nullptr;
+  // The factory of a command entry.
   ZRKCommandFactory commandFactory = nullptr;
+  // The factory of a tie entry.
   ZRKTieFactory tieFactory = nullptr;
+  // The function of a creation entry.
   ZRKCreationFunction creation = nullptr;
   std::string role;             // AddDictionary's fourth argument ("MetaObject")
   std::string extension;        // a name given in the place the module passes null
@@ -50,9 +58,14 @@ struct ZRKDictionaryEntry {
 // A registration object: constructing one enters its entry; it has no state of its own.
 class ZRK_FRAME_API ZRKFillDictionary {
  public:
+  // Enters commandClassName's factory; a later entry for the same name replaces it.
   ZRKFillDictionary(const char* commandClassName, ZRKCommandFactory factory);
+  // Enters a tie of interfaceMeta for classMeta and its declared descendants. Refused, logged,
+  // when interfaceMeta is not an interface meta-class carrying the interface's id.
   ZRKFillDictionary(ZRKMetaClass* classMeta, ZRKMetaClass* interfaceMeta, ZRKTieFactory factory,
                     const char* extension, int option);
+  // Declares interfaceId's meta-class (kind CLSID_ZRKMetaClass). Refused, logged, when meta carries
+  // another id.
   ZRKFillDictionary(const IID& interfaceId, const CLSID& kind, ZRKMetaClass* meta, const char* extension);
 };
 
@@ -69,13 +82,19 @@ ZRK_FRAME_API unsigned char RegisterFunctionCreation(const char* name, ZRKCreati
 // creation fails. The object carries one reference for the caller.
 ZRK_FRAME_API ZRKBaseUnknown* ZRKCreateObjectFromName(const char* name);
 
+// Reading the dictionary. Nothing found gives null; the answers stay valid until the module that
+// made the entry is unloaded.
 class ZRK_FRAME_API ZRKDictionary {
  public:
+  // Every entry, oldest first.
   static const std::vector<ZRKDictionaryEntry>& Entries();
+  // The factory entered for commandClassName, or null.
   static ZRKCommandFactory FindCommandFactory(const char* commandClassName);
   // Follows the declared ancestors of classMeta.
   static ZRKTieFactory FindTieFactory(const ZRKMetaClass* classMeta, const IID& interfaceId);
+  // The meta-class declared for interfaceId, or null.
   static ZRKMetaClass* FindInterfaceMeta(const IID& interfaceId);
+  // The function bound to name, or null.
   static ZRKCreationFunction FindCreationFunction(const char* name);
 
   // Entries made from now on belong to module (empty: to nobody). The module loader sets this

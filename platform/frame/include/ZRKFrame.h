@@ -34,9 +34,13 @@ class ZRK_FRAME_API ZRKFrame {
   ZRKFrame& operator=(const ZRKFrame&) = delete;
   ~ZRKFrame();
 
+  // The frame constructed last and not destroyed yet; null when there is none.
   static ZRKFrame* Current();
 
+  // Destroys the headers, commands and repositories, and unloads the modules the frame loaded.
+  // The destructor calls it; a second call does nothing.
   void Shutdown();
+  // The folder of the repositories' files.
   const std::string& SettingsFolder() const;
   // Saves every repository with unsaved changes, as a host does before it ends, since Shutdown
   // drops them; puts "<file>: <reason>" in failures for each one that could not be saved and
@@ -46,14 +50,18 @@ class ZRK_FRAME_API ZRKFrame {
 
   // Frame state. An empty name removes the context when both names are empty.
   void SetWorkbench(const ZRKString& name);
+  // As SetWorkbench, for the workshop.
   void SetWorkshop(const ZRKString& name);
+  // Removes the context, workbench and workshop.
   void ClearContext();
   // Takes a reference on editor; null closes it.
   void SetCurrentEditor(ZRKFrmEditor* editor);
   // Takes a reference on window; null leaves the layout without a window. A frame has a layout
   // from the first SetCurrentWindow on.
   void SetCurrentWindow(ZRKFrmWindow* window);
+  // Turns recording on or off; ZRKRecord::GetMain answers the record while either is on.
   void SetRecordCapture(bool capture);
+  // Turns replaying on or off.
   void SetRecordReplay(bool replay);
   // Neither capture nor replay: ZRKRecord::GetMain answers null.
   void SetRecordOff();
@@ -63,6 +71,7 @@ class ZRK_FRAME_API ZRKFrame {
   // How many headers are listed, and how many were ever listed in this frame: while the second
   // grows by as much as the first, headers only came, and NewestHeaders gives them.
   std::size_t HeaderCount() const;
+  // How many headers were ever listed in this frame (see HeaderCount).
   std::size_t HeadersEverListed() const;
   // The count headers constructed last, oldest first; all of them when fewer are listed.
   std::vector<ZRKCommandHeader*> NewestHeaders(std::size_t count) const;
@@ -78,6 +87,8 @@ class ZRK_FRAME_API ZRKFrame {
   // Commands the frame holds (started by headers and not destroyed yet).
   int PendingCommands() const;
 
+  // Loads module name through the module loader (which finds and names it); error, when given,
+  // receives the reason of a failure.
   HRESULT LoadModule(const char* name, std::string* error = nullptr);
 
   // Raises ZRKHeaderStateNotification::EventName() whenever a listed header's check state,
@@ -92,8 +103,10 @@ class ZRK_FRAME_API ZRKFrame {
   // process raises nothing more. No thread does this: a host waits until ChangeDescriptor is
   // readable (poll, a socket notifier) and then calls ProcessPendingChanges.
   struct FollowedChange {
+    // The repository's name.
     std::string repository;
     bool preferences = false;  // a preference repository, else a settings repository
+    // The file that changed.
     std::string filePath;
   };
   // -1 while the frame does not follow the files (turned off, or the platform cannot).
@@ -107,9 +120,11 @@ class ZRK_FRAME_API ZRKFrame {
   // Every settings and preference repository opened so far, whoever opened it (a host, the
   // module, a workbench), settings first, each kind by name.
   struct OpenedRepository {
+    // The repository's name.
     std::string name;
     bool preferences = false;  // a preference repository, else a settings repository
   };
+  // The repositories opened so far (see OpenedRepository).
   std::vector<OpenedRepository> OpenedRepositories() const;
 
  private:

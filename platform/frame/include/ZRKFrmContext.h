@@ -10,7 +10,9 @@ class ZRK_FRAME_API ZRKFrmContext {
   // Borrowed; null when there is no context.
   static ZRKFrmContext* GetContext();
 
+  // Empty when no workbench is set.
   ZRKString GetWorkbenchName() const;
+  // Empty when no workshop is set.
   ZRKString GetWorkshopName() const;
 
  private:

@@ -8,6 +8,7 @@
 
 class ZRK_FRAME_API ZRKFrmEditor : public ZRKBaseUnknown {
  public:
+  // An editor of the document named documentName, with an empty current path.
   explicit ZRKFrmEditor(const ZRKString& documentName);
 
   ZRKMetaClass* GetMetaObject() const override;
@@ -16,8 +17,11 @@ class ZRK_FRAME_API ZRKFrmEditor : public ZRKBaseUnknown {
   // Borrowed; null when no editor is current.
   static ZRKFrmEditor* GetCurrentEditor();
 
+  // The document name given at construction.
   const ZRKString& GetDocumentName() const { return documentName_; }
+  // The path of what is current in the document; empty until SetCurrentPath.
   const ZRKPathElement& GetCurrentPath() const;
+  // Copies path.
   void SetCurrentPath(const ZRKPathElement& path);
 
  protected:

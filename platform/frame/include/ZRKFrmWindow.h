@@ -17,6 +17,7 @@ class ZRK_FRAME_API ZRKFrmWindow : public ZRKBaseUnknown {
 
   // Borrowed; may be null.
   ZRKViewer* GetViewer() const { return viewer_; }
+  // The name given at construction.
   const ZRKString& GetName() const { return name_; }
 
  protected:

@@ -11,12 +11,18 @@
 #include <string>
 #include <string_view>
 
+// An identifier, compared field by field.
 struct GUID {
+  // The first 8 hexadecimal digits of the text form.
   std::uint32_t Data1;
+  // The next 4.
   std::uint16_t Data2;
+  // The next 4.
   std::uint16_t Data3;
+  // The last 16, two per byte.
   std::uint8_t Data4[8];
 
+  // Equal when every field is.
   friend constexpr bool operator==(const GUID& a, const GUID& b) {
     if (a.Data1 != b.Data1 || a.Data2 != b.Data2 || a.Data3 != b.Data3) return false;
     for (int i = 0; i < 8; ++i)

@@ -31,13 +31,16 @@ enum ZRKHeaderStateChange : unsigned int {
 
 class ZRK_FRAME_API ZRKHeaderStateNotification : public ZRKNotification {
  public:
+  // header is borrowed: the notification lives only while it is raised.
   ZRKHeaderStateNotification(ZRKCommandHeader* header, unsigned int changes);
 
   ZRKMetaClass* GetMetaObject() const override;
   static ZRKMetaClass* MetaObject();
 
+  // The event the frame's header state publisher raises with this notification.
   static ZRKCallbackEvent EventName();
 
+  // The header whose state changed; borrowed.
   ZRKCommandHeader* GetHeader() const { return header_; }
   // ZRKHeaderStateChange bits.
   unsigned int GetChanges() const { return changes_; }

@@ -33,14 +33,18 @@ class ZRK_FRAME_API ZRKMetaClass {
 
   // Drawn from the object allocator: a failed allocation gives null (see ZRKObjectAllocator).
   static void* operator new(std::size_t size) noexcept;
+  // Gives the memory back to the object allocator.
   static void operator delete(void* memory) noexcept;
 
   // The id given at construction, or the one derived from the name.
   const GUID& GetClassId() const;
   // The meta-class's own copy of the name: valid as long as the meta-class.
   const char* GetClassName() const;
+  // The declared parent; null for a root.
   ZRKMetaClass* GetParent() const;
+  // For a tie or interface, the implementation meta-class given; else null.
   ZRKMetaClass* GetImplementation() const;
+  // Implementation, tie or interface, as given at construction.
   ENUMTypeOfClass GetTypeOfClass() const;
   // The fourth argument of fct_RetrieveMetaObject; empty for meta-classes built directly.
   const char* GetNullLiteral() const;
@@ -50,6 +54,7 @@ class ZRK_FRAME_API ZRKMetaClass {
   // 1 when other is this meta-class or one of its declared ancestors, else 0.
   int IsAKindOf(const ZRKMetaClass* other) const;
 
+  // Names the framework (the module) the class belongs to; the name is copied.
   void SetFWname(const char* framework);
   // Empty until SetFWname.
   const char* GetFWname() const;

@@ -36,10 +36,13 @@ class ZRK_FRAME_API ZRKModuleLoader {
   // lib<name>.so is in the process, whoever brought it: the loader, the program or another
   // library that needs it.
   static bool IsInProcess(const char* name);
+  // The names of the modules this loader loaded, in the order of loading.
   static std::vector<std::string> LoadedModules();
   // The path the module was loaded from; empty when it is not loaded.
   static std::string PathOf(const char* name);
   // dlsym in a loaded module; null when absent.
   static void* FindSymbol(const char* name, const char* symbol);
+  // Whether name may name a module: not empty, not "." or "..", and only letters, digits, '_'
+  // and '.'.
   static bool IsValidName(const char* name);
 };

@@ -16,6 +16,7 @@
 
 class ZRK_FRAME_API ZRKMsgCatalog {
  public:
+  // The text of key in catalog with its parameters put in (see above).
   static ZRKUnicodeString BuildMessage(const ZRKString& catalog, const ZRKString& key,
                                        const ZRKUnicodeString* parameters, int parameterCount,
                                        const ZRKUnicodeString& defaultText);

@@ -11,12 +11,16 @@ enum ZRKOmxSharingMode {
 
 class ZRK_FRAME_API ZRKOmxSmartReference {
  public:
+  // Holds one reference on object (null allowed) until destroyed: the caller's (ZRKOmxAdopt) or one
+  // of its own (ZRKOmxShare).
   ZRKOmxSmartReference(IUnknown* object, ZRKOmxSharingMode mode);
   ZRKOmxSmartReference(const ZRKOmxSmartReference&) = delete;
   ZRKOmxSmartReference& operator=(const ZRKOmxSmartReference&) = delete;
   ~ZRKOmxSmartReference();
 
+  // The object, without a reference for the caller.
   IUnknown* Get() const { return object_; }
+  // True when the object is null.
   bool operator!() const { return object_ == nullptr; }
 
  private:

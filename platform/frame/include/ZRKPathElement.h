@@ -16,18 +16,23 @@ class ZRK_FRAME_API ZRKPathElement : public ZRKBaseUnknown {
   ZRKPathElement();
   // Root first.
   explicit ZRKPathElement(const std::vector<ZRKBaseUnknown*>& elements);
+  // Copies hold references of their own on the elements.
   ZRKPathElement(const ZRKPathElement& other);
+  // Drops the references held before.
   ZRKPathElement& operator=(const ZRKPathElement& other);
   ~ZRKPathElement() override;
 
   ZRKMetaClass* GetMetaObject() const override;
   static ZRKMetaClass* MetaObject();
 
+  // Appends element below the leaf, taking a reference on it.
   void AddChildElement(ZRKBaseUnknown* element);
+  // How many elements the path holds.
   int GetSize() const;
   // Borrowed; null out of range.
   ZRKBaseUnknown* operator[](int index) const;
 
+  // Starts a walk from the leaf towards the root (see NextFatherElement).
   void InitToLeafElement();
   // Borrowed; null past the root.
   ZRKBaseUnknown* NextFatherElement();
@@ -36,6 +41,7 @@ class ZRK_FRAME_API ZRKPathElement : public ZRKBaseUnknown {
   // the caller; null when none does.
   void* Search(const IID& iid) const;
   template <class I>
+  // Search(I::ClassId()), typed.
   I* Search() const {
     return static_cast<I*>(Search(I::ClassId()));
   }

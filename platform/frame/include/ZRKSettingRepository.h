@@ -38,6 +38,7 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
   // Borrowed. sharing is reserved (0).
   static ZRKSettingRepository* GetRepository(const char* name, int sharing, ZRKSettingAccessType access,
                                              ZRKISysSettingController* controller);
+  // The event the repository raises after every change of its values, its own writes included.
   static ZRKCallbackEvent Repository_Modified();
 
   ZRKMetaClass* GetMetaObject() const override;
@@ -57,6 +58,7 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
   }
   // option is reserved (0). Answers S_OK, or E_INVALIDARG for a null key or a negative count.
   HRESULT WriteSetting(const char* key, const int* values, int count, int option);
+  // Removes key; S_OK also when it was not stored, E_INVALIDARG for a null key.
   HRESULT RemoveSetting(const char* key);
   // fileName null: the repository's own file. Answers E_FAIL (logged) when it could not save, or
   // E_OUTOFMEMORY; the changes then stay unsaved in memory.
@@ -67,13 +69,18 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
   // that a save brought in from other processes since then stay.
   HRESULT Rollback();
 
+  // The name the repository was opened by.
   const ZRKString& GetName() const;
+  // The repository's file in the frame's settings folder.
   std::string GetFilePath() const;
+  // Every key with its values, for hosts and tests.
   std::vector<std::pair<std::string, std::vector<int>>> Entries() const;
   // What a host tells its user: how many saves of this repository failed, the reason of the last
   // failure (empty once a save succeeds), and whether changes wait for a save.
   int FailedSaves() const;
+  // Empty once a save succeeds.
   std::string LastSaveFailure() const;
+  // True while changes wait for a save.
   bool HasUnsavedChanges() const;
 
  protected:

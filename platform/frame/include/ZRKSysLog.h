@@ -1,7 +1,7 @@
 // Error and abend logs. Each entry is written as one line to standard error and kept in an
 // in-process log that hosts show and tests read. An abend entry does not end the process.
 //
-// Every control byte of a message (below 0x20, and 0x7F) is written as \xHH, but for a newline
+// Every control byte of a message (below 0x20, and 0x7F) is written as `\xHH`, but for a newline
 // that ends it, so that no name quoted in a message can forge a line. The log keeps the last 1000
 // entries and counts the older ones it dropped. Logging never throws.
 #pragma once
@@ -16,7 +16,9 @@ ZRK_FRAME_API void ZRKSysLogAbend(const char* message);
 
 enum class ZRKLogKind { Error, Abend };
 
+// One line of the process's log.
 struct ZRKLogEntry {
+  // What kind of line it is.
   ZRKLogKind kind;
   std::string message;  // escaped, the trailing newline as given
 };
@@ -27,6 +29,7 @@ class ZRK_FRAME_API ZRKSysLog {
   static std::vector<ZRKLogEntry> Entries();
   // Entries dropped to keep the log's length, since the start or the last Clear.
   static unsigned long long DroppedEntries();
+  // Empties the log and resets DroppedEntries.
   static void Clear();
   // Whether entries are also written to standard error (on by default).
   static void SetEcho(bool echo);

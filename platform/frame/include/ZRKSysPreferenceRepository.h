@@ -19,22 +19,31 @@ class ZRK_FRAME_API ZRKSysPreferenceRepository : public ZRKEventSubscriber {
  public:
   // Borrowed; null for an invalid name, no settings folder, or no memory.
   static ZRKSysPreferenceRepository* GetPreferenceRepository(const char* name);
+  // The event the repository raises after every change of its values, its own writes included.
   static ZRKCallbackEvent Repository_Modified();
 
   ZRKMetaClass* GetMetaObject() const override;
   static ZRKMetaClass* MetaObject();
 
+  // As ZRKSettingRepository::ReadSetting.
   int ReadPreference(const char* key, int* values, int count);
+  // As ZRKSettingRepository::WriteSetting.
   HRESULT WritePreference(const char* key, const int* values, int count);
+  // As ZRKSettingRepository::SaveRepository.
   HRESULT SaveRepository(const char* fileName);
 
+  // The name the repository was opened by.
   const ZRKString& GetName() const;
+  // The repository's file in the frame's settings folder.
   std::string GetFilePath() const;
+  // Every key with its values, for hosts and tests.
   std::vector<std::pair<std::string, std::vector<int>>> Entries() const;
   // What a host tells its user: how many saves of this repository failed, the reason of the last
   // failure (empty once a save succeeds), and whether changes wait for a save.
   int FailedSaves() const;
+  // Empty once a save succeeds.
   std::string LastSaveFailure() const;
+  // True while changes wait for a save.
   bool HasUnsavedChanges() const;
 
  protected:

@@ -147,10 +147,13 @@ class ZRKTie : public Interface {
     return tie;
   }
 
+  // Answered as the implementation answers it (Tie_Query).
   HRESULT QueryInterface(const IID& iid, void** out) override {
     return Tie_Query(this, implementation_, link_, InterfaceMeta(), 0, iid, out);
   }
+  // Counts on the tie: see Tie_AddRef.
   ULONG AddRef() override { return Tie_AddRef(implementation_, ZRKTypeOfClassTie, &count_); }
+  // The last release destroys the tie: see Tie_Release.
   ULONG Release() override {
     int destroy = 0;
     const ULONG remaining = Tie_Release(&destroy, &implementation_, link_, ZRKTypeOfClassTie, &count_);

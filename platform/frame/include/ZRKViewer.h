@@ -13,6 +13,7 @@ class ZRK_FRAME_API ZRKViewer : public ZRKBaseUnknown {
 
   // Redraws the scene.
   virtual void Draw();
+  // How many times Draw ran, for tests.
   int GetDrawCount() const { return draws_; }
 
  protected:
