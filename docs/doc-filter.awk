@@ -4,8 +4,9 @@
 # as documentation, as /// ones are.
 #
 # Every class of the object model repeats the same identity members (MetaObject, ClassName,
-# ClassId); they mean the same in each, so they are documented once, on ZRKBaseUnknown, and each
-# undocumented repetition refers to that comment. An interface's ClassId is its interface id.
+# ClassId, and CreateItself for the module's headers); they mean the same in each, so they are
+# documented once, on ZRKBaseUnknown and ZRKTPSHeader, and each undocumented repetition refers to
+# that comment. An interface's ClassId is its interface id.
 #
 # A header's opening comment describes the class the header is named after: it is moved to that
 # class's declaration, unless the class has a comment of its own.
@@ -23,6 +24,8 @@ function doc_of(line) {
     return "ZRKBaseUnknown::ClassName()"
   if (line ~ /static[[:space:]]+const[[:space:]]+GUID[[:space:]]*&[[:space:]]*ClassId[[:space:]]*\(\)/)
     return "ZRKBaseUnknown::ClassId()"
+  if (line ~ /static[[:space:]]+ZRKBaseUnknown[[:space:]]*\*[[:space:]]*CreateItself[[:space:]]*\(\)/)
+    return "ZRKTPSHeader::CreateItself()"
   if (line ~ /static[[:space:]]+(constexpr[[:space:]]+)?IID[[:space:]]+ClassId[[:space:]]*\(\)/)
     return "interface"
   return ""

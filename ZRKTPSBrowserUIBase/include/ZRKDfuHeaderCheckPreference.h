@@ -12,6 +12,9 @@ class ZRKSettingRepository;
 
 class ZRK_TOLVANE_API ZRKDfuHeaderCheckPreference : public ZRKCommandHeader {
  public:
+  // A listed header with check behaviour, checked as key holds in repository (a preference
+  // repository when usePreferenceRepository, else a settings repository), defaultValue when
+  // nothing is stored; flags as ZRKTPSHdrDefines reads them.
   ZRKDfuHeaderCheckPreference(const ZRKString& id, const ZRKString& repository, const ZRKString& key,
                               unsigned char usePreferenceRepository, int defaultValue, unsigned int flags);
   ~ZRKDfuHeaderCheckPreference() override;
@@ -29,6 +32,7 @@ class ZRK_TOLVANE_API ZRKDfuHeaderCheckPreference : public ZRKCommandHeader {
   const char* GetFW() override;
 
  protected:
+  // A clone, bound to the same key; a source of another class is reported and leaves it unbound.
   explicit ZRKDfuHeaderCheckPreference(ZRKCommandHeader* source);
 
  private:

@@ -6,6 +6,7 @@
 
 class ZRK_TOLVANE_API ZRKTPSBasicBrowserHeaders : public ZRKCommandHeader {
  public:
+  // A listed header, available; flags as ZRKTPSHdrDefines reads them.
   ZRKTPSBasicBrowserHeaders(const ZRKString& id, const ZRKString& module, const ZRKString& commandClass,
                             void* argument, unsigned int flags);
   ~ZRKTPSBasicBrowserHeaders() override;

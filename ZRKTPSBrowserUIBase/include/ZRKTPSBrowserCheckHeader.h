@@ -12,6 +12,8 @@ struct ZRKResolvedSettingKey;
 
 class ZRK_TOLVANE_API ZRKTPSBrowserCheckHeader : public ZRKCheckHeader {
  public:
+  // A listed header bound to settingKey: checked as stored, or as defaultState when nothing is
+  // stored; flags as ZRKTPSHdrDefines reads them.
   ZRKTPSBrowserCheckHeader(const ZRKString& id, const ZRKString& settingKey, unsigned char defaultState,
                            unsigned int flags);
   ~ZRKTPSBrowserCheckHeader() override;
@@ -30,14 +32,17 @@ class ZRK_TOLVANE_API ZRKTPSBrowserCheckHeader : public ZRKCheckHeader {
   const char* GetFW() override;
 
  protected:
+  // A clone, bound to the same key when source is a browser check header, else unbound.
   explicit ZRKTPSBrowserCheckHeader(ZRKCommandHeader* source);
 
+  // Binds the header to its key and reads its state; E_FAIL when the repository cannot be opened.
   HRESULT Init(int defaultState);
   // What a clone of source takes over: its setting key, then the binding with default state 0.
   void BindAsCloneOf(const ZRKTPSBrowserCheckHeader& source);
   // Subscribes the header to the repository's modifications; the header writes to the
   // repository only while that subscription lasts.
   virtual HRESULT AddCallBack();
+  // Reads the bound value again after a modification of the repository.
   virtual void OnChanged(const char* event, void* publisher, ZRKNotification* notification, void* clientData,
                          int callback);
 

@@ -14,6 +14,7 @@ class ZRKPathElement;
 
 class ZRK_TOLVANE_API ZRKTPSClippingPlaneHeader : public ZRKCheckHeader {
  public:
+  // A listed header holding the clipping-plane services; flags as ZRKTPSHdrDefines reads them.
   ZRKTPSClippingPlaneHeader(const ZRKString& id, unsigned int flags);
   ~ZRKTPSClippingPlaneHeader() override;
 
@@ -28,10 +29,15 @@ class ZRK_TOLVANE_API ZRKTPSClippingPlaneHeader : public ZRKCheckHeader {
   const char* GetFW() override;
   void SetCheck(int value, int notify) override;
 
+  // Takes the set and capture found on path, then has the services apply the clipping plane to
+  // it. E_UNEXPECTED (reported) when path, the services, the set or the capture is missing.
   HRESULT ApplyClippingPlaneToCapture(ZRKPathElement* path);
   // One reference for the caller.
   HRESULT GetCurrentClippingPlaneService(ZRKITPSClippingPlaneServices** services);
+  // Replaces the current set (a reference of its own). Null forgets it and answers E_FAIL, but
+  // in navigation add-in mode or refinement development it keeps the old one and answers S_OK.
   HRESULT ValuateTPSSet(ZRKIGWMSet* set);
+  // As ValuateTPSSet, for the current capture.
   HRESULT ValuateTPSCapture(ZRKIGWMCapture* capture);
 
  private:

@@ -7,6 +7,7 @@
 
 class ZRK_TOLVANE_API ZRKTPSHeader : public ZRKCommandHeader {
  public:
+  // A listed header, available; flags as ZRKTPSHdrDefines reads them.
   ZRKTPSHeader(const ZRKString& id, const ZRKString& module, const ZRKString& commandClass, void* argument,
                unsigned int flags);
   ~ZRKTPSHeader() override;
@@ -14,6 +15,7 @@ class ZRK_TOLVANE_API ZRKTPSHeader : public ZRKCommandHeader {
   static const GUID& ClassId();
   static const char* ClassName();
   static ZRKMetaClass* MetaObject();
+  // Always null: a header needs an ID, so it is never created by its class name.
   static ZRKBaseUnknown* CreateItself();
   ZRKMetaClass* GetMetaObject() const override;
   const char* IsA() const override;

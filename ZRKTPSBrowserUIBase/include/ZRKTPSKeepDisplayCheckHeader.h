@@ -7,6 +7,7 @@
 
 class ZRK_TOLVANE_API ZRKTPSKeepDisplayCheckHeader : public ZRKTPSBrowserCheckHeader {
  public:
+  // As ZRKTPSBrowserCheckHeader's.
   ZRKTPSKeepDisplayCheckHeader(const ZRKString& id, const ZRKString& settingKey, unsigned char defaultState,
                                unsigned int flags);
   ~ZRKTPSKeepDisplayCheckHeader() override;

@@ -10,6 +10,7 @@ class ZRKTPSNavAddinCmd;
 
 class ZRK_TOLVANE_API ZRKTPSNavAddinCheckHeader : public ZRKCheckHeader {
  public:
+  // A listed header whose check starts commandClass; flags as ZRKTPSHdrDefines reads them.
   ZRKTPSNavAddinCheckHeader(const ZRKString& id, const ZRKString& commandClass, unsigned int flags);
   ~ZRKTPSNavAddinCheckHeader() override;
 

@@ -30,12 +30,18 @@ struct ZRKClippingPlaneCall {
 
 class ZRK_ANNOTATION_API ZRKAnnotationSession {
  public:
+  // See above.
   static void Reset();
 
+  // The annotation modes the mode components answer, and refinement development.
   static void SetNavAddinMode(bool on);
+  // See SetNavAddinMode.
   static void SetReviewMode(bool on);
+  // What ZRKDfuFacetServices::IsRefinementDevActive answers.
   static void SetRefinementDevActive(bool on);
+  // The mode as set last.
   static bool IsNavAddinMode();
+  // The mode as set last.
   static bool IsReviewMode();
   // How often ZRKDfuFacetServices::IsRefinementDevActive was asked.
   static int RefinementDevQueries();
@@ -43,23 +49,30 @@ class ZRK_ANNOTATION_API ZRKAnnotationSession {
   // "IsNavAddinMode", "IsReviewMode"; and how many they answered since Reset, however many the
   // record has dropped.
   static const std::vector<std::string>& ModeQueries();
+  // See ModeQueries.
   static long long ModeQueryCount();
 
   // Components 35 and 62 by number.
   static void SetComponentAvailable(int component, bool available);
   // The set-visualisation state manager: GetSetCacheMngt answers null while unavailable.
   static void SetStateManagerAvailable(bool available);
+  // What the state manager's GetHeaderMode answers.
   static void SetHeaderMode(unsigned int mode);
 
   // The state shared by every clipping-plane services object. The set and capture are the
   // pointers the clipping plane was activated with, kept as identities: no reference is held.
   static bool IsClippingPlaneOn();
+  // Null while no set was given.
   static ZRKIGWMSet* ActiveSet();
+  // Null while no capture was given.
   static ZRKIGWMCapture* ActiveCapture();
+  // Whether a transformation was given at activation.
   static bool HasActiveTransformation();
   // The services' own copy of the transformation given at activation; null when none was given.
   static const ZRKMathTransformation* ActiveTransformation();
+  // The state given last to SetCaptureClippingState.
   static unsigned char CaptureClippingState();
+  // How many UpdateClippingPlaneDisplay calls were made.
   static int DisplayUpdates();
   // Makes the next SetClippingPlaneState calls fail (E_FAIL) while on.
   static void SetClippingPlaneStateFails(bool fails);
@@ -70,11 +83,15 @@ class ZRK_ANNOTATION_API ZRKAnnotationSession {
   // cleared, however many the record has dropped: the new calls of an action are the last
   // (count after - count before) of the record.
   static const std::vector<ZRKClippingPlaneCall>& ClippingPlaneCalls();
+  // See ClippingPlaneCalls.
   static long long ClippingPlaneCallCount();
+  // Empties the record and its count.
   static void ClearClippingPlaneCalls();
 
   // Navigation add-in commands alive, and PutHeadersAvailable / PutHeadersUnavailable calls.
   static int LiveNavAddinCommands();
+  // See LiveNavAddinCommands.
   static int PutHeadersAvailableCalls();
+  // See LiveNavAddinCommands.
   static int PutHeadersUnavailableCalls();
 };

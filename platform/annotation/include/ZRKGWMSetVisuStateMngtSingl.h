@@ -11,6 +11,7 @@ class ZRK_ANNOTATION_API ZRKGWMSetVisuStateMngtSingl {
 
   // Writes and saves the preference "ShowHide" of the preference repository "ZRKGWMSetVisu".
   HRESULT WriteShowHidePreference(unsigned int value);
+  // Always S_OK, mode as ZRKAnnotationSession::SetHeaderMode set it (0 after Reset).
   HRESULT GetHeaderMode(unsigned int& mode);
 
  private:

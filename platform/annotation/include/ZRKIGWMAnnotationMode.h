@@ -11,6 +11,7 @@ class ZRKIGWMAnnotationMode : public IUnknown {
   static constexpr IID ClassId() { return IID_ZRKIGWMAnnotationMode; }
   // Non-zero while the mode is on.
   virtual unsigned char IsNavAddinMode() = 0;
+  // Non-zero while the review mode is on.
   virtual unsigned char IsReviewMode() = 0;
 
  protected:

@@ -15,8 +15,11 @@ class ZRKIGWMCapture : public IUnknown {
   static constexpr IID ClassId() { return IID_ZRKIGWMCapture; }
   // The set that owns the capture, with one reference for the caller.
   virtual HRESULT GetOwningSet(ZRKBaseUnknown** set) = 0;
+  // Whether the capture's clipping is active; non-zero for active.
   virtual HRESULT SetClippingActive(unsigned char active) = 0;
+  // As SetClippingActive set it last.
   virtual HRESULT GetClippingActive(unsigned char& active) = 0;
+  // The capture's name, as the browser shows it.
   virtual ZRKString GetCaptureName() = 0;
 
  protected:

@@ -9,7 +9,9 @@ constexpr IID IID_ZRKIGWMCaptureDisplay = {
 class ZRKIGWMCaptureDisplay : public IUnknown {
  public:
   static constexpr IID ClassId() { return IID_ZRKIGWMCaptureDisplay; }
+  // Shows the capture in the current viewer.
   virtual HRESULT DisplayCapture() = 0;
+  // Non-zero while the capture is shown.
   virtual unsigned char IsDisplayed() = 0;
 
  protected:

@@ -11,6 +11,7 @@ constexpr IID IID_ZRKIGWMSet = {
 class ZRKIGWMSet : public IUnknown {
  public:
   static constexpr IID ClassId() { return IID_ZRKIGWMSet; }
+  // The set's name, as the browser shows it.
   virtual ZRKString GetSetName() = 0;
 
  protected:

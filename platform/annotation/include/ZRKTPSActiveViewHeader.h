@@ -7,6 +7,7 @@
 
 class ZRK_ANNOTATION_API ZRKTPSActiveViewHeader : public ZRKCheckHeader {
  public:
+  // A listed check header without a command of its own.
   explicit ZRKTPSActiveViewHeader(const ZRKString& id);
   ~ZRKTPSActiveViewHeader() override;
 

@@ -6,6 +6,7 @@
 
 class ZRK_ANNOTATION_API ZRKTPSCmdBrowser : public ZRKCommand {
  public:
+  // A shared command named name, with one reference for its creator.
   explicit ZRKTPSCmdBrowser(const ZRKString& name);
 
   ZRKMetaClass* GetMetaObject() const override;

@@ -15,6 +15,7 @@ class ZRK_ANNOTATION_API ZRKTPSNavAddinCmd : public ZRKTPSCmdBrowser {
   // Make the navigation add-in's headers (those listed with an ID starting "ZRKTPSNavAddin")
   // available or unavailable in the current frame.
   HRESULT PutHeadersAvailable();
+  // See PutHeadersAvailable.
   HRESULT PutHeadersUnavailable();
 
  protected:
