@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -29,16 +30,24 @@ std::string TooLarge(const std::string& path, std::size_t maxSize) {
   return path + " is larger than " + std::to_string(maxSize) + " bytes, the limit for a settings file";
 }
 
-// Appends what fd holds from its current offset to its end, up to maxSize bytes in all; answers
-// 0, an errno, or EFBIG past the limit.
-int ReadToEnd(int fd, std::size_t maxSize, std::string* bytes) {
-  char buffer[65536];
+// Reads what fd holds from its current offset to its end into *bytes, up to maxSize bytes; answers
+// 0, an errno, or EFBIG past the limit. Read straight into the string, which starts one byte
+// larger than expected, so that a file of the size its status gave is read with no copy and the
+// read that meets its end needs no more room.
+int ReadToEnd(int fd, std::size_t maxSize, std::size_t expected, std::string* bytes) {
+  bytes->resize(std::min(expected, maxSize) + 1);
+  std::size_t used = 0;
   for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (used == bytes->size()) {
+      if (used > maxSize) return EFBIG;
+      bytes->resize(std::min(used * 2, maxSize + 1));
+    }
+    const ssize_t count = ::read(fd, bytes->data() + used, bytes->size() - used);
     if (count > 0) {
-      if (static_cast<std::size_t>(count) > maxSize - bytes->size()) return EFBIG;
-      bytes->append(buffer, static_cast<std::size_t>(count));
+      used += static_cast<std::size_t>(count);
     } else if (count == 0) {
+      if (used > maxSize) return EFBIG;
+      bytes->resize(used);
       return 0;
     } else if (errno != EINTR) {
       return errno;
@@ -135,9 +144,7 @@ ReadStatus ReadWholeFile(const std::string& path, std::size_t maxSize, std::stri
   if (fd < 0) return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
   int failure = static_cast<std::size_t>(status.st_size) > maxSize ? EFBIG : 0;
   if (failure == 0) {
-    // One more byte than the file had, so that the read that meets its end needs no new block.
-    bytes->reserve(static_cast<std::size_t>(status.st_size) + 1);
-    failure = ReadToEnd(fd, maxSize, bytes);
+    failure = ReadToEnd(fd, maxSize, static_cast<std::size_t>(status.st_size), bytes);
   }
   if (failure != 0) {
     *error = failure == EFBIG ? TooLarge(path, maxSize) : Describe("cannot read", path, failure);
