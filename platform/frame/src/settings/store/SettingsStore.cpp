@@ -161,7 +161,7 @@ void SettingsStore::MarkWritten(std::string_view key) {
 // in the file what current_ holds. A key in the file's changed lines that current_ holds outside
 // its own changed lines would be given twice: only the full read reports that.
 std::optional<bool> SettingsStore::RefreshChangedLines() {
-  std::string bytes;
+  std::string& bytes = refreshBytes_;
   std::string problem;
   HeldFile read;
   switch (ReadWholeFile(path_, options_.maxFileSize, &bytes, &problem, &read)) {

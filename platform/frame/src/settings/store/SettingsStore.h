@@ -176,6 +176,9 @@ class SettingsStore {
   // This store has read its file or saved it: from then on a missing file or folder vanished.
   bool knownOnDisk_ = false;
   std::set<std::string, std::less<>> written_;
+  // The bytes of the file a refresh last read: kept, so that following a large file's changes
+  // reuses its memory instead of mapping and faulting in fresh pages at every change.
+  std::string refreshBytes_;
 };
 
 }  // namespace zrkframe
