@@ -1,7 +1,8 @@
 #include "HistoryFile.h"
 
+#include "PlainFile.h"
+
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,30 +57,13 @@ bool IsHistoryLine(const std::string& line) {
 std::vector<std::string> LoadHistory(const std::string& path, std::string* problem) {
   problem->clear();
   // Never through a link, and never blocked by a FIFO someone left in its place.
-  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  std::string content;
+  const int fd = OpenPlainFile(path, O_RDONLY, 0, problem);
   if (fd < 0) {
-    if (errno != ENOENT) *problem = std::strerror(errno);
+    if (errno == ENOENT) problem->clear();
     return {};
   }
-  struct stat status {};
-  std::string content;
-  if (fstat(fd, &status) != 0) {
-    *problem = std::strerror(errno);
-  } else if (!S_ISREG(status.st_mode)) {
-    *problem = "not a regular file";
-  } else if (static_cast<std::size_t>(status.st_size) > kHistoryFileLimit) {
-    *problem = "larger than " + std::to_string(kHistoryFileLimit) + " bytes";
-  } else {
-    char buffer[8192];
-    for (ssize_t count; (count = read(fd, buffer, sizeof buffer)) != 0;) {
-      if (count < 0 && errno == EINTR) continue;
-      if (count < 0 || content.size() + static_cast<std::size_t>(count) > kHistoryFileLimit) {
-        *problem = count < 0 ? std::strerror(errno) : "grew beyond its limit while read";
-        break;
-      }
-      content.append(buffer, static_cast<std::size_t>(count));
-    }
-  }
+  ReadAtMost(fd, kHistoryFileLimit, &content, problem);
   close(fd);
   if (!problem->empty()) return {};
   std::vector<std::string> lines;

@@ -3,13 +3,13 @@
 #include "CommandLine.h"
 #include "HeaderDescription.h"
 #include "HostSession.h"
+#include "PlainFile.h"
 #include "RepositoryContent.h"
 
 #include "ZRKCommandHeader.h"
 #include "ZRKFrame.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
@@ -73,13 +73,9 @@ MacroRecorder::~MacroRecorder() = default;
 void MacroRecorder::Start(const std::string& path, HostSession& session) {
   if (Recording()) throw ConsoleError("a macro is being recorded to '" + path_ + "' already; 'record off' first");
   // Not through a link, and never blocked by a FIFO: a macro is a plain file.
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) throw ConsoleError("cannot record to '" + path + "': " + std::strerror(errno));
-  struct stat status {};
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    close(fd);
-    throw ConsoleError("cannot record to '" + path + "': not a regular file");
-  }
+  std::string problem;
+  const int fd = OpenPlainFile(path, O_WRONLY | O_CREAT, 0644, &problem);
+  if (fd < 0) throw ConsoleError("cannot record to '" + path + "': " + problem);
   std::FILE* stream = ftruncate(fd, 0) == 0 ? fdopen(fd, "w") : nullptr;
   if (!stream) {
     const std::string reason = std::strerror(errno);

@@ -1,5 +1,6 @@
 // zrkframe driven as a user drives it: -c, scripts, standard input; settings kept across runs.
 #include "TemporaryFolder.h"
+#include "Script.h"
 #include "ZrkframeProcess.h"
 
 #include <gmock/gmock.h>
@@ -238,12 +239,16 @@ TEST_F(ConsoleSessionTest, AClickWhoseSaveFailsSaysSoEndsWithStatusOneAndTriesAg
 
 TEST_F(ConsoleSessionTest, UnreadableScriptIsNamed) {
   const std::string missing = settings_.Path() + "/missing.zrk";
+  const std::string endless = settings_.Path() + "/endless.zrk";
+  std::filesystem::create_symlink("/dev/zero", endless);
   const struct {
     std::string script;
     std::string error;
   } cases[] = {
       {missing, "zrkframe: cannot read the script '" + missing + "'"},
       {settings_.Path(), "zrkframe: cannot read the script '" + settings_.Path() + "': it is a folder"},
+      {endless, "zrkframe: cannot read the script '" + endless + "': larger than " +
+                    std::to_string(zrkframe::host::kScriptSizeLimit) + " bytes"},
   };
   for (const auto& c : cases) {
     const ProcessResult result = RunZrkframe({"--settings", settings_.Path(), "--script", c.script});
