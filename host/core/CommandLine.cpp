@@ -14,16 +14,20 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 // terminal (ESC).
 void RejectControlCharacters(const std::string& line) {
   for (const char c : line) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 || byte == 0x7F) && !IsBlank(c)) {
+    if (IsControlByte(c) && !IsBlank(c)) {
       char hex[8];
-      std::snprintf(hex, sizeof hex, "0x%02X", byte);
+      std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(c));
       throw ConsoleError(std::string("control character ") + hex + " in a command");
     }
   }
 }
 
 }  // namespace
+
+bool IsControlByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
 
 std::vector<std::string> SplitWords(const std::string& line) {
   RejectControlCharacters(line);

@@ -6,6 +6,9 @@
 
 namespace zrkframe::host {
 
+// A byte below 0x20, or DEL: what no name holds and a terminal takes as an order.
+bool IsControlByte(char c);
+
 // The words of one command line. Words are separated by blanks; a word may be quoted with '"'
 // or '\'' to hold blanks ("Front capture"). A line whose first word starts with '#' is a comment
 // and gives no word. Throws ConsoleError for an unterminated quote or a control character other

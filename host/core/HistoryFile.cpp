@@ -1,5 +1,6 @@
 #include "HistoryFile.h"
 
+#include "CommandLine.h"
 #include "PlainFile.h"
 
 #include <fcntl.h>
@@ -18,13 +19,6 @@ namespace {
 std::string AbsoluteFolder(const char* variable) {
   const char* value = std::getenv(variable);
   return value && value[0] == '/' ? value : "";
-}
-
-bool HasControlCharacter(const std::string& line) {
-  return std::any_of(line.begin(), line.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
-  });
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -51,7 +45,7 @@ std::string HistoryPath() {
 }
 
 bool IsHistoryLine(const std::string& line) {
-  return line.find_first_not_of(" \t") != std::string::npos && !HasControlCharacter(line);
+  return line.find_first_not_of(" \t") != std::string::npos && std::none_of(line.begin(), line.end(), IsControlByte);
 }
 
 std::vector<std::string> LoadHistory(const std::string& path, std::string* problem) {
