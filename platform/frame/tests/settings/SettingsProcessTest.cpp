@@ -241,6 +241,33 @@ INSTANTIATE_TEST_SUITE_P(Points, KilledWriterTest,
                                          KillCase{SavePoint::Renamed, 2, false}),
                          NameOfKillCase);
 
+// A store that saved before a writer died still removes what the writer left: it skips looking
+// only while its folder stands as its own last save left it.
+TEST_F(StoreTest, AStoreThatSavedBeforeAWriterWasKilledCleansUpAfterIt) {
+  auto store = OpenStore();
+  ASSERT_NE(store, nullptr);
+  WriteGeneration(*store, 1);
+  ASSERT_TRUE(store->Save().saved);
+  const int status = RunInChild([&] {
+    auto writer = OpenStore();
+    ASSERT_NE(writer, nullptr);
+    WriteGeneration(*writer, 2);
+    SetSavePointHookForTesting([](SavePoint point) {
+      if (point == SavePoint::Synced) ::kill(::getpid(), SIGKILL);
+      return 0;
+    });
+    writer->Save();
+    ADD_FAILURE() << "the writer lived through its save";
+  });
+  ASSERT_TRUE(KilledBySigkill(status));
+  ASSERT_EQ(TemporaryFiles().size(), 1u);
+
+  WriteGeneration(*store, 3);
+  ASSERT_TRUE(store->Save().saved);
+  EXPECT_TRUE(TemporaryFiles().empty());
+  EXPECT_EQ(GenerationOf(FileValues()), 3);
+}
+
 TEST_F(StoreTest, WritersKilledAtRandomMomentsNeverLeaveATornFile) {
   {
     auto initial = OpenStore();

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "StoreTestFixture.h"
+#include "settings/store/FileOperations.h"
 
 namespace zrkframe {
 namespace {
@@ -270,6 +271,37 @@ TEST_F(StoreTest, AFailingWriteKeepsTheFileAndTheUnsavedChanges) {
     EXPECT_EQ(StoredInt(FileValues(), "a"), 2);
     EXPECT_FALSE(store->HasUnsavedChanges());
   }
+}
+
+// A writer that died with this process's pid, at a moment the folder's times do not tell from
+// this store's last save, left its temporary at the name the save makes its own at: the save
+// that had no reason to clean up finds it there.
+TEST_F(StoreTest, ATemporaryLeftAtTheSavesOwnNameGoesAndTheSaveSucceeds) {
+  auto store = OpenStore();
+  ASSERT_NE(store, nullptr);
+  WriteInt(*store, "a", 1);
+  ASSERT_TRUE(store->Save().saved);
+
+  static bool leftOne;
+  leftOne = false;
+  static constexpr FileOperations kLeavingATemporaryFirst{
+      [](const char* path, int flags, mode_t mode) {
+        if ((flags & O_EXCL) != 0 && !leftOne) {
+          leftOne = true;
+          WriteFileBytes(path, "half a dead writer's file");
+        }
+        return ::open(path, flags, mode);
+      },
+      ::write, ::fsync, [](const char* from, const char* to) { return std::rename(from, to); }};
+  SetFileOperationsForTesting(&kLeavingATemporaryFirst);
+  WriteInt(*store, "a", 2);
+  const bool saved = store->Save().saved;
+  SetFileOperationsForTesting(nullptr);
+
+  EXPECT_TRUE(leftOne);
+  EXPECT_TRUE(saved) << testing::PrintToString(reports_);
+  EXPECT_EQ(StoredInt(FileValues(), "a"), 2);
+  EXPECT_TRUE(TemporaryFiles().empty());
 }
 
 TEST_F(StoreTest, AReadOnlyFolderFailsTheSaveAndKeepsTheUnsavedChanges) {

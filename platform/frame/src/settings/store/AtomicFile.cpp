@@ -40,13 +40,18 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-// The steps up to a synced, closed temporary file; answers 0 or an errno.
+// The steps up to a synced temporary file; answers 0 or an errno.
 int WriteTemporary(int fd, std::string_view bytes) {
   int failure = PassSavePoint(SavePoint::TemporaryCreated);
-  const std::string_view firstHalf = bytes.substr(0, bytes.size() / 2);
-  if (failure == 0) failure = WriteAll(fd, firstHalf);
-  if (failure == 0) failure = PassSavePoint(SavePoint::HalfWritten);
-  if (failure == 0) failure = WriteAll(fd, bytes.substr(firstHalf.size()));
+  // One write: bytes split off a page boundary make ext4's fsync of the file slower. Only a test
+  // that stops a save half-way has them in two.
+  if (failure == 0 && SavePointHook()) {
+    const std::string_view firstHalf = bytes.substr(0, bytes.size() / 2);
+    failure = WriteAll(fd, firstHalf);
+    if (failure == 0) failure = PassSavePoint(SavePoint::HalfWritten);
+    bytes.remove_prefix(firstHalf.size());
+  }
+  if (failure == 0) failure = WriteAll(fd, bytes);
   if (failure == 0 && CurrentFileOperations().fsync(fd) != 0) failure = errno;
   if (failure == 0) failure = PassSavePoint(SavePoint::Synced);
   return failure;
@@ -69,10 +74,17 @@ bool IsTemporaryOf(std::string_view entry, std::string_view fileName) {
 void SetSavePointHookForTesting(std::function<int(SavePoint)> hook) { SavePointHook() = std::move(hook); }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
-                         HeldFile* held) {
+                         HeldFile* held, std::optional<FolderStamp>* folderAfter) {
+  if (folderAfter != nullptr) folderAfter->reset();
   const std::string temporary = path + std::string(kTemporaryInfix) + std::to_string(::getpid());
-  // O_EXCL: the stale temporaries are gone, so whatever stands at the name now was put there.
-  const int fd = OpenRegularFile(temporary, O_WRONLY | O_CREAT | O_EXCL, error);
+  // O_EXCL: nothing at the name is followed or written through. Something there is a temporary
+  // of a writer that died with this process's pid, left by a save that had no reason to clean up:
+  // it goes as the clean-up would have removed it.
+  int fd = OpenRegularFile(temporary, O_WRONLY | O_CREAT | O_EXCL, error);
+  if (fd < 0 && errno == EEXIST) {
+    RemoveStaleTemporaries(path);
+    fd = OpenRegularFile(temporary, O_WRONLY | O_CREAT | O_EXCL, error);
+  }
   if (fd < 0) return false;
   int failure = WriteTemporary(fd, bytes);
   if (failure == 0 && CurrentFileOperations().rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
@@ -92,7 +104,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     *error = "cannot sync the folder of " + path + ": " + std::strerror(failure);
     return false;
   }
-  if (!SyncFolder(ParentFolder(path), error)) return false;
+  if (!SyncFolder(ParentFolder(path), error, folderAfter)) return false;
   if (held != nullptr) *held = std::move(written);
   return true;
 }

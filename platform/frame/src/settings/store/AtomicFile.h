@@ -8,16 +8,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zrkframe {
 
 class HeldFile;
+struct FolderStamp;
 
-// held, when given, keeps the new file.
+// held, when given, keeps the new file; *folderAfter, when given, is the stamp of the folder as
+// the replacement left it, nullopt when that is not known or the replacement failed.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
-                         HeldFile* held = nullptr);
+                         HeldFile* held = nullptr, std::optional<FolderStamp>* folderAfter = nullptr);
 // Removes every <path>.tmp.<digits>; call with the lock held.
 void RemoveStaleTemporaries(const std::string& path);
 

@@ -178,7 +178,22 @@ std::string ParentFolder(const std::string& path) {
   return path.substr(0, slash);
 }
 
-bool SyncFolder(const std::string& folder, std::string* error) {
+FolderStamp FolderStamp::Of(const struct stat& status) {
+  return {status.st_dev, status.st_ino, status.st_mtim, status.st_ctim};
+}
+
+bool FolderStamp::operator==(const FolderStamp& other) const {
+  return device == other.device && inode == other.inode && SameTime(modified, other.modified) &&
+         SameTime(changed, other.changed);
+}
+
+std::optional<FolderStamp> StampFolder(const std::string& folder) {
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) != 0) return std::nullopt;
+  return FolderStamp::Of(status);
+}
+
+bool SyncFolder(const std::string& folder, std::string* error, std::optional<FolderStamp>* stamp) {
   const FileOperations& operations = CurrentFileOperations();
   const int fd = operations.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) {
@@ -187,6 +202,10 @@ bool SyncFolder(const std::string& folder, std::string* error) {
   }
   const bool synced = operations.fsync(fd) == 0;
   if (!synced) *error = Describe("cannot sync the folder", folder, errno);
+  if (stamp != nullptr) {
+    struct stat status {};
+    *stamp = synced && ::fstat(fd, &status) == 0 ? std::optional(FolderStamp::Of(status)) : std::nullopt;
+  }
   ::close(fd);
   return synced;
 }

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace zrkframe {
@@ -55,7 +56,23 @@ const char* DescribeFileKind(mode_t mode);
 // Creates folder and its missing parents; *created, when given, tells whether folder was missing.
 bool EnsureFolder(const std::string& folder, std::string* error, bool* created = nullptr);
 std::string ParentFolder(const std::string& path);
-bool SyncFolder(const std::string& folder, std::string* error);
+
+// A folder's identity and times: every entry made, removed or renamed in it moves its times, so
+// two equal stamps of a folder tell that nothing in it changed in between.
+struct FolderStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified{};
+  timespec changed{};
+
+  static FolderStamp Of(const struct stat& status);
+  bool operator==(const FolderStamp& other) const;
+};
+
+// nullopt when folder cannot be examined.
+std::optional<FolderStamp> StampFolder(const std::string& folder);
+// *stamp, when given, is the folder's stamp as the sync left it, nullopt when it is not known.
+bool SyncFolder(const std::string& folder, std::string* error, std::optional<FolderStamp>* stamp = nullptr);
 
 // Renames path to the first free <path>.corrupt-<n> (n from 1), never replacing an earlier copy;
 // the bytes stay as they were. Answers the new path, empty on failure.

@@ -294,13 +294,17 @@ FileLock SettingsStore::LockForSaving(const std::string& path) const {
     Report("cannot save " + path + ": " + error);
     return lock;
   }
-  RemoveStaleTemporaries(path);
+  // A temporary is made, and left by a writer that dies, in the folder only: one that stands as
+  // this store's last save left it holds none that that save's clean-up did not remove.
+  if (path != path_ || !folderAfterSave_ || StampFolder(ParentFolder(path)) != folderAfterSave_) {
+    RemoveStaleTemporaries(path);
+  }
   return lock;
 }
 
 bool SettingsStore::Rewrite(const std::string& path, const std::string& text, HeldFile* held) const {
   std::string error;
-  if (WriteFileAtomically(path, text, &error, held)) return true;
+  if (WriteFileAtomically(path, text, &error, held, path == path_ ? &folderAfterSave_ : nullptr)) return true;
   Report("cannot save " + path + ": " + error);
   return false;
 }

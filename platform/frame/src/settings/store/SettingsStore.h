@@ -127,8 +127,9 @@ class SettingsStore {
   // aside is still the file that failed to parse. *lock, when given, keeps that lock.
   DiskContents ReadKeepingCorruptAside(FileLock* lock);
   void Load();
-  // The folder made, the lock of path taken and the temporary files of dead writers removed;
-  // not held, and reported, when that fails.
+  // The folder made, the lock of path taken and the temporary files of dead writers removed
+  // (looked for unless the folder stands as this store's last save left it); not held, and
+  // reported, when that fails.
   FileLock LockForSaving(const std::string& path) const;
   // With the lock held: reports that path, which this store had read or saved, is gone.
   void ReportVanished(const std::string& path) const;
@@ -173,6 +174,9 @@ class SettingsStore {
   HeldFile held_;
   // What held_ was until Refresh found it replaced, kept until LetGoOfReplacedFile.
   HeldFile replaced_;
+  // The file's folder as this store's last replacement of the file left it, which spares the
+  // next save looking for dead writers' temporaries while nothing in it has changed.
+  mutable std::optional<FolderStamp> folderAfterSave_;
   // This store has read its file or saved it: from then on a missing file or folder vanished.
   bool knownOnDisk_ = false;
   std::set<std::string, std::less<>> written_;
