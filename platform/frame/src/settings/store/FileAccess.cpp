@@ -119,6 +119,8 @@ int OpenRegularFile(const std::string& path, int flags, std::string* error, stru
     errno = openError;
     return -1;
   }
+  // What an exclusive create opens is the regular file it has just made.
+  if ((flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL) && status == nullptr) return fd;
   if (::fstat(fd, &found) != 0) {
     const int statError = errno;
     *error = Describe("cannot examine", path, statError);
