@@ -40,10 +40,18 @@ std::string_view NeededName(const link_map* object) {
 
 const link_map* ObjectHolding(const void* address) {
   if (!address) return nullptr;
+#ifdef DLFO_STRUCT_HAS_EH_DBASE
+  // A search of the mapped address ranges. dladdr would also walk the whole symbol table of the
+  // object for the nearest symbol, on every dictionary entry a module makes while it loads.
+  dl_find_object found;
+  if (_dl_find_object(const_cast<void*>(address), &found) != 0) return nullptr;
+  return found.dlfo_link_map;
+#else
   Dl_info info;
   link_map* object = nullptr;
   if (!dladdr1(address, &info, reinterpret_cast<void**>(&object), RTLD_DL_LINKMAP)) return nullptr;
   return object;
+#endif
 }
 
 const link_map* ObjectOfHandle(void* handle) {
