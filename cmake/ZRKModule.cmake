@@ -23,6 +23,12 @@ function(zrk_configure_module_sources target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -fno-gnu-unique)
   endif()
+  # The loader binds every import at load, so a call into another library goes straight through
+  # the entry the loader filled instead of through a stub: a function that the module both calls
+  # and names in a vtable is then looked up once, not once for each.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE -fno-plt)
+  endif()
 endfunction()
 
 function(zrk_configure_module target)
