@@ -2,7 +2,6 @@
 
 #include "ModuleEntries.h"
 
-#include "ZRKBaseUnknown.h"
 #include "ZRKDictionary.h"
 #include "ZRKIGWMCapture.h"
 #include "ZRKIGWMSet.h"
@@ -22,10 +21,12 @@ ZRKMetaClass* annotationMeta = nullptr;
 ZRKMetaClass* setMeta = nullptr;
 ZRKMetaClass* captureMeta = nullptr;
 
+// The meta-class is the one the frame keeps under the interface's id, so that loading the module
+// again finds the one it made before instead of leaving one more behind on every load.
 ZRKMetaClass* DeclareInterfaceMeta(ZRKMetaClass*& slot, const IID& iid, const char* name,
                                    const char* framework) {
   if (slot) return slot;
-  slot = new ZRKMetaClass(&iid, name, ZRKBaseUnknown::MetaObject(), nullptr, ZRKTypeOfClassInterface);
+  slot = ZRKRetrieveInterfaceMeta(iid, name, framework);
   if (!slot) return nullptr;
   AddDictionary(iid, CLSID_ZRKMetaClass, name, "MetaObject", nullptr, slot, nullptr, nullptr, 1, 0, 2,
                 nullptr);

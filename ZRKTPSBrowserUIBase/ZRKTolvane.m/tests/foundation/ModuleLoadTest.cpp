@@ -120,11 +120,20 @@ TEST_F(ModuleLoadTest, LoadingAgainEntersNothing) {
 }
 
 // The frame withdraws what the module entered; the module itself releases no meta-class, so a
-// new load finds the services' class identity as the first one made it.
+// new load finds the services' class identity and the interfaces' meta-classes as the first one
+// made them, and leaves no new ones behind.
 TEST_F(ModuleLoadTest, UnloadingKeepsTheClassIdentityForTheNextLoad) {
   ASSERT_EQ(ModuleEntries().size(), 3u + 2u * 4u);
   ZRKMetaClass* services = ModuleEntries()[2].classMeta;
   ASSERT_NE(services, nullptr);
+  const auto declaredMetas = [] {
+    std::vector<void*> metas;
+    for (const ZRKDictionaryEntry& entry : ModuleEntries())
+      if (entry.kind == ZRKDictionaryEntryKind::Declaration) metas.push_back(entry.object);
+    return metas;
+  };
+  const std::vector<void*> interfaces = declaredMetas();
+  ASSERT_EQ(interfaces.size(), 4u);
 
   ASSERT_EQ(ZRKModuleLoader::Unload(kModule), S_OK);
   EXPECT_TRUE(ModuleEntries().empty());
@@ -138,6 +147,7 @@ TEST_F(ModuleLoadTest, UnloadingKeepsTheClassIdentityForTheNextLoad) {
   ASSERT_EQ(entries.size(), 3u + 2u * 4u);
   EXPECT_EQ(entries[2].classMeta, services);
   EXPECT_EQ(entries[2].interfaceMeta->GetImplementation(), services);
+  EXPECT_EQ(declaredMetas(), interfaces);
 }
 
 TEST_F(ModuleLoadTest, PlainFunctionsAreFoundByTheirNames) {
