@@ -88,6 +88,15 @@ ZRK_FRAME_API ZRKMetaClass* fct_RetrieveMetaObject(const char* className, ENUMTy
 ZRK_FRAME_API ZRKMetaClass* ZRKRetrieveInterfaceMeta(const IID& interfaceId, const char* interfaceName,
                                                      const char* framework = nullptr);
 
+// The meta-class of the tie that carries the interface interfaceId for the class whose
+// meta-class is implementation, kept for the process under that id as ZRKRetrieveInterfaceMeta
+// keeps an interface's: made on the first call (class id interfaceId, no parent, implementation,
+// type of class ZRKTypeOfClassTie), returned by every later call with the same name and
+// implementation. Null for no name or no implementation, when it cannot be allocated, and, with
+// an error logged, when the id is already kept for another tie.
+ZRK_FRAME_API ZRKMetaClass* ZRKRetrieveTieMeta(const IID& interfaceId, const char* interfaceName,
+                                               ZRKMetaClass* implementation);
+
 class ZRKBaseUnknown;
 
 // The object itself when it is of the kind of meta (by declared bases), else null.

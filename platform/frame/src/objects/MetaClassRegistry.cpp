@@ -20,8 +20,10 @@ void MetaClassRegistry::Add(ZRKMetaClass* meta) {
 void MetaClassRegistry::Remove(ZRKMetaClass* meta) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
   all_.erase(meta);
-  auto interface = interfacesById_.find(meta->GetClassId());
-  if (interface != interfacesById_.end() && interface->second == meta) interfacesById_.erase(interface);
+  for (auto* byId : {&interfacesById_, &tiesById_}) {
+    auto kept = byId->find(meta->GetClassId());
+    if (kept != byId->end() && kept->second == meta) byId->erase(kept);
+  }
   auto kept = byName_.find(meta->GetClassName());
   if (kept != byName_.end() && kept->second == meta) byName_.erase(kept);
 }
@@ -59,6 +61,27 @@ ZRKMetaClass* MetaClassRegistry::RetrieveInterface(const IID& interfaceId, const
   if (!meta) return nullptr;
   if (framework) meta->SetFWname(framework);
   interfacesById_.emplace(interfaceId, meta);
+  return meta;
+}
+
+ZRKMetaClass* MetaClassRegistry::RetrieveTie(const IID& interfaceId, const char* interfaceName,
+                                             ZRKMetaClass* implementation) {
+  if (!interfaceName || !*interfaceName || !implementation) return nullptr;
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  auto kept = tiesById_.find(interfaceId);
+  if (kept != tiesById_.end()) {
+    const ZRKMetaClass& tie = *kept->second;
+    if (std::string_view(tie.GetClassName()) == interfaceName && tie.GetImplementation() == implementation)
+      return kept->second;
+    ZRKSysLogError(("ZRKRetrieveTieMeta: the interface id " + ZRKGuidToString(interfaceId) + " is kept for the tie \"" +
+                    tie.GetClassName() + "\" of " + tie.GetImplementation()->GetClassName() +
+                    ", not for \"" + interfaceName + "\" of " + implementation->GetClassName())
+                       .c_str());
+    return nullptr;
+  }
+  auto* meta = new ZRKMetaClass(&interfaceId, interfaceName, nullptr, implementation, ZRKTypeOfClassTie);
+  if (!meta) return nullptr;
+  tiesById_.emplace(interfaceId, meta);
   return meta;
 }
 

@@ -26,6 +26,9 @@ class MetaClassRegistry {
   // The interface meta-class kept under interfaceId; null, and logged, for a name other than the
   // one it was made with.
   ZRKMetaClass* RetrieveInterface(const IID& interfaceId, const char* interfaceName, const char* framework);
+  // The tie meta-class kept under interfaceId; null, and logged, for a name or an implementation
+  // other than the ones it was made with.
+  ZRKMetaClass* RetrieveTie(const IID& interfaceId, const char* interfaceName, ZRKMetaClass* implementation);
 
  private:
   MetaClassRegistry() = default;
@@ -35,6 +38,7 @@ class MetaClassRegistry {
   std::set<ZRKMetaClass*> all_;
   std::map<std::string, ZRKMetaClass*, std::less<>> byName_;
   std::unordered_map<GUID, ZRKMetaClass*> interfacesById_;
+  std::unordered_map<GUID, ZRKMetaClass*> tiesById_;
 };
 
 }  // namespace zrkframe

@@ -70,3 +70,7 @@ ZRKBaseUnknown* ZRKSysDynamicCast(ZRKBaseUnknown* object, const ZRKMetaClass* me
 ZRKMetaClass* ZRKRetrieveInterfaceMeta(const IID& interfaceId, const char* interfaceName, const char* framework) {
   return zrkframe::MetaClassRegistry::Instance().RetrieveInterface(interfaceId, interfaceName, framework);
 }
+
+ZRKMetaClass* ZRKRetrieveTieMeta(const IID& interfaceId, const char* interfaceName, ZRKMetaClass* implementation) {
+  return zrkframe::MetaClassRegistry::Instance().RetrieveTie(interfaceId, interfaceName, implementation);
+}

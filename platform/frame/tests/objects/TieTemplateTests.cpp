@@ -79,6 +79,33 @@ TEST_F(TieTemplateTest, AnInterfaceMetaClassIsKeptByItsIdAndCarriesIt) {
   EXPECT_NE(LastLog().find("ZRKITestBarker"), std::string::npos) << LastLog();
 }
 
+// Kept by the interface's id for one implementation, so that a module loaded again finds the
+// tie's meta-class it made before; no other tie takes the id.
+TEST_F(TieTemplateTest, ATieMetaClassIsKeptByItsInterfacesIdForItsImplementation) {
+  const IID fetcherId = {0x6E1B03A4, 0x77C2, 0x4B0D, {0x9A, 0x5E, 0x13, 0xC8, 0x2F, 0x61, 0xD0, 0x4C}};
+  ZRKMetaClass* meta = ZRKRetrieveTieMeta(fetcherId, "ZRKITestFetcher", Dog::MetaObject());
+  ASSERT_NE(meta, nullptr);
+  EXPECT_EQ(meta->GetClassId(), fetcherId);
+  EXPECT_STREQ(meta->GetClassName(), "ZRKITestFetcher");
+  EXPECT_EQ(meta->GetParent(), nullptr);
+  EXPECT_EQ(meta->GetImplementation(), Dog::MetaObject());
+  EXPECT_EQ(meta->GetTypeOfClass(), ZRKTypeOfClassTie);
+  EXPECT_EQ(ZRKRetrieveTieMeta(fetcherId, "ZRKITestFetcher", Dog::MetaObject()), meta);
+  EXPECT_EQ(LogLines(ZRKLogKind::Error), 0);
+
+  EXPECT_EQ(ZRKRetrieveTieMeta(fetcherId, "ZRKITestOtherFetcher", Dog::MetaObject()), nullptr);
+  EXPECT_EQ(LogLines(ZRKLogKind::Error), 1);
+  EXPECT_EQ(ZRKRetrieveTieMeta(fetcherId, "ZRKITestFetcher", Puppy::MetaObject()), nullptr);
+  EXPECT_EQ(LogLines(ZRKLogKind::Error), 2);
+  EXPECT_NE(LastLog().find("ZRKTestPuppy"), std::string::npos) << LastLog();
+  EXPECT_NE(LastLog().find(ZRKGuidToString(fetcherId)), std::string::npos) << LastLog();
+
+  EXPECT_EQ(ZRKRetrieveTieMeta(fetcherId, nullptr, Dog::MetaObject()), nullptr);
+  EXPECT_EQ(ZRKRetrieveTieMeta(fetcherId, "", Dog::MetaObject()), nullptr);
+  EXPECT_EQ(ZRKRetrieveTieMeta(fetcherId, "ZRKITestFetcher", nullptr), nullptr);
+  EXPECT_EQ(ZRKRetrieveTieMeta(fetcherId, "ZRKITestFetcher", Dog::MetaObject()), meta);
+}
+
 IUnknown* NoTieFactory(ZRKBaseUnknown*, ZRKBaseUnknown*) { return nullptr; }
 
 // A meta-class made by name carries an id derived from the name, which no QueryInterface asks
