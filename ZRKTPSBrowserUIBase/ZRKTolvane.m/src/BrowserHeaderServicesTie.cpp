@@ -69,10 +69,12 @@ class BrowserHeaderServicesTie final : public ZRKITPSBrowserHeaderServices {
 
 }  // namespace
 
+// Kept by the frame, so that loading the module again finds the one it made before instead of
+// leaving one more behind on every load.
 ZRKMetaClass* BrowserHeaderServicesInterfaceMeta() {
   if (!interfaceMeta) {
-    interfaceMeta = new ZRKMetaClass(&IID_ZRKITPSBrowserHeaderServices, "ZRKITPSBrowserHeaderServices",
-                                     nullptr, ZRKTPSBrowserHeaderServices::MetaObject(), ZRKTypeOfClassTie);
+    interfaceMeta = ZRKRetrieveTieMeta(IID_ZRKITPSBrowserHeaderServices, "ZRKITPSBrowserHeaderServices",
+                                       ZRKTPSBrowserHeaderServices::MetaObject());
   }
   return interfaceMeta;
 }

@@ -126,6 +126,7 @@ TEST_F(ModuleLoadTest, UnloadingKeepsTheClassIdentityForTheNextLoad) {
   ASSERT_EQ(ModuleEntries().size(), 3u + 2u * 4u);
   ZRKMetaClass* services = ModuleEntries()[2].classMeta;
   ASSERT_NE(services, nullptr);
+  ZRKMetaClass* tie = ModuleEntries()[2].interfaceMeta;
   const auto declaredMetas = [] {
     std::vector<void*> metas;
     for (const ZRKDictionaryEntry& entry : ModuleEntries())
@@ -146,7 +147,7 @@ TEST_F(ModuleLoadTest, UnloadingKeepsTheClassIdentityForTheNextLoad) {
   const std::vector<ZRKDictionaryEntry> entries = ModuleEntries();
   ASSERT_EQ(entries.size(), 3u + 2u * 4u);
   EXPECT_EQ(entries[2].classMeta, services);
-  EXPECT_EQ(entries[2].interfaceMeta->GetImplementation(), services);
+  EXPECT_EQ(entries[2].interfaceMeta, tie);
   EXPECT_EQ(declaredMetas(), interfaces);
 }
 
