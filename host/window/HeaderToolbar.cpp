@@ -1,7 +1,6 @@
 #include "HeaderToolbar.h"
 
 #include <QAction>
-#include <algorithm>
 
 #include "HeaderAvailability.h"
 #include "HeaderIcon.h"
@@ -14,14 +13,6 @@
 namespace zrkframe::window {
 
 namespace {
-
-// The newest header under each ID, in the order of construction: the headers that have buttons.
-std::vector<ZRKCommandHeader*> NewestHeaders(const ZRKFrame& frame) {
-  std::vector<ZRKCommandHeader*> newest;
-  for (ZRKCommandHeader* header : frame.Headers())
-    if (ZRKCommandHeader::GetHeaderFromList(header->GetID(), 0) == header) newest.push_back(header);
-  return newest;
-}
 
 QString Tooltip(const host::HeaderTexts& texts, const std::string& id) {
   QString tip = FromUtf8(texts.title);
@@ -48,21 +39,41 @@ HeaderToolbar::HeaderToolbar(ZRKFrame& frame, QWidget* parent)
   setIconSize(QSize(24, 24));
 }
 
+// Headers come one command at a time: their buttons are added, so that constructing many costs
+// each one button, not a toolbar built again.
 void HeaderToolbar::Sync() {
-  const std::vector<ZRKCommandHeader*> newest = NewestHeaders(frame_);
-  const bool same =
-      std::equal(newest.begin(), newest.end(), buttons_.begin(), buttons_.end(),
-                 [](ZRKCommandHeader* header, const auto& button) { return header == button.first; });
-  if (!same) Rebuild();
+  const std::size_t listed = frame_.HeaderCount();
+  const std::size_t everListed = frame_.HeadersEverListed();
+  if (listed == listed_ && everListed == everListed_) return;
+  const bool onlyCame = listed >= listed_ && everListed - everListed_ == listed - listed_;
+  if (!onlyCame || !AddNewest(listed - listed_)) Rebuild();
+  listed_ = listed;
+  everListed_ = everListed;
 }
 
 void HeaderToolbar::Rebuild() {
   clear();
+  for (auto& [header, action] : buttons_) delete action;
   buttons_.clear();
-  for (ZRKCmdRep* representation : frame_.BuildToolbar()) {
-    if (ZRKCommandHeader* header = representation->GetHeader()) AddButton(*header);
+  actionOfHeader_.clear();
+  headerOfId_.clear();
+  AddButtons(frame_.BuildToolbar());
+}
+
+bool HeaderToolbar::AddNewest(std::size_t count) {
+  const std::vector<ZRKCommandHeader*> added = frame_.NewestHeaders(count);
+  for (ZRKCommandHeader* header : added) {
+    if (ZRKCommandHeader::GetHeaderFromList(header->GetID(), 0) != header) return false;
+    if (headerOfId_.contains(header->GetID().str())) return false;
   }
-  for (auto& [header, action] : buttons_) ShowState(*header);
+  AddButtons(frame_.AddToolbarButtons(added));
+  return true;
+}
+
+void HeaderToolbar::AddButtons(const std::vector<ZRKCmdRep*>& representations) {
+  for (ZRKCmdRep* representation : representations) {
+    if (ZRKCommandHeader* header = representation->GetHeader()) ShowState(*header, AddButton(*header));
+  }
 }
 
 QAction* HeaderToolbar::AddButton(ZRKCommandHeader& header) {
@@ -75,16 +86,20 @@ QAction* HeaderToolbar::AddButton(ZRKCommandHeader& header) {
   ZRKCommandHeader* clicked = &header;
   connect(action, &QAction::triggered, this, [this, clicked] { emit headerClicked(clicked); });
   buttons_.emplace_back(&header, action);
+  actionOfHeader_[&header] = action;
+  headerOfId_[id] = &header;
   return action;
 }
 
 void HeaderToolbar::ShowState(ZRKCommandHeader& header) {
-  for (auto& [shown, action] : buttons_) {
-    if (shown != &header) continue;
-    if (action->isCheckable()) action->setChecked(IsCheckedNow(header));
-    action->setVisible(host::IsShown(header));
-    action->setEnabled(host::IsUsableNow(header));
-  }
+  const auto found = actionOfHeader_.find(&header);
+  if (found != actionOfHeader_.end()) ShowState(header, found->second);
+}
+
+void HeaderToolbar::ShowState(ZRKCommandHeader& header, QAction* action) {
+  if (action->isCheckable()) action->setChecked(IsCheckedNow(header));
+  action->setVisible(host::IsShown(header));
+  action->setEnabled(host::IsUsableNow(header));
 }
 
 void HeaderToolbar::ShowUsability() {
@@ -95,10 +110,8 @@ void HeaderToolbar::ShowUsability() {
 }
 
 QAction* HeaderToolbar::ActionOf(const std::string& id) const {
-  ZRKCommandHeader* header = ZRKCommandHeader::GetHeaderFromList(id.c_str(), 0);
-  for (const auto& [shown, action] : buttons_)
-    if (shown == header) return action;
-  return nullptr;
+  const auto found = actionOfHeader_.find(ZRKCommandHeader::GetHeaderFromList(id.c_str(), 0));
+  return found == actionOfHeader_.end() ? nullptr : found->second;
 }
 
 ZRKCommandHeader* HeaderToolbar::HeaderOf(const QAction* action) const {

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <QToolBar>
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 class QAction;
+class ZRKCmdRep;
 class ZRKCommandHeader;
 class ZRKFrame;
 
@@ -22,8 +25,8 @@ class HeaderToolbar : public QToolBar {
  public:
   HeaderToolbar(ZRKFrame& frame, QWidget* parent);
 
-  // Builds the buttons anew when the newest header under some ID is not the one a button shows:
-  // headers constructed since, shadowing included.
+  // Follows the headers constructed or destroyed since: the buttons of new headers are added,
+  // and built anew when a header went or a new one shadows a header that has a button.
   void Sync();
   // Shows header's check or command state, visibility and usability on its button, if it has one.
   void ShowState(ZRKCommandHeader& header);
@@ -40,10 +43,20 @@ class HeaderToolbar : public QToolBar {
 
  private:
   void Rebuild();
+  // Adds the buttons of the count headers constructed last; false, and nothing added, when one
+  // of them is not the newest under its ID or shadows a header that has a button.
+  bool AddNewest(std::size_t count);
+  void AddButtons(const std::vector<ZRKCmdRep*>& representations);
   QAction* AddButton(ZRKCommandHeader& header);
+  void ShowState(ZRKCommandHeader& header, QAction* action);
 
   ZRKFrame& frame_;
   std::vector<std::pair<ZRKCommandHeader*, QAction*>> buttons_;
+  std::unordered_map<const ZRKCommandHeader*, QAction*> actionOfHeader_;
+  std::unordered_map<std::string, const ZRKCommandHeader*> headerOfId_;
+  // The frame's HeaderCount and HeadersEverListed when the buttons last followed them.
+  std::size_t listed_ = 0;
+  std::size_t everListed_ = 0;
 };
 
 // The state a check button shows: whether header is a check button at all, and whether it is

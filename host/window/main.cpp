@@ -80,6 +80,10 @@ int Run(const window::WindowOptions& options, QApplication& application) {
   host::HostSession session(options.settingsFolder.value_or(""));
   window::MainWindow mainWindow(session);
   const int scriptErrors = options.script.empty() ? 0 : RunScript(mainWindow, options.script);
+  const int exitStatus = scriptErrors == 0 ? 0 : kExitErrors;
+  // A script that quits leaves the window unshown, as quitting in the console dock closes it; a
+  // screenshot asked for on the command line is still taken.
+  if (mainWindow.QuitRequested() && options.screenshot.empty()) return exitStatus;
   if (!options.screenshot.empty()) {
     const window::ScreenshotScene scene{QString::fromStdString(options.pressedHeader),
                                         QString::fromStdString(options.menuObject)};
@@ -89,11 +93,11 @@ int Run(const window::WindowOptions& options, QApplication& application) {
       std::cerr << "zrkframe-window: " << error.toStdString() << '\n';
       return kExitErrors;
     }
-    return scriptErrors == 0 ? 0 : kExitErrors;
+    return exitStatus;
   }
   mainWindow.show();
   application.exec();
-  return scriptErrors == 0 ? 0 : kExitErrors;
+  return exitStatus;
 }
 
 }  // namespace

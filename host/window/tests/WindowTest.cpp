@@ -166,6 +166,36 @@ class WindowTest : public QObject {
     QCOMPARE(stored, 1);
   }
 
+  void theToolbarAddsTheButtonsOfNewHeadersAndShowsTheNewestUnderEachId() {
+    const qsizetype before = Window().Toolbar().actions().size();
+    QVERIFY(Window().RunConsoleLine("check ZRKTPSFirstHdr First 0"));
+    QAction* first = Button("ZRKTPSFirstHdr");
+    QVERIFY(first);
+    QAction* kept = Window().Toolbar().actions().front();
+    QVERIFY(Window().RunConsoleLine("check ZRKTPSSecondHdr Second 1"));
+    QList<QAction*> actions = Window().Toolbar().actions();
+    QCOMPARE(actions.size(), before + 2);
+    QCOMPARE(actions.back(), Button("ZRKTPSSecondHdr"));
+    QVERIFY(Button("ZRKTPSSecondHdr")->isChecked());
+    // Adding a header leaves the other buttons as they were.
+    QCOMPARE(Button("ZRKTPSFirstHdr"), first);
+    QCOMPARE(actions.front(), kept);
+
+    // A header under an ID that has a button takes the button over.
+    QVERIFY(Window().RunConsoleLine("check ZRKTPSFirstHdr Third 1"));
+    actions = Window().Toolbar().actions();
+    QCOMPARE(actions.size(), before + 2);
+    QAction* shadowing = Button("ZRKTPSFirstHdr");
+    QVERIFY(shadowing);
+    QCOMPARE(Window().Toolbar().HeaderOf(shadowing), ZRKCommandHeader::GetHeaderFromList("ZRKTPSFirstHdr", 0));
+    QVERIFY(shadowing->isChecked());
+    int named = 0;
+    for (const QAction* action : actions) named += action->objectName() == "ZRKTPSFirstHdr" ? 1 : 0;
+    QCOMPARE(named, 1);
+    Press("ZRKTPSFirstHdr");
+    QVERIFY(Window().Log().Text().contains("setting written: ZRKTPSCheckHdr Third = 0"));
+  }
+
   void aClickSavedByAnotherProcessReachesTheButtons() {
     const char* construct = "check ZRKTPSShowNamesHdr ShowNames 0";
     QVERIFY(Window().RunConsoleLine(construct));
@@ -448,6 +478,28 @@ class WindowTest : public QObject {
     for (int y = 0; y < image.height(); y += 4)
       for (int x = 0; x < image.width(); x += 4) colours.insert(image.pixel(x, y));
     QVERIFY2(colours.size() > 100, qPrintable(QString::number(colours.size())));
+  }
+
+  void aScriptThatQuitsEndsTheWindowWithTheScriptsStatus_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("all done") << "check ZRKTPSShowNamesHdr ShowNames 0\nquit\nclick NoSuchHdr\n" << 0;
+    QTest::newRow("a command failed") << "click NoSuchHdr\nquit\n" << 1;
+  }
+
+  void aScriptThatQuitsEndsTheWindowWithTheScriptsStatus() {
+    QFETCH(QString, script);
+    QFETCH(int, exitCode);
+    Close();
+    const QString scriptPath = Settings(*settings_) + "/quits.zrk";
+    {
+      QFile file(scriptPath);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(script.toUtf8());
+    }
+    const Run run = RunProgram(ZRKFRAME_WINDOW_PATH, {"--settings", Settings(*settings_), "--script", scriptPath},
+                               QProcessEnvironment::systemEnvironment());
+    QCOMPARE(run.exitCode, exitCode);
   }
 
   void aFailedStartOrScreenshotSaysWhyAndFails_data() {

@@ -81,6 +81,10 @@ class ZRK_FRAME_API ZRKFrame {
   ZRKCommand* Click(ZRKCommandHeader* header);
   // Builds every listed header's toolbar button (CreateToolbarRep), newest under each ID.
   std::vector<ZRKCmdRep*> BuildToolbar();
+  // Builds the buttons of headers (their CreateToolbarRep) into the toolbar BuildToolbar built
+  // last, which keeps its other buttons; answers the representations made now. For a host that
+  // adds the buttons of headers constructed since instead of building every button again.
+  std::vector<ZRKCmdRep*> AddToolbarButtons(const std::vector<ZRKCommandHeader*>& headers);
 
   // Destroys the commands that asked for delayed destruction. Answers how many.
   int RunDeferredWork();

@@ -26,6 +26,8 @@ class ToolbarStore {
   // Takes over the caller's reference.
   void Keep(ZRKCmdRep* representation);
   const std::vector<ZRKCmdRep*>& Representations() const { return representations_; }
+  // The dialog of the toolbar built last; null before the first Restart and after a Clear.
+  ZRKDialog* Dialog() const { return dialog_; }
   void Clear();
 
  private:

@@ -176,6 +176,17 @@ std::vector<ZRKCmdRep*> ZRKFrame::BuildToolbar() {
   return impl_->toolbar.Representations();
 }
 
+std::vector<ZRKCmdRep*> ZRKFrame::AddToolbarButtons(const std::vector<ZRKCommandHeader*>& headers) {
+  ZRKDialog* dialog = impl_->toolbar.Dialog();
+  if (!dialog) dialog = impl_->toolbar.Restart("Toolbar");
+  const std::size_t before = impl_->toolbar.Representations().size();
+  for (ZRKCommandHeader* header : headers) {
+    header->CreateToolbarRep(impl_->toolbar.NewStarter(header->GetID()), dialog);
+  }
+  const std::vector<ZRKCmdRep*>& all = impl_->toolbar.Representations();
+  return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+}
+
 int ZRKFrame::RunDeferredWork() { return impl_->commands.DestroyRequested(); }
 
 int ZRKFrame::PendingCommands() const { return impl_->commands.Count(); }

@@ -46,6 +46,25 @@ TEST_F(ToolbarTest, EachIdGetsOneButtonForItsNewestHeader) {
   EXPECT_EQ(newest->builds, 2);
 }
 
+TEST_F(ToolbarTest, AddedButtonsJoinTheToolbarAndLeaveTheOthersAsTheyAre) {
+  // Before any toolbar is built, the buttons go into a new one.
+  auto* first = new ButtonHeader("A");
+  const std::vector<ZRKCmdRep*> early = Frame().AddToolbarButtons({first});
+  ASSERT_EQ(early.size(), 1u);
+  EXPECT_EQ(first->dialogName, "Toolbar");
+
+  const std::vector<ZRKCmdRep*> built = Frame().BuildToolbar();
+  ASSERT_EQ(built.size(), 1u);
+  auto* second = new ButtonHeader("B");
+  const std::vector<ZRKCmdRep*> added = Frame().AddToolbarButtons({second});
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(added[0]->GetHeader(), second);
+  EXPECT_EQ(second->starterName, "B");
+  EXPECT_EQ(second->dialogName, "Toolbar");
+  EXPECT_EQ(first->builds, 2) << "the button built before is kept, not built again";
+  EXPECT_EQ(built[0]->GetHeader(), first);
+}
+
 TEST_F(ToolbarTest, ACheckHeaderButtonIsTheFramesToo) {
   auto* check = new ZRKCheckHeader("C", "");
   std::vector<ZRKCmdRep*> buttons = Frame().BuildToolbar();
