@@ -53,7 +53,8 @@ void HeaderToolbar::Sync() {
 
 void HeaderToolbar::Rebuild() {
   clear();
-  for (auto& [header, action] : buttons_) delete action;
+  // Later: the button pressed may be among them, its signal still running.
+  for (auto& [header, action] : buttons_) action->deleteLater();
   buttons_.clear();
   actionOfHeader_.clear();
   headerOfId_.clear();
