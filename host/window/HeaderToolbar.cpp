@@ -57,7 +57,7 @@ void HeaderToolbar::Rebuild() {
   for (auto& [header, action] : buttons_) action->deleteLater();
   buttons_.clear();
   actionOfHeader_.clear();
-  headerOfId_.clear();
+  idsWithButtons_.clear();
   AddButtons(frame_.BuildToolbar());
 }
 
@@ -65,7 +65,7 @@ bool HeaderToolbar::AddNewest(std::size_t count) {
   const std::vector<ZRKCommandHeader*> added = frame_.NewestHeaders(count);
   for (ZRKCommandHeader* header : added) {
     if (ZRKCommandHeader::GetHeaderFromList(header->GetID(), 0) != header) return false;
-    if (headerOfId_.contains(header->GetID().str())) return false;
+    if (idsWithButtons_.contains(header->GetID().str())) return false;
   }
   AddButtons(frame_.AddToolbarButtons(added));
   return true;
@@ -88,7 +88,7 @@ QAction* HeaderToolbar::AddButton(ZRKCommandHeader& header) {
   connect(action, &QAction::triggered, this, [this, clicked] { emit headerClicked(clicked); });
   buttons_.emplace_back(&header, action);
   actionOfHeader_[&header] = action;
-  headerOfId_[id] = &header;
+  idsWithButtons_.insert(id);
   return action;
 }
 

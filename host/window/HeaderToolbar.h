@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -53,7 +54,7 @@ class HeaderToolbar : public QToolBar {
   ZRKFrame& frame_;
   std::vector<std::pair<ZRKCommandHeader*, QAction*>> buttons_;
   std::unordered_map<const ZRKCommandHeader*, QAction*> actionOfHeader_;
-  std::unordered_map<std::string, const ZRKCommandHeader*> headerOfId_;
+  std::unordered_set<std::string> idsWithButtons_;
   // The frame's HeaderCount and HeadersEverListed when the buttons last followed them.
   std::size_t listed_ = 0;
   std::size_t everListed_ = 0;
