@@ -67,7 +67,13 @@ bool Console::RunShown(const std::string* command, const std::function<void(std:
                         }};
   const std::string error = RunReportingErrors([&] { work(text, json); });
   nlohmann::ordered_json object;
-  object["command"] = command ? nlohmann::ordered_json(*command) : nlohmann::ordered_json(nullptr);
+  // The line as the user wrote it, without the blanks around it (-c "a; b" gives " b").
+  std::string line;
+  if (command) {
+    const std::size_t first = command->find_first_not_of(" \t\r");
+    line = command->substr(first, command->find_last_not_of(" \t\r") - first + 1);
+  }
+  object["command"] = command ? nlohmann::ordered_json(line) : nlohmann::ordered_json(nullptr);
   object["ok"] = error.empty();
   object["error"] = error.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(error);
   object["effects"] = std::move(effects);
