@@ -100,6 +100,10 @@ class ZRK_FRAME_API ZRKFrame {
   // command state, visibility or availability changes (ZRKHeaderStateNotification.h). It lives
   // as long as the frame object, shutdown included.
   ZRKEventSubscriber* HeaderStatePublisher() const;
+  // Raises ZRKRepositoryChangeNotification::EventName() for every change of a repository's
+  // values, every save and every failed save (ZRKRepositoryChangeNotification.h). It lives as long
+  // as the frame object.
+  ZRKEventSubscriber* RepositoryChangePublisher() const;
 
   // Following the repositories' files, from the frame's construction on. A repository whose file
   // another process has replaced reads it again, keeps this process's values of the keys it

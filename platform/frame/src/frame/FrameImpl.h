@@ -30,6 +30,7 @@ struct ZRKFrame::Impl {
   std::unique_ptr<zrkframe::RepositoryRegistry> repositories;
   std::vector<std::string> loadedModules;  // in the order of loading
   ZRKEventSubscriber* headerStatePublisher = nullptr;  // one reference
+  ZRKEventSubscriber* repositoryChangePublisher = nullptr;  // one reference
   bool shutDown = false;
 };
 

@@ -62,14 +62,17 @@ ZRKFrame::Impl* ZRKFrameAccess::StateOwning(const zrkframe::HeaderList* list) {
 ZRKFrame::ZRKFrame(const std::string& settingsFolder) : impl_(new Impl) {
   impl_->settingsFolder = ChooseSettingsFolder(settingsFolder);
   impl_->record.reset(new ZRKRecord);
-  impl_->repositories = std::make_unique<zrkframe::RepositoryRegistry>(impl_->settingsFolder);
   impl_->headerStatePublisher = new ZRKEventSubscriber;
+  impl_->repositoryChangePublisher = new ZRKEventSubscriber;
+  impl_->repositories =
+      std::make_unique<zrkframe::RepositoryRegistry>(impl_->settingsFolder, impl_->repositoryChangePublisher);
   LiveFrames().push_back(this);
 }
 
 ZRKFrame::~ZRKFrame() {
   Shutdown();
   ReleaseHeld(impl_->headerStatePublisher);
+  ReleaseHeld(impl_->repositoryChangePublisher);
   delete impl_;
 }
 
@@ -193,6 +196,8 @@ int ZRKFrame::RunDeferredWork() { return impl_->commands.DestroyRequested(); }
 int ZRKFrame::PendingCommands() const { return impl_->commands.Count(); }
 
 ZRKEventSubscriber* ZRKFrame::HeaderStatePublisher() const { return impl_->headerStatePublisher; }
+
+ZRKEventSubscriber* ZRKFrame::RepositoryChangePublisher() const { return impl_->repositoryChangePublisher; }
 
 HRESULT ZRKFrame::LoadModule(const char* name, std::string* error) {
   // A module that was in the process before, loaded or linked by someone else, is not the

@@ -64,6 +64,7 @@ constexpr RepositoryKind kPreferences{"preferences", "ZRKSysPreferenceRepository
 
 struct RepositoryRegistry::Impl {
   std::string folder;
+  ZRKEventSubscriber* changes = nullptr;
   OpenRepositories<ZRKSettingRepository> settings;
   OpenRepositories<ZRKSysPreferenceRepository> preferences;
   std::unique_ptr<FolderWatcher> watcher;
@@ -130,8 +131,10 @@ std::vector<ZRKFrame::FollowedChange> RepositoryRegistry::Impl::ProcessPendingCh
   return followed;
 }
 
-RepositoryRegistry::RepositoryRegistry(std::string settingsFolder) : impl_(std::make_unique<Impl>()) {
+RepositoryRegistry::RepositoryRegistry(std::string settingsFolder, ZRKEventSubscriber* changes)
+    : impl_(std::make_unique<Impl>()) {
   impl_->folder = std::move(settingsFolder);
+  impl_->changes = changes;
   try {
     impl_->StartFollowing();
   } catch (const std::bad_alloc&) {
@@ -195,6 +198,7 @@ Repository* RepositoryRegistry::OpenNew(Open& open, const char* name, const Repo
     LogRepositoryError(className, "out of memory for the repository " + std::string(name));
     return nullptr;
   }
+  state->AnnounceOn(impl_->changes, &kind == &kPreferences);
   open.emplace(name, OpenRepository<Repository>{repository, state});
   return repository;
 }

@@ -9,6 +9,7 @@
 
 #include "ZRKFrame.h"
 
+class ZRKEventSubscriber;
 class ZRKSettingRepository;
 class ZRKSysPreferenceRepository;
 
@@ -18,8 +19,9 @@ struct RepositoryKind;
 
 class RepositoryRegistry {
  public:
-  // Follows the files of its two folders from the start.
-  explicit RepositoryRegistry(std::string settingsFolder);
+  // Follows the files of its two folders from the start; each repository announces its changes
+  // on changes, which outlives the registry.
+  RepositoryRegistry(std::string settingsFolder, ZRKEventSubscriber* changes);
   RepositoryRegistry(const RepositoryRegistry&) = delete;
   RepositoryRegistry& operator=(const RepositoryRegistry&) = delete;
   // Destroys every repository; unsaved changes are dropped.
