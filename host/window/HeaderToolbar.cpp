@@ -1,6 +1,10 @@
 #include "HeaderToolbar.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QToolButton>
+#include <algorithm>
+#include <utility>
 
 #include "HeaderAvailability.h"
 #include "HeaderIcon.h"
@@ -9,10 +13,14 @@
 #include "ZRKCheckHeader.h"
 #include "ZRKCmdRep.h"
 #include "ZRKFrame.h"
+#include "ZRKHeaderStateNotification.h"
 
 namespace zrkframe::window {
 
 namespace {
+
+// More than the widest screen shows in one row.
+constexpr std::size_t kButtonsShown = 200;
 
 QString Tooltip(const host::HeaderTexts& texts, const std::string& id) {
   QString tip = FromUtf8(texts.title);
@@ -39,34 +47,52 @@ HeaderToolbar::HeaderToolbar(ZRKFrame& frame, QWidget* parent)
   setIconSize(QSize(24, 24));
 }
 
+void HeaderToolbar::Follow(ZRKCommandHeader& header, unsigned int changes) {
+  // A header listed is in its constructor still: it is only noted.
+  if (changes & ZRKHeaderListed) listed_.push_back(&header);
+  if (changes & ZRKHeaderGone) {
+    std::erase(listed_, &header);
+    // An older header under its ID may be the newest again: the buttons are built anew.
+    if (actionOfHeader_.contains(&header)) rebuild_ = true;
+    actionOfHeader_.erase(&header);
+    return;
+  }
+  if (changes & ~static_cast<unsigned int>(ZRKHeaderListed)) ShowState(header);
+}
+
 // Headers come one command at a time: their buttons are added, so that constructing many costs
 // each one button, not a toolbar built again.
 void HeaderToolbar::Sync() {
-  const std::size_t listed = frame_.HeaderCount();
-  const std::size_t everListed = frame_.HeadersEverListed();
-  if (listed == listed_ && everListed == everListed_) return;
-  const bool onlyCame = listed >= listed_ && everListed - everListed_ == listed - listed_;
-  if (!onlyCame || !AddNewest(listed - listed_)) Rebuild();
-  listed_ = listed;
-  everListed_ = everListed;
+  if (listed_.empty() && !rebuild_) return;
+  if (rebuild_ || !AddListed()) Rebuild();
+  listed_.clear();
+  rebuild_ = false;
 }
 
 void HeaderToolbar::Rebuild() {
   clear();
-  // Later: the button pressed may be among them, its signal still running.
-  for (auto& [header, action] : buttons_) action->deleteLater();
+  // Later: the button pressed may be among them, its signal still running. The menu takes its
+  // own entries with it.
+  for (auto& [header, action] : buttons_)
+    if (action->parent() == this) action->deleteLater();
+  if (more_) std::exchange(more_, nullptr)->deleteLater();
   buttons_.clear();
   actionOfHeader_.clear();
   idsWithButtons_.clear();
   AddButtons(frame_.BuildToolbar());
 }
 
-bool HeaderToolbar::AddNewest(std::size_t count) {
-  const std::vector<ZRKCommandHeader*> added = frame_.NewestHeaders(count);
-  for (ZRKCommandHeader* header : added) {
-    if (ZRKCommandHeader::GetHeaderFromList(header->GetID(), 0) != header) return false;
-    if (idsWithButtons_.contains(header->GetID().str())) return false;
+bool HeaderToolbar::AddListed() {
+  std::vector<ZRKCommandHeader*> added;
+  std::unordered_set<std::string> ids;
+  // Newest first: of the headers listed under one ID only the newest gets a button.
+  for (auto header = listed_.rbegin(); header != listed_.rend(); ++header) {
+    const std::string& id = (*header)->GetID().str();
+    if (ZRKCommandHeader::GetHeaderFromList((*header)->GetID(), 0) != *header || !ids.insert(id).second) continue;
+    if (idsWithButtons_.contains(id)) return false;
+    added.push_back(*header);
   }
+  std::reverse(added.begin(), added.end());
   AddButtons(frame_.AddToolbarButtons(added));
   return true;
 }
@@ -80,7 +106,19 @@ void HeaderToolbar::AddButtons(const std::vector<ZRKCmdRep*>& representations) {
 QAction* HeaderToolbar::AddButton(ZRKCommandHeader& header) {
   const std::string& id = header.GetID().str();
   const host::HeaderTexts texts = host::TextsOf(header);
-  QAction* action = addAction(IconFromSvg(texts.iconFile), FromUtf8(texts.title));
+  QAction* action = nullptr;
+  if (buttons_.size() < kButtonsShown) {
+    action = addAction(IconFromSvg(texts.iconFile), FromUtf8(texts.title));
+  } else {
+    if (!more_) {
+      more_ = new QMenu(WindowText("Toolbar.More", "More"), this);
+      more_->setObjectName(QStringLiteral("HeaderToolbar.More"));
+      addAction(more_->menuAction());
+      if (auto* button = qobject_cast<QToolButton*>(widgetForAction(more_->menuAction())))
+        button->setPopupMode(QToolButton::InstantPopup);
+    }
+    action = more_->addAction(IconFromSvg(texts.iconFile), FromUtf8(texts.title));
+  }
   action->setObjectName(FromUtf8(id));
   action->setToolTip(Tooltip(texts, id));
   action->setCheckable(IsCheckButton(header));

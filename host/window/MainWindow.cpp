@@ -68,7 +68,7 @@ MainWindow::MainWindow(host::HostSession& session)
       WindowText("Status.Settings", "Settings in /p1", FromUtf8(session.Frame().SettingsFolder())));
 
   follower_ = HeaderStateFollower::Follow(
-      session.Frame(), [this](ZRKCommandHeader& header, unsigned int) { toolbar_->ShowState(header); });
+      session.Frame(), [this](ZRKCommandHeader& header, unsigned int changes) { toolbar_->Follow(header, changes); });
   connect(toolbar_, &HeaderToolbar::headerClicked, this, &MainWindow::Click);
   connect(console_, &ConsoleDock::lineEntered, this, &MainWindow::RunConsoleLine);
   connect(console_, &ConsoleDock::effectShown, this, &MainWindow::Follow);
@@ -83,8 +83,7 @@ MainWindow::MainWindow(host::HostSession& session)
   }
   ZRKFrame::SetLockWait(&MainWindow::WaitForLock, this);
 
-  toolbar_->Sync();
-  toolbar_->ShowUsability();
+  toolbar_->Rebuild();
 }
 
 MainWindow::~MainWindow() {

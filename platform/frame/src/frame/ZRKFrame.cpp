@@ -153,14 +153,6 @@ void ZRKFrame::SetRecordOff() {
 
 std::vector<ZRKCommandHeader*> ZRKFrame::Headers() const { return impl_->headers.InOrder(); }
 
-std::size_t ZRKFrame::HeaderCount() const { return impl_->headers.Size(); }
-
-std::size_t ZRKFrame::HeadersEverListed() const { return impl_->headers.Added(); }
-
-std::vector<ZRKCommandHeader*> ZRKFrame::NewestHeaders(std::size_t count) const {
-  return impl_->headers.Newest(count);
-}
-
 ZRKCommand* ZRKFrame::Click(ZRKCommandHeader* header) {
   if (!header) return nullptr;
   if (!header->IsAKindOf("ZRKCheckHeader") && header->GetBehavior() == ZRKAfrHeaderCheck) {

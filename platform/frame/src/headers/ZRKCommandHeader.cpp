@@ -94,8 +94,10 @@ ZRKCommandHeader::ZRKCommandHeader(const ZRKString& id, const ZRKString& module,
   state_->commandClass = commandClass;
   state_->argument = argument;
   state_->availability.fill(state ? ZRKFrmAvailable : ZRKFrmUnavailable);
-  if (zrkframe::HeaderList* list = zrkframe::CurrentHeaderList())
+  if (zrkframe::HeaderList* list = zrkframe::CurrentHeaderList()) {
     list->Add(state_->listEntry, this, state_->id.str());
+    zrkframe::AnnounceHeaderChange(list, this, ZRKHeaderListed);
+  }
 }
 
 ZRKCommandHeader::ZRKCommandHeader(ZRKCommandHeader* source) : state_(new State) {
@@ -119,7 +121,9 @@ ZRKCommandHeader::ZRKCommandHeader(ZRKCommandHeader* source) : state_(new State)
 }
 
 ZRKCommandHeader::~ZRKCommandHeader() {
+  const zrkframe::HeaderList* list = state_->listEntry.list;
   zrkframe::HeaderList::Remove(state_->listEntry);
+  zrkframe::AnnounceHeaderChange(list, this, ZRKHeaderGone);
   if (zrkframe::CommandKeeper* commands = zrkframe::CurrentCommands()) commands->ForgetStarter(this);
   if (state_->arguments) state_->arguments->Release();
   delete state_;

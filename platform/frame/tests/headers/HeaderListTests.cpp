@@ -47,27 +47,6 @@ TEST_F(HeaderListTest, TheNewestUnderAnIdShadowsOlderOnesUntilItIsDeleted) {
   EXPECT_EQ(Frame().Headers(), (Headers{other}));
 }
 
-// A host that follows the list learns what came from the counts and the newest headers alone.
-TEST_F(HeaderListTest, CountsTellWhetherHeadersOnlyCameAndTheNewestAreThose) {
-  EXPECT_EQ(Frame().HeaderCount(), 0u);
-  EXPECT_EQ(Frame().NewestHeaders(3), Headers{});
-  ZRKCommandHeader* first = NewHeader("X");
-  ZRKCommandHeader* second = NewHeader("Y");
-  ZRKCommandHeader* third = NewHeader("X");
-  EXPECT_EQ(Frame().HeaderCount(), 3u);
-  EXPECT_EQ(Frame().HeadersEverListed(), 3u);
-  EXPECT_EQ(Frame().NewestHeaders(2), (Headers{second, third}));
-  EXPECT_EQ(Frame().NewestHeaders(5), (Headers{first, second, third}));
-  EXPECT_EQ(Frame().NewestHeaders(0), Headers{});
-
-  second->Release();
-  ZRKCommandHeader* fourth = NewHeader("Z");
-  // One came and one left: the count alone would not tell.
-  EXPECT_EQ(Frame().HeaderCount(), 3u);
-  EXPECT_EQ(Frame().HeadersEverListed(), 4u);
-  EXPECT_EQ(Frame().NewestHeaders(2), (Headers{third, fourth}));
-}
-
 TEST_F(HeaderListTest, ClonesAndHeadersMadeWithoutAFrameAreNotListed) {
   ZRKCommandHeader* listed = NewHeader("X");
   ZRKCommandHeader* clone = listed->Clone();
