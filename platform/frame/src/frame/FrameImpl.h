@@ -7,7 +7,7 @@
 #include "ZRKFrmLayout.h"
 #include "ZRKRecord.h"
 #include "commands/CommandKeeper.h"
-#include "frame/ToolbarStore.h"
+#include "headers/ToolbarStore.h"
 #include "headers/HeaderList.h"
 #include "settings/RepositoryRegistry.h"
 

@@ -1,7 +1,8 @@
-#include "frame/FrameInternals.h"
-
+// The frame's side of what its parts reach of it.
 #include "ZRKHeaderStateNotification.h"
 #include "frame/FrameImpl.h"
+#include "headers/HeaderContext.h"
+#include "settings/RepositoryContext.h"
 
 namespace zrkframe {
 
@@ -36,6 +37,11 @@ void AnnounceHeaderChange(const HeaderList* list, ZRKCommandHeader* header, unsi
   if (!notification) return;
   publisher->DispatchCallbacks(ZRKHeaderStateNotification::EventName(), notification);
   notification->Release();
+}
+
+HRESULT LoadModuleThroughFrame(const char* name) {
+  ZRKFrame* frame = ZRKFrame::Current();
+  return frame ? frame->LoadModule(name) : E_FAIL;
 }
 
 }  // namespace zrkframe

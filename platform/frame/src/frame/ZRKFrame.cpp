@@ -205,12 +205,19 @@ int ZRKFrame::ChangeDescriptor() const {
 }
 
 std::vector<ZRKFrame::OpenedRepository> ZRKFrame::OpenedRepositories() const {
-  return impl_->repositories ? impl_->repositories->Opened() : std::vector<OpenedRepository>{};
+  std::vector<OpenedRepository> opened;
+  if (!impl_->repositories) return opened;
+  for (auto& repository : impl_->repositories->Opened())
+    opened.push_back({std::move(repository.name), repository.preferences});
+  return opened;
 }
 
 std::vector<ZRKFrame::FollowedChange> ZRKFrame::ProcessPendingChanges() {
-  if (!impl_->repositories) return {};
-  return impl_->repositories->ProcessPendingChanges();
+  std::vector<FollowedChange> changes;
+  if (!impl_->repositories) return changes;
+  for (auto& change : impl_->repositories->ProcessPendingChanges())
+    changes.push_back({std::move(change.repository), change.preferences, std::move(change.filePath)});
+  return changes;
 }
 
 void ZRKFrame::SetFollowFiles(bool follow) {

@@ -5,12 +5,11 @@
 #include "ZRKCmdRep.h"
 #include "ZRKCommand.h"
 #include "ZRKDictionary.h"
-#include "ZRKFrame.h"
 #include "ZRKHeaderStateNotification.h"
 #include "ZRKSysLog.h"
 #include "commands/CommandKeeper.h"
-#include "frame/FrameInternals.h"
-#include "frame/ToolbarStore.h"
+#include "headers/HeaderContext.h"
+#include "headers/ToolbarStore.h"
 #include "headers/ArgumentScope.h"
 #include "headers/HeaderList.h"
 #include "identity/FrameClassIdentity.h"
@@ -35,13 +34,12 @@ void LogStartError(const std::string& message) {
 
 // The factory of the command class, loading the module through the frame when the class is not
 // in the dictionary yet. Null, with one logged error, when there is none.
-ZRKCommandFactory FindFactory(ZRKFrame& frame, const ZRKString& id, const ZRKString& commandClass,
-                              const ZRKString& module) {
+ZRKCommandFactory FindFactory(const ZRKString& id, const ZRKString& commandClass, const ZRKString& module) {
   ZRKCommandFactory factory = ZRKDictionary::FindCommandFactory(commandClass.CastToCharPtr());
   if (factory) return factory;
   if (module.GetLengthInChar() > 0) {
     // A module that cannot be loaded has been reported by the loader already.
-    if (FAILED(frame.LoadModule(module.CastToCharPtr()))) return nullptr;
+    if (FAILED(zrkframe::LoadModuleThroughFrame(module.CastToCharPtr()))) return nullptr;
     factory = ZRKDictionary::FindCommandFactory(commandClass.CastToCharPtr());
     if (factory) return factory;
   }
@@ -137,14 +135,13 @@ const char* ZRKCommandHeader::GetFW() { return zrkframe::kFrameFramework; }
 
 ZRKCommand* ZRKCommandHeader::StartCommand() {
   const State& state = *state_;
-  ZRKFrame* frame = ZRKFrame::Current();
   zrkframe::CommandKeeper* commands = zrkframe::CurrentCommands();
-  if (!frame || !commands) {
+  if (!commands) {
     LogStartError("no frame to start the command of header \"" + state.id.str() + "\"");
     return nullptr;
   }
   if (state.commandClass.GetLengthInChar() == 0) return nullptr;
-  ZRKCommandFactory factory = FindFactory(*frame, state.id, state.commandClass, state.module);
+  ZRKCommandFactory factory = FindFactory(state.id, state.commandClass, state.module);
   if (!factory) return nullptr;
 
   ZRKAfrCommandHeaderArgs* arguments = ArgumentsForStart(state.arguments, state.behavior == ZRKAfrHeaderCheck,

@@ -73,7 +73,7 @@ struct RepositoryRegistry::Impl {
   std::size_t preferencesFolder = 0;
 
   void StartFollowing();
-  std::vector<ZRKFrame::FollowedChange> ProcessPendingChanges();
+  std::vector<FollowedRepository> ProcessPendingChanges();
   // The repositories that change may concern, each once in due.
   template <class Repository>
   static void Collect(const OpenRepositories<Repository>& open, const FolderChange& change,
@@ -111,8 +111,8 @@ void RepositoryRegistry::Impl::Collect(const OpenRepositories<Repository>& open,
   if (found != open.end()) add(found->second.core);
 }
 
-std::vector<ZRKFrame::FollowedChange> RepositoryRegistry::Impl::ProcessPendingChanges() {
-  std::vector<ZRKFrame::FollowedChange> followed;
+std::vector<FollowedRepository> RepositoryRegistry::Impl::ProcessPendingChanges() {
+  std::vector<FollowedRepository> followed;
   if (!watcher) return followed;
   std::vector<std::pair<RepositoryCore*, bool>> due;
   std::set<RepositoryCore*> seen;
@@ -213,7 +213,7 @@ ZRKSysPreferenceRepository* RepositoryRegistry::Preferences(const char* name) {
 
 int RepositoryRegistry::ChangeDescriptor() const { return impl_->watcher ? impl_->watcher->Descriptor() : -1; }
 
-std::vector<ZRKFrame::FollowedChange> RepositoryRegistry::ProcessPendingChanges() {
+std::vector<FollowedRepository> RepositoryRegistry::ProcessPendingChanges() {
   try {
     return impl_->ProcessPendingChanges();
   } catch (const std::bad_alloc&) {
@@ -239,8 +239,8 @@ void RepositoryRegistry::SetFollowFiles(bool follow) {
   }
 }
 
-std::vector<ZRKFrame::OpenedRepository> RepositoryRegistry::Opened() const {
-  std::vector<ZRKFrame::OpenedRepository> opened;
+std::vector<OpenedRepositoryName> RepositoryRegistry::Opened() const {
+  std::vector<OpenedRepositoryName> opened;
   for (const auto& entry : impl_->settings) opened.push_back({entry.first, false});
   for (const auto& entry : impl_->preferences) opened.push_back({entry.first, true});
   return opened;

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ZRKFrame.h"
-
 class ZRKEventSubscriber;
 class ZRKSettingRepository;
 class ZRKSysPreferenceRepository;
@@ -16,6 +14,18 @@ class ZRKSysPreferenceRepository;
 namespace zrkframe {
 
 struct RepositoryKind;
+
+// What the frame hands on as ZRKFrame::FollowedChange and ZRKFrame::OpenedRepository; the
+// repositories know nothing of the frame above them.
+struct FollowedRepository {
+  std::string repository;
+  bool preferences = false;
+  std::string filePath;
+};
+struct OpenedRepositoryName {
+  std::string name;
+  bool preferences = false;
+};
 
 class RepositoryRegistry {
  public:
@@ -38,11 +48,11 @@ class RepositoryRegistry {
 
   const std::string& Folder() const;
   // As ZRKFrame::OpenedRepositories.
-  std::vector<ZRKFrame::OpenedRepository> Opened() const;
+  std::vector<OpenedRepositoryName> Opened() const;
 
   // As the frame's operations of the same names.
   int ChangeDescriptor() const;
-  std::vector<ZRKFrame::FollowedChange> ProcessPendingChanges();
+  std::vector<FollowedRepository> ProcessPendingChanges();
   void SetFollowFiles(bool follow);
 
  private:

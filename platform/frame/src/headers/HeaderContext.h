@@ -1,6 +1,10 @@
-// What the parts of the frame library reach of the current frame. Each answers null when no
-// frame is current.
+// What headers reach of the current frame, which the frame provides: its header list, the
+// commands it keeps, the toolbar it built, its header state event and its module loading. Each
+// answers null (or fails) when no frame is current, so that headers depend on no part of the frame
+// above them.
 #pragma once
+
+#include "ZRKTypes.h"
 
 class ZRKCommandHeader;
 
@@ -8,10 +12,8 @@ namespace zrkframe {
 
 class CommandKeeper;
 class HeaderList;
-class RepositoryRegistry;
 class ToolbarStore;
 
-RepositoryRegistry* CurrentRepositories();
 HeaderList* CurrentHeaderList();
 CommandKeeper* CurrentCommands();
 ToolbarStore* CurrentToolbar();
@@ -19,5 +21,9 @@ ToolbarStore* CurrentToolbar();
 // Raises the header state event of the frame whose header list is list (null: header is not
 // listed); nothing when that frame is shutting down or nobody listens.
 void AnnounceHeaderChange(const HeaderList* list, ZRKCommandHeader* header, unsigned int changes);
+
+// Loads a module through the current frame, which then unloads it at shutdown; E_FAIL without a
+// frame.
+HRESULT LoadModuleThroughFrame(const char* name);
 
 }  // namespace zrkframe
