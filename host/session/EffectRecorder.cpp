@@ -58,7 +58,7 @@ int ViewerRemovals() {
   return viewer ? viewer->GetRemoveClippingPlaneCount() : 0;
 }
 
-unsigned long long LogLinesSoFar() { return ZRKSysLog::DroppedEntries() + ZRKSysLog::Entries().size(); }
+unsigned long long LogLinesSoFar() { return ZRKSysLog::Logged(); }
 
 }  // namespace
 
@@ -109,14 +109,14 @@ void EffectRecorder::Finish(Effect& effect) const {
     effect.headersListed.push_back({header->GetID().str(), header->IsA(), ReadState(*header)});
   effect.headersGone = std::move(changes.gone);
 
-  // The log keeps its last lines only: those beyond what it held before are new.
-  const std::vector<ZRKLogEntry> entries = ZRKSysLog::Entries();
-  const unsigned long long logged = after.logLines >= before_.logLines ? after.logLines - before_.logLines : 0;
-  const std::size_t fresh = static_cast<std::size_t>(std::min<unsigned long long>(logged, entries.size()));
-  for (std::size_t i = entries.size() - fresh; i < entries.size(); ++i) {
-    std::string message = entries[i].message;
-    while (!message.empty() && message.back() == '\n') message.pop_back();
-    effect.log.push_back({entries[i].kind == ZRKLogKind::Abend, std::move(message)});
+  // The log keeps its last lines only: those beyond what it had logged before are new (a log
+  // cleared meanwhile counts from nothing).
+  const unsigned long long logged = after.logLines >= before_.logLines ? after.logLines - before_.logLines : after.logLines;
+  if (logged > 0) {
+    for (ZRKLogEntry& entry : ZRKSysLog::Newest(static_cast<std::size_t>(logged))) {
+      while (!entry.message.empty() && entry.message.back() == '\n') entry.message.pop_back();
+      effect.log.push_back({entry.kind == ZRKLogKind::Abend, std::move(entry.message)});
+    }
   }
 }
 

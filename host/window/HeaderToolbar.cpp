@@ -21,6 +21,8 @@ namespace {
 
 // More than the widest screen shows in one row.
 constexpr std::size_t kButtonsShown = 200;
+// More than anyone reads through in a menu.
+constexpr std::size_t kMenuEntries = 500;
 
 QString Tooltip(const host::HeaderTexts& texts, const std::string& id) {
   QString tip = FromUtf8(texts.title);
@@ -53,8 +55,8 @@ void HeaderToolbar::Follow(ZRKCommandHeader& header, unsigned int changes) {
   if (changes & ZRKHeaderGone) {
     std::erase(listed_, &header);
     // An older header under its ID may be the newest again: the buttons are built anew.
-    if (actionOfHeader_.contains(&header)) rebuild_ = true;
-    actionOfHeader_.erase(&header);
+    if (actionOfHeader_.erase(&header) > 0 || std::find(beyond_.begin(), beyond_.end(), &header) != beyond_.end())
+      rebuild_ = true;
     return;
   }
   if (changes & ~static_cast<unsigned int>(ZRKHeaderListed)) ShowState(header);
@@ -73,10 +75,10 @@ void HeaderToolbar::Rebuild() {
   clear();
   // Later: the button pressed may be among them, its signal still running. The menu takes its
   // own entries with it.
-  for (auto& [header, action] : buttons_)
-    if (action->parent() == this) action->deleteLater();
+  for (auto& [header, action] : buttons_) action->deleteLater();
   if (more_) std::exchange(more_, nullptr)->deleteLater();
   buttons_.clear();
+  beyond_.clear();
   actionOfHeader_.clear();
   idsWithButtons_.clear();
   AddButtons(frame_.BuildToolbar());
@@ -99,35 +101,57 @@ bool HeaderToolbar::AddListed() {
 
 void HeaderToolbar::AddButtons(const std::vector<ZRKCmdRep*>& representations) {
   for (ZRKCmdRep* representation : representations) {
-    if (ZRKCommandHeader* header = representation->GetHeader()) ShowState(*header, AddButton(*header));
+    ZRKCommandHeader* header = representation->GetHeader();
+    if (!header) continue;
+    idsWithButtons_.insert(header->GetID().str());
+    if (buttons_.size() < kButtonsShown) {
+      QAction* action = MakeAction(*header, *this);
+      buttons_.emplace_back(header, action);
+      ShowState(*header, action);
+    } else {
+      // Its entry is made when the menu opens.
+      if (!more_) MakeMoreMenu();
+      beyond_.push_back(header);
+    }
   }
 }
 
-QAction* HeaderToolbar::AddButton(ZRKCommandHeader& header) {
+QAction* HeaderToolbar::MakeAction(ZRKCommandHeader& header, QWidget& into) {
   const std::string& id = header.GetID().str();
   const host::HeaderTexts texts = host::TextsOf(header);
-  QAction* action = nullptr;
-  if (buttons_.size() < kButtonsShown) {
-    action = addAction(IconFromSvg(texts.iconFile), FromUtf8(texts.title));
-  } else {
-    if (!more_) {
-      more_ = new QMenu(WindowText("Toolbar.More", "More"), this);
-      more_->setObjectName(QStringLiteral("HeaderToolbar.More"));
-      addAction(more_->menuAction());
-      if (auto* button = qobject_cast<QToolButton*>(widgetForAction(more_->menuAction())))
-        button->setPopupMode(QToolButton::InstantPopup);
-    }
-    action = more_->addAction(IconFromSvg(texts.iconFile), FromUtf8(texts.title));
-  }
+  auto* action = new QAction(IconFromSvg(texts.iconFile), FromUtf8(texts.title), &into);
+  into.addAction(action);
   action->setObjectName(FromUtf8(id));
   action->setToolTip(Tooltip(texts, id));
   action->setCheckable(IsCheckButton(header));
   ZRKCommandHeader* clicked = &header;
   connect(action, &QAction::triggered, this, [this, clicked] { emit headerClicked(clicked); });
-  buttons_.emplace_back(&header, action);
   actionOfHeader_[&header] = action;
-  idsWithButtons_.insert(id);
   return action;
+}
+
+void HeaderToolbar::MakeMoreMenu() {
+  more_ = new QMenu(WindowText("Toolbar.More", "More"), this);
+  more_->setObjectName(QStringLiteral("HeaderToolbar.More"));
+  addAction(more_->menuAction());
+  if (auto* button = qobject_cast<QToolButton*>(widgetForAction(more_->menuAction())))
+    button->setPopupMode(QToolButton::InstantPopup);
+  connect(more_, &QMenu::aboutToShow, this, &HeaderToolbar::FillMoreMenu);
+}
+
+void HeaderToolbar::FillMoreMenu() {
+  for (QAction* entry : more_->actions()) {
+    if (ZRKCommandHeader* header = HeaderOf(entry)) actionOfHeader_.erase(header);
+    entry->deleteLater();
+  }
+  more_->clear();
+  const std::size_t shown = std::min(beyond_.size(), kMenuEntries);
+  for (std::size_t i = 0; i < shown; ++i) ShowState(*beyond_[i], MakeAction(*beyond_[i], *more_));
+  if (shown < beyond_.size()) {
+    more_->addAction(WindowText("Toolbar.MoreLeft", "/p1 more: the console dock's 'headers' lists them all",
+                                QString::number(beyond_.size() - shown)))
+        ->setEnabled(false);
+  }
 }
 
 void HeaderToolbar::ShowState(ZRKCommandHeader& header) {
@@ -142,7 +166,7 @@ void HeaderToolbar::ShowState(ZRKCommandHeader& header, QAction* action) {
 }
 
 void HeaderToolbar::ShowUsability() {
-  for (auto& [header, action] : buttons_) {
+  for (auto& [header, action] : actionOfHeader_) {
     action->setVisible(host::IsShown(*header));
     action->setEnabled(host::IsUsableNow(*header));
   }
@@ -154,8 +178,8 @@ QAction* HeaderToolbar::ActionOf(const std::string& id) const {
 }
 
 ZRKCommandHeader* HeaderToolbar::HeaderOf(const QAction* action) const {
-  for (const auto& [header, shown] : buttons_)
-    if (shown == action) return header;
+  for (const auto& [header, shown] : actionOfHeader_)
+    if (shown == action) return const_cast<ZRKCommandHeader*>(header);
   return nullptr;
 }
 

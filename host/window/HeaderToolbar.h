@@ -6,8 +6,9 @@
 //
 // It follows the frame's header state event: a header listed gets its button at the next Sync, a
 // header gone loses it, a header whose state changed shows it on its own button; nothing else is
-// touched. Beyond the first buttons, which is more than a window's width shows, the buttons are
-// entries of a "more" menu at the toolbar's end, which makes no widget for them.
+// touched. Beyond the first buttons, which is more than a window's width shows, the headers are
+// entries of a "more" menu at the toolbar's end, made only when it opens: no widget and no action
+// is made for a button nobody can see.
 #pragma once
 
 #include <QToolBar>
@@ -44,7 +45,8 @@ class HeaderToolbar : public QToolBar {
   // Shows every button's usability, as after a change of the modes.
   void ShowUsability();
 
-  // The button of the newest header under id; null when there is none.
+  // The button of the newest header under id; null when there is none (or it is an entry of the
+  // "more" menu, which is not open).
   QAction* ActionOf(const std::string& id) const;
   ZRKCommandHeader* HeaderOf(const QAction* action) const;
 
@@ -57,16 +59,20 @@ class HeaderToolbar : public QToolBar {
   // shadows a header that has a button.
   bool AddListed();
   void AddButtons(const std::vector<ZRKCmdRep*>& representations);
-  QAction* AddButton(ZRKCommandHeader& header);
+  // header's button or entry, added to into.
+  QAction* MakeAction(ZRKCommandHeader& header, QWidget& into);
+  void MakeMoreMenu();
+  void FillMoreMenu();
   void ShowState(ZRKCommandHeader& header, QAction* action);
 
   ZRKFrame& frame_;
-  std::vector<std::pair<ZRKCommandHeader*, QAction*>> buttons_;
+  std::vector<std::pair<ZRKCommandHeader*, QAction*>> buttons_;  // on the toolbar itself
+  std::vector<ZRKCommandHeader*> beyond_;                         // in the "more" menu
   std::unordered_map<const ZRKCommandHeader*, QAction*> actionOfHeader_;
   std::unordered_set<std::string> idsWithButtons_;
   std::vector<ZRKCommandHeader*> listed_;  // since the last Sync
   bool rebuild_ = false;                   // a header that had a button went
-  QMenu* more_ = nullptr;                  // the buttons beyond the first, made when needed
+  QMenu* more_ = nullptr;                  // made when the first header goes beyond
 };
 
 // The state a check button shows: whether header is a check button at all, and whether it is

@@ -75,6 +75,7 @@ class MainWindow : public QMainWindow {
   void TakeChangesSavedElsewhere();
   // Shows in the widgets what an effect changed.
   void Follow(const host::Effect& effect);
+  void FollowModes(const host::Effect& effect);
   // Shows the headers listed or gone, the objects' states and the frame state as they are now.
   void ShowChanges();
 
@@ -89,6 +90,8 @@ class MainWindow : public QMainWindow {
   QPointer<QMenu> openMenu_;
   bool busy_ = false;
   bool savedElsewhereWaiting_ = false;
+  bool objectsMayHaveChanged_ = true;  // the browser shows them again after the action
+  int effectsShown_ = 0;               // by the console line running
 };
 
 }  // namespace zrkframe::window

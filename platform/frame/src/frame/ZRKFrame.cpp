@@ -183,7 +183,10 @@ std::vector<ZRKCmdRep*> ZRKFrame::AddToolbarButtons(const std::vector<ZRKCommand
   return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
 }
 
-int ZRKFrame::RunDeferredWork() { return impl_->commands.DestroyRequested(); }
+int ZRKFrame::RunDeferredWork() {
+  if (impl_->repositories) impl_->repositories->LetGoOfReplacedFiles();
+  return impl_->commands.DestroyRequested();
+}
 
 int ZRKFrame::PendingCommands() const { return impl_->commands.Count(); }
 

@@ -206,7 +206,6 @@ bool RepositoryCore::Follow() {
   } catch (const std::bad_alloc&) {
     LogFailedCall(className_, "out of memory", "telling what another process saved", name_.CastToCharPtr());
   }
-  store_->LetGoOfReplacedFile();
   return changed;
 }
 

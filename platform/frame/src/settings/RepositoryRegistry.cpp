@@ -68,6 +68,8 @@ struct RepositoryRegistry::Impl {
   OpenRepositories<ZRKSettingRepository> settings;
   OpenRepositories<ZRKSysPreferenceRepository> preferences;
   std::unique_ptr<FolderWatcher> watcher;
+  // Repositories that followed their file since the replaced files were let go.
+  std::vector<RepositoryCore*> followed;
   // The numbers of the two folders in the watcher.
   std::size_t settingsFolder = 0;
   std::size_t preferencesFolder = 0;
@@ -126,6 +128,7 @@ std::vector<FollowedRepository> RepositoryRegistry::Impl::ProcessPendingChanges(
   // The modification events run code of every subscriber, which may open more repositories: the
   // ones due were all chosen before the first of them.
   for (const auto& [core, isPreference] : due) {
+    this->followed.push_back(core);
     if (core->Follow()) followed.push_back({core->Name().str(), isPreference, core->FilePath()});
   }
   return followed;
@@ -222,6 +225,11 @@ std::vector<FollowedRepository> RepositoryRegistry::ProcessPendingChanges() {
   }
 }
 
+void RepositoryRegistry::LetGoOfReplacedFiles() {
+  for (RepositoryCore* core : impl_->followed) core->LetGoOfReplacedFile();
+  impl_->followed.clear();
+}
+
 void RepositoryRegistry::SetFollowFiles(bool follow) {
   if (!follow) {
     impl_->watcher.reset();
@@ -233,7 +241,10 @@ void RepositoryRegistry::SetFollowFiles(bool follow) {
     std::vector<RepositoryCore*> all;
     for (const auto& [name, opened] : impl_->settings) all.push_back(opened.core);
     for (const auto& [name, opened] : impl_->preferences) all.push_back(opened.core);
-    for (RepositoryCore* core : all) core->Follow();
+    for (RepositoryCore* core : all) {
+      impl_->followed.push_back(core);
+      core->Follow();
+    }
   } catch (const std::bad_alloc&) {
     ZRKSysLogError(kFollowOutOfMemory);
   }

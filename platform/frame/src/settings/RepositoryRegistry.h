@@ -53,6 +53,9 @@ class RepositoryRegistry {
   // As the frame's operations of the same names.
   int ChangeDescriptor() const;
   std::vector<FollowedRepository> ProcessPendingChanges();
+  // Closes the files that ProcessPendingChanges found replaced: the last close of a replaced
+  // file ends its life, which nobody following its values needs to wait for.
+  void LetGoOfReplacedFiles();
   void SetFollowFiles(bool follow);
 
  private:
