@@ -109,6 +109,14 @@ class WindowTest : public QObject {
     session_.reset();
   }
   QAction* Button(const char* id) { return Window().Toolbar().ActionOf(id); }
+  // What a frame started after the window closed reads of key in "ZRKTPSCheckHdr"; -1 for none.
+  int SavedAfterClosing(const char* key) {
+    Close();
+    ZRKFrame fresh(settings_->Path());
+    int stored = -1;
+    ZRKSettingRepository::GetRepository("ZRKTPSCheckHdr", 0, ZRKSettingReadWrite, nullptr)->ReadSetting(key, &stored, 1);
+    return stored;
+  }
   void Press(const char* id) {
     QAction* action = Button(id);
     QVERIFY2(action, id);
@@ -165,13 +173,7 @@ class WindowTest : public QObject {
     Press("ZRKTPSKeepNamesHdr");
     QVERIFY(clicked->isChecked() && follower->isChecked());
 
-    Close();
-    ZRKFrame fresh(settings_->Path());
-    int stored = -1;
-    QCOMPARE(ZRKSettingRepository::GetRepository("ZRKTPSCheckHdr", 0, ZRKSettingReadWrite, nullptr)
-                 ->ReadSetting("ShowNames", &stored, 1),
-             1);
-    QCOMPARE(stored, 1);
+    QCOMPARE(SavedAfterClosing("ShowNames"), 1);
   }
 
   void theToolbarAddsTheButtonsOfNewHeadersAndShowsTheNewestUnderEachId() {
@@ -415,13 +417,7 @@ class WindowTest : public QObject {
 
     std::filesystem::remove(file + ".lock");
     QCOMPARE(Window().SaveBeforeQuitting(), QStringList());
-    Close();
-    ZRKFrame fresh(settings_->Path());
-    int stored = -1;
-    QCOMPARE(ZRKSettingRepository::GetRepository("ZRKTPSCheckHdr", 0, ZRKSettingReadWrite, nullptr)
-                 ->ReadSetting("ShowNames", &stored, 1),
-             1);
-    QCOMPARE(stored, 1);
+    QCOMPARE(SavedAfterClosing("ShowNames"), 1);
   }
 
   void switchingReviewModeEnablesTheButtonsTheHeadersAvailabilitySays_data() {
@@ -599,6 +595,28 @@ class WindowTest : public QObject {
     const Run run = RunProgram(ZRKFRAME_WINDOW_PATH, {"--settings", Settings(*settings_), "--script", scriptPath},
                                QProcessEnvironment::systemEnvironment());
     QCOMPARE(run.exitCode, exitCode);
+  }
+
+  // At its end the window saves what a click could not, once more, and a script's run fails with
+  // the name of each file it still could not save.
+  void aScriptWhoseSaveStillFailsAtQuitEndsWithStatusOne() {
+    Close();
+    const std::string folder = settings_->Path() + "/settings";
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/ZRKTPSCheckHdr.zrkset";
+    QCOMPARE(::mkfifo((file + ".lock").c_str(), 0644), 0);
+    const QString scriptPath = Settings(*settings_) + "/unsaved.zrk";
+    {
+      QFile script(scriptPath);
+      QVERIFY(script.open(QIODevice::WriteOnly));
+      script.write("check ZRKTPSShowNamesHdr ShowNames 0\nclick ZRKTPSShowNamesHdr\nquit\n");
+    }
+    const Run run = RunProgram(ZRKFRAME_WINDOW_PATH, {"--settings", Settings(*settings_), "--script", scriptPath},
+                               QProcessEnvironment::systemEnvironment());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QString::fromStdString("zrkframe-window: not saved at quit: " + file + ": ")),
+             qPrintable(run.err));
+    QVERIFY(!std::filesystem::exists(file));
   }
 
   void aFailedStartOrScreenshotSaysWhyAndFails_data() {
