@@ -140,10 +140,9 @@ void HeaderToolbar::MakeMoreMenu() {
 }
 
 void HeaderToolbar::FillMoreMenu() {
-  for (QAction* entry : more_->actions()) {
+  for (QAction* entry : more_->actions())
     if (ZRKCommandHeader* header = HeaderOf(entry)) actionOfHeader_.erase(header);
-    entry->deleteLater();
-  }
+  // The menu deletes the entries it owns.
   more_->clear();
   const std::size_t shown = std::min(beyond_.size(), kMenuEntries);
   for (std::size_t i = 0; i < shown; ++i) ShowState(*beyond_[i], MakeAction(*beyond_[i], *more_));

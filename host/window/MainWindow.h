@@ -47,8 +47,8 @@ class MainWindow : public QMainWindow {
 
   // A console line, as if typed in the console dock; false when it gave an error.
   bool RunConsoleLine(const QString& line);
-  // Runs a user action and shows what it did; nothing, and the log dock says why, when it could
-  // not be done, or when another action is still running.
+  // Runs a user action and shows what it did; nothing when it could not be done (the log dock
+  // says why), or when another action is still running (a timer's, while a save waits).
   std::optional<host::Effect> Act(const std::function<host::Effect()>& action);
   // Makes the named object current and opens its contextual menu at globalPosition, as a right
   // click does, and answers it; null when it cannot be made (the log dock says why).

@@ -206,6 +206,26 @@ class WindowTest : public QObject {
     QVERIFY(Window().Log().Text().contains("setting written: ZRKTPSCheckHdr Third = 0"));
   }
 
+  // Beyond the first 200 buttons the headers are entries of a menu, made only when it opens.
+  void theButtonsBeyondARowAreAMenuMadeWhenItOpens() {
+    const qsizetype before = Window().Toolbar().actions().size();
+    for (int i = 0; i < 210; ++i)
+      QVERIFY(Window().RunConsoleLine(QString("check ZRKTPSManyHdr%1 Many%1 0").arg(i)));
+    QMenu* more = Window().Toolbar().findChild<QMenu*>("HeaderToolbar.More");
+    QVERIFY(more);
+    QCOMPARE(Window().Toolbar().actions().size(), 201);
+    const int beyond = 210 - (200 - static_cast<int>(before));
+    QVERIFY(!Button("ZRKTPSManyHdr209"));
+    more->popup(QPoint(0, 0));
+    QTRY_COMPARE(more->actions().size(), beyond);
+    QAction* last = Button("ZRKTPSManyHdr209");
+    QVERIFY(last);
+    last->trigger();
+    QVERIFY(Window().Log().Text().contains("click ZRKTPSManyHdr209 (ZRKTPSBrowserCheckHeader)"));
+    QVERIFY(last->isChecked());
+    more->close();
+  }
+
   void aClickSavedByAnotherProcessReachesTheButtons() {
     const char* construct = "check ZRKTPSShowNamesHdr ShowNames 0";
     QVERIFY(Window().RunConsoleLine(construct));
