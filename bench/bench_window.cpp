@@ -54,7 +54,8 @@ bool ConsoleScript(int commands, Clock::duration& took, double& bytesPerHeader) 
   return console.Errors() == 0;
 }
 
-// The same script run by the window, as zrkframe-window --script runs it.
+// The same script run by the window, as zrkframe-window --script runs it: the widgets show what
+// it did once it has run.
 bool WindowScript(int commands, Clock::duration& took, double& bytesPerHeader) {
   FreshSession fresh;
   MainWindow window(*fresh.session);
@@ -63,7 +64,8 @@ bool WindowScript(int commands, Clock::duration& took, double& bytesPerHeader) {
   const long long before = zrktestheap::LiveBytes();
   bool ok = true;
   took += Timed([&] {
-    for (int index = 0; index < commands; ++index) ok = window.RunConsoleLine(QString::fromStdString(CheckCommand(index))) && ok;
+    for (int index = 0; index < commands; ++index) ok = window.RunScriptLine(QString::fromStdString(CheckCommand(index))) && ok;
+    window.ShowChanges();
     QApplication::processEvents();
   });
   bytesPerHeader = static_cast<double>(zrktestheap::LiveBytes() - before) / commands;
@@ -137,7 +139,7 @@ void ClickAmongManyHeaders(benchmark::State& state) {
   state.counters["ratio"] = Ratio(manyClicks.Median(), fewClicks.Median());
 }
 
-BENCHMARK(ScriptOfChecks)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(ScriptOfChecks)->Unit(benchmark::kSecond)->Iterations(5);
 BENCHMARK(StartToVisibleWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ClickAmongManyHeaders)->Unit(benchmark::kMillisecond)->Iterations(50);
 

@@ -103,6 +103,13 @@ void MainWindow::WaitForLock(std::chrono::microseconds most, void*) {
 bool MainWindow::QuitRequested() const { return session_.QuitRequested(); }
 
 bool MainWindow::RunConsoleLine(const QString& line) {
+  const bool ok = RunScriptLine(line);
+  // A line may have done what no effect tells (headers constructed by a command of a module).
+  ShowChanges();
+  return ok;
+}
+
+bool MainWindow::RunScriptLine(const QString& line) {
   if (busy_) return false;
   busy_ = true;
   effectsShown_ = 0;
@@ -110,8 +117,6 @@ bool MainWindow::RunConsoleLine(const QString& line) {
   busy_ = false;
   // A line that showed no effect (a macro's end, an error) is not known to leave the objects be.
   if (effectsShown_ == 0) objectsMayHaveChanged_ = true;
-  // A line may have done what no effect tells (headers constructed by a command of a module).
-  ShowChanges();
   if (QuitRequested()) close();
   return ok;
 }

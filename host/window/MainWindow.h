@@ -47,6 +47,11 @@ class MainWindow : public QMainWindow {
 
   // A console line, as if typed in the console dock; false when it gave an error.
   bool RunConsoleLine(const QString& line);
+  // A line of a script run before the window shows: the widgets show what the lines did once
+  // ShowChanges is called, after the last.
+  bool RunScriptLine(const QString& line);
+  // Shows the headers listed or gone, the objects' states and the frame state as they are now.
+  void ShowChanges();
   // Runs a user action and shows what it did; nothing when it could not be done (the log dock
   // says why), or when another action is still running (a timer's, while a save waits).
   std::optional<host::Effect> Act(const std::function<host::Effect()>& action);
@@ -76,8 +81,6 @@ class MainWindow : public QMainWindow {
   // Shows in the widgets what an effect changed.
   void Follow(const host::Effect& effect);
   void FollowModes(const host::Effect& effect);
-  // Shows the headers listed or gone, the objects' states and the frame state as they are now.
-  void ShowChanges();
 
   host::HostSession& session_;
   HeaderToolbar* toolbar_;
