@@ -24,7 +24,7 @@ constexpr std::size_t kButtonsShown = 200;
 // More than anyone reads through in a menu.
 constexpr std::size_t kMenuEntries = 500;
 
-QString Tooltip(const host::HeaderTexts& texts, const std::string& id) {
+QString Tooltip(const HeaderTexts& texts, const std::string& id) {
   QString tip = FromUtf8(texts.title);
   if (!texts.shortHelp.empty()) tip += QStringLiteral("\n") + FromUtf8(texts.shortHelp);
   if (texts.title != id) tip += QStringLiteral("\n(") + FromUtf8(id) + QStringLiteral(")");
@@ -118,7 +118,7 @@ void HeaderToolbar::AddButtons(const std::vector<ZRKCmdRep*>& representations) {
 
 QAction* HeaderToolbar::MakeAction(ZRKCommandHeader& header, QWidget& into) {
   const std::string& id = header.GetID().str();
-  const host::HeaderTexts texts = host::TextsOf(header);
+  const HeaderTexts texts = TextsOf(header);
   auto* action = new QAction(IconFromSvg(texts.iconFile), FromUtf8(texts.title), &into);
   into.addAction(action);
   action->setObjectName(FromUtf8(id));
@@ -160,14 +160,14 @@ void HeaderToolbar::ShowState(ZRKCommandHeader& header) {
 
 void HeaderToolbar::ShowState(ZRKCommandHeader& header, QAction* action) {
   if (action->isCheckable()) action->setChecked(IsCheckedNow(header));
-  action->setVisible(host::IsShown(header));
-  action->setEnabled(host::IsUsableNow(header));
+  action->setVisible(IsShown(header));
+  action->setEnabled(IsUsableNow(header));
 }
 
 void HeaderToolbar::ShowUsability() {
   for (auto& [header, action] : actionOfHeader_) {
-    action->setVisible(host::IsShown(*header));
-    action->setEnabled(host::IsUsableNow(*header));
+    action->setVisible(IsShown(*header));
+    action->setEnabled(IsUsableNow(*header));
   }
 }
 
