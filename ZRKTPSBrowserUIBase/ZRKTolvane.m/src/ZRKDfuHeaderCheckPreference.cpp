@@ -1,5 +1,5 @@
-// The preference check header and the one-shot command its click starts. The command entry below
-// is the module's first registration at load, which is why this file is linked first.
+// The preference check header and the one-shot command its click starts. The command's dictionary
+// entry is made by EnterCheckPreferenceCommand, which ModuleRegistrations.cpp calls first at load.
 #include "ZRKDfuHeaderCheckPreference.h"
 
 #include "ModuleEntries.h"
