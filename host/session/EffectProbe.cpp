@@ -58,7 +58,8 @@ std::string DescribeCall(const ZRKClippingPlaneCall& call) {
     if (i) text += ", ";
     // An argument the table does not know is shown by its position.
     text += i < names.size() ? names[i] : "argument" + std::to_string(i + 1);
-    text += "=" + std::to_string(call.values[i]);
+    text += '=';
+    text += std::to_string(call.values[i]);
   }
   text += ")";
   // What the call was handed goes on a line of its own, so that a trace fits a narrow terminal.
