@@ -172,11 +172,11 @@ void ZRKDfuHeaderCheckPreference::OnOptionChanged(const char*, void*, ZRKNotific
 
 void ZRKDfuHeaderCheckPreference::SetState(unsigned char checked) {
   switch (GetCmdState()) {
-    case 3:
-      if (!checked) SetCmdState(0);
+    case ZRKAfrCommandChecked:
+      if (!checked) SetCmdState(ZRKAfrCommandUnchecked);
       return;
-    case 0:
-      if (checked) SetCmdState(3);
+    case ZRKAfrCommandUnchecked:
+      if (checked) SetCmdState(ZRKAfrCommandChecked);
       return;
     default:
       ReportConditionAssertion(kSourceFile, __LINE__);
