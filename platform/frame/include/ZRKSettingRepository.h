@@ -29,10 +29,6 @@ enum ZRKSettingAccessType {
   ZRKSettingReadWrite = 1,
 };
 
-namespace zrkframe {
-class RepositoryRegistry;
-}
-
 class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
  public:
   // Borrowed. sharing is reserved (0).
@@ -83,13 +79,14 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
   // True while changes wait for a save.
   bool HasUnsavedChanges() const;
 
+  // The state of one repository, the frame's own; only the frame makes one, and the repository
+  // with it (Store::NewRepository).
+  struct Store;
+
  protected:
   ~ZRKSettingRepository() override;
 
  private:
-  friend class ZRKFrame;
-  friend class zrkframe::RepositoryRegistry;
-  struct Store;
   explicit ZRKSettingRepository(Store* store);
   Store* store_;
 };
