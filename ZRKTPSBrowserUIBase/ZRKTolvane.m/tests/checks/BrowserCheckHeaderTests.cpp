@@ -247,7 +247,7 @@ void PrintTo(const LostSubscription& row, std::ostream* out) { *out << row.name;
 
 class LostSubscriptionTest : public CheckHeaderTest, public ::testing::WithParamInterface<LostSubscription> {};
 
-TEST_P(LostSubscriptionTest, ClickWritesAndSavesWhileTheRepositoryLives) {
+TEST_P(LostSubscriptionTest, ClickWritesAndSavesOnlyWhileTheRepositoryLives) {
   StoreSetting(kRepository, "Key", 1);
   ASSERT_EQ(Settings(kRepository).SaveRepository(nullptr), S_OK);
   const Owned<ZRKTPSBrowserCheckHeader> header = GetParam().make(Settings(kRepository));
