@@ -11,6 +11,7 @@
 #include "headers/HeaderList.h"
 #include "settings/RepositoryRegistry.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class ZRKEventSubscriber;
 class ZRKFrmEditor;
 
 struct ZRKFrame::Impl {
+  std::uint64_t number = 0;  // unique in the process: no later frame takes it again
   std::string settingsFolder;
   zrkframe::HeaderList headers;
   zrkframe::CommandKeeper commands;
@@ -40,4 +42,6 @@ class ZRKFrameAccess {
   static ZRKFrame::Impl* CurrentState();
   // The live frame that owns list; null when none does.
   static ZRKFrame::Impl* StateOwning(const zrkframe::HeaderList* list);
+  // The live frame numbered number; null when none is.
+  static ZRKFrame::Impl* StateNumbered(std::uint64_t number);
 };

@@ -26,6 +26,16 @@ ToolbarStore* CurrentToolbar() {
   return frame ? &frame->toolbar : nullptr;
 }
 
+std::uint64_t CurrentFrameNumber() {
+  auto* frame = ZRKFrameAccess::CurrentState();
+  return frame ? frame->number : 0;
+}
+
+bool FrameRuns(std::uint64_t number) {
+  const auto* frame = ZRKFrameAccess::StateNumbered(number);
+  return frame && !frame->shutDown;
+}
+
 void AnnounceHeaderChange(const HeaderList* list, ZRKCommandHeader* header, unsigned int changes) {
   if (!list || changes == 0) return;
   const auto* frame = ZRKFrameAccess::StateOwning(list);

@@ -59,7 +59,15 @@ ZRKFrame::Impl* ZRKFrameAccess::StateOwning(const zrkframe::HeaderList* list) {
   return nullptr;
 }
 
+ZRKFrame::Impl* ZRKFrameAccess::StateNumbered(std::uint64_t number) {
+  for (ZRKFrame* frame : LiveFrames())
+    if (frame->impl_->number == number) return frame->impl_;
+  return nullptr;
+}
+
 ZRKFrame::ZRKFrame(const std::string& settingsFolder) : impl_(new Impl) {
+  static std::uint64_t lastNumber = 0;
+  impl_->number = ++lastNumber;
   impl_->settingsFolder = ChooseSettingsFolder(settingsFolder);
   impl_->record.reset(new ZRKRecord);
   impl_->headerStatePublisher = new ZRKEventSubscriber;

@@ -15,6 +15,7 @@
 #include "identity/FrameClassIdentity.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -79,6 +80,7 @@ struct ZRKCommandHeader::State {
   std::array<ZRKFrmState, kAvailabilityModes.size()> availability{};
   bool unavailable = false;
   bool shown = false;
+  std::uint64_t frame = zrkframe::CurrentFrameNumber();  // current at construction
   zrkframe::HeaderList::Entry listEntry;
 };
 
@@ -247,6 +249,8 @@ const ZRKString& ZRKCommandHeader::GetModule() const { return state_->module; }
 const ZRKString& ZRKCommandHeader::GetCommandClass() const { return state_->commandClass; }
 
 void* ZRKCommandHeader::GetArgument() const { return state_->argument; }
+
+bool ZRKCommandHeader::OutlivedItsFrame() const { return !zrkframe::FrameRuns(state_->frame); }
 
 ZRKCommandHeader* ZRKCommandHeader::GetHeaderFromList(const ZRKString& id, int /*mode*/) {
   zrkframe::HeaderList* list = zrkframe::CurrentHeaderList();

@@ -107,17 +107,6 @@ HRESULT RepositoryCore::Guarded(Call call) noexcept {
   return result;
 }
 
-const ZRKResolvedSettingKey* RepositoryCore::Resolve(const char* key) noexcept {
-  if (key == nullptr) return nullptr;
-  try {
-    return store_->Resolve(key);
-  } catch (...) {
-    // The caller reads by name instead, which needs no memory.
-    LogFailedCall(className_, "out of memory", "resolving a key", name_.CastToCharPtr());
-    return nullptr;
-  }
-}
-
 HRESULT RepositoryCore::Write(const char* key, const int* values, int count) {
   if (key == nullptr || count < 0 || (values == nullptr && count > 0)) return E_INVALIDARG;
   return Guarded([&] {

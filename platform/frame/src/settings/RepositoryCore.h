@@ -42,8 +42,6 @@ class RepositoryCore {
   void AnnounceOn(ZRKEventSubscriber* changes, bool preferences);
 
   int Read(const char* key, int* values, int count) const;
-  // Null for a null key, or when there is no memory to resolve it (logged).
-  const ZRKResolvedSettingKey* Resolve(const char* key) noexcept;
   HRESULT Write(const char* key, const int* values, int count);
   HRESULT Remove(const char* key);
   // fileName null or this repository's name: its own file. Another valid repository name: every

@@ -195,7 +195,7 @@ Repository* RepositoryRegistry::OpenNew(Open& open, const char* name, const Repo
   if (!store) return nullptr;
   auto* state =
       new (std::nothrow) typename Repository::Store(ZRKString(name), folder, className, std::move(store));
-  Repository* repository = state ? new Repository(state) : nullptr;
+  Repository* repository = state ? state->NewRepository() : nullptr;
   if (repository == nullptr) {
     delete state;
     LogRepositoryError(className, "out of memory for the repository " + std::string(name));

@@ -30,10 +30,6 @@ int ZRKSettingRepository::ReadSetting(const char* key, int* values, int count) {
   return store_->Read(key, values, count);
 }
 
-const ZRKResolvedSettingKey* ZRKSettingRepository::ResolveSetting(const char* key) {
-  return store_->Resolve(key);
-}
-
 HRESULT ZRKSettingRepository::WriteSetting(const char* key, const int* values, int count, int /*option*/) {
   return store_->Write(key, values, count);
 }

@@ -130,6 +130,15 @@ void ProcessWhatIsPending(ZRKFrame& frame) {
   while (Readable(frame.ChangeDescriptor(), std::chrono::milliseconds(0))) frame.ProcessPendingChanges();
 }
 
+// The key that process writes as its index-th.
+std::string ProcessKey(int process, int index) {
+  std::string key = "p";
+  key += std::to_string(process);
+  key += '-';
+  key += std::to_string(index);
+  return key;
+}
+
 int LoggedCount(const std::string& text) {
   int count = 0;
   for (const ZRKLogEntry& entry : ZRKSysLog::Entries()) {
@@ -323,7 +332,10 @@ TEST_P(RepositoryFollowTest, ACorruptFileIsReportedAndKeptAsideByExactlyOneProce
   for (const int child : children) EXPECT_TRUE(ExitedCleanly(WaitForChild(child)));
 
   int reports = 0;
-  for (int i = 0; i < kFollowers; ++i) reports += std::stoi("0" + ReadFileBytes(folder_ / ("reports-" + std::to_string(i))));
+  for (int i = 0; i < kFollowers; ++i) {
+    const std::string report = ReadFileBytes(folder_ / ("reports-" + std::to_string(i)));
+    reports += report.empty() ? 0 : std::stoi(report);
+  }
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(ReadFileBytes(path + ".corrupt-1"), "not settings at all\n");
   EXPECT_FALSE(FileExists(path + ".corrupt-2"));
@@ -345,7 +357,7 @@ TEST_P(RepositoryFollowTest, FourProcessesSavingTheirOwn250KeysEachEndWithAllTho
       ready.Signal();
       ASSERT_TRUE(go.Wait());
       for (int k = 0; k < kKeys; ++k) {
-        const std::string key = "p" + std::to_string(p) + "-" + std::to_string(k);
+        const std::string key = ProcessKey(p, k);
         kind().Write(repository, key.c_str(), k);
         if ((k + 1) % kSaveEvery == 0) {
           kind().SaveContended(repository);
@@ -355,7 +367,7 @@ TEST_P(RepositoryFollowTest, FourProcessesSavingTheirOwn250KeysEachEndWithAllTho
       ASSERT_TRUE(FollowUntil(frame, [&] { return kind().Size(repository) == kProcesses * kKeys; }))
           << kind().Size(repository) << " keys";
       for (int other = 0; other < kProcesses; ++other) {
-        const std::string key = "p" + std::to_string(other) + "-" + std::to_string(kKeys - 1);
+        const std::string key = ProcessKey(other, kKeys - 1);
         EXPECT_EQ(kind().Read(repository, key.c_str()), kKeys - 1) << key;
       }
     }));
