@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "CommandRunner.h"
+#include "ConsoleInput.h"
+#include "HistoryFile.h"
 #include "WindowTexts.h"
 
 namespace zrkframe::window {
@@ -24,10 +26,10 @@ QString Shown(const CommandOutput& output) {
 
 }  // namespace
 
-ConsoleDock::ConsoleDock(QWidget* parent)
+ConsoleDock::ConsoleDock(host::NameSource names, QWidget* parent)
     : QDockWidget(WindowText("Console.Title", "Console"), parent),
       output_(new QPlainTextEdit),
-      input_(new QLineEdit) {
+      input_(new ConsoleInput(std::move(names), host::HistoryPath())) {
   setObjectName(QStringLiteral("ConsoleDock"));
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   output_->setReadOnly(true);
@@ -41,9 +43,23 @@ ConsoleDock::ConsoleDock(QWidget* parent)
   layout->addWidget(output_);
   layout->addWidget(input_);
   setWidget(body);
+  output_->setAccessibleName(WindowText("Console.OutputName", "Console output"));
+  output_->setAccessibleDescription(WindowText("Console.OutputDescription", "What each console command wrote"));
+  input_->setAccessibleName(WindowText("Console.InputName", "Console command"));
+  input_->setAccessibleDescription(
+      WindowText("Console.InputDescription", "Up and Down recall earlier commands, Tab completes a name"));
+  // The output is read, not written: Tab reaches the input line first.
+  setFocusProxy(input_);
+  QWidget::setTabOrder(input_, output_);
+  if (!input_->HistoryProblem().isEmpty())
+    output_->appendPlainText(WindowText("Console.HistoryUnread", "history not read: /p1", input_->HistoryProblem()));
+  connect(input_, &ConsoleInput::candidatesShown, this,
+          [this](const QStringList& candidates) { output_->appendPlainText(candidates.join(QStringLiteral("  "))); });
   connect(input_, &QLineEdit::returnPressed, this, [this] {
     const QString line = input_->text();
     input_->clear();
+    if (const QString problem = input_->Remember(line); !problem.isEmpty())
+      output_->appendPlainText(WindowText("Console.HistoryUnsaved", "history not saved: /p1", problem));
     emit lineEntered(line);
   });
 }

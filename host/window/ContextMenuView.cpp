@@ -45,6 +45,7 @@ void AddChildren(QMenu& into, const ZRKCmdContainer& container, const ChooseHead
           into.addMenu(title.IsNull() ? FromUtf8(child->GetName().str()) : FromUtf8(title.ConvertToUTF8()));
       submenu->setObjectName(FromUtf8(child->GetName().str()));
       submenu->setSeparatorsCollapsible(false);
+      submenu->setToolTipsVisible(true);
       submenu->menuAction()->setObjectName(FromUtf8(child->GetName().str()));
       AddChildren(*submenu, static_cast<const ZRKCmdContainer&>(*child), choose);
     } else if (child->IsAKindOf("ZRKCmdStarter")) {
@@ -60,7 +61,14 @@ QMenu* BuildContextMenu(const ZRKCmdContainer& menu, const ChooseHeader& choose,
   // Every item the menu holds is shown, a separator that comes first included.
   view->setSeparatorsCollapsible(false);
   view->setObjectName(FromUtf8(menu.GetName().str()));
+  view->setToolTipsVisible(true);
   AddChildren(*view, menu, choose);
+  // A menu that opens on nothing looks like a click that did nothing.
+  if (view->isEmpty()) {
+    QAction* empty = view->addAction(WindowText("Menu.Empty", "Nothing to do with this object here"));
+    empty->setObjectName(QStringLiteral("Menu.Empty"));
+    empty->setEnabled(false);
+  }
   return view;
 }
 

@@ -119,7 +119,7 @@ void FrameMenus::AskAndRun(const QString& title, const std::string& command,
   std::string line = command;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const QString& answer = (*answers)[i];
-    if (fields[i].flag) {
+    if (fields[i].kind == FieldKind::Flag) {
       if (!answer.isEmpty()) line += " pref";
     } else {
       line += ' ' + Words(answer);
@@ -130,9 +130,13 @@ void FrameMenus::AskAndRun(const QString& title, const std::string& command,
 
 void FrameMenus::AddHeadersMenu() {
   QMenu* menu = window_.menuBar()->addMenu(WindowText("Menu.Headers", "&Headers"));
-  const Field id{WindowText("Field.Id", "Header ID"), {}};
-  const Field key{WindowText("Field.Key", "Setting key"), {}};
-  const Field initial{WindowText("Field.Default", "Default state"), QStringLiteral("0")};
+  const auto text = [](const char* key, const char* english, const QString& initial = {}) {
+    const QString label = WindowText(key, english);
+    return Field{label, initial, FieldKind::Text, Needed(PlainLabel(label))};
+  };
+  const Field id{WindowText("Field.Id", "Header &ID:"), {}, FieldKind::Text, CheckNewHeaderId};
+  const Field key = text("Field.Key", "Setting &key:");
+  const Field initial{WindowText("Field.Default", "&Checked at first"), {}, FieldKind::State, {}};
   const struct {
     const char* command;
     const char* key;
@@ -144,18 +148,14 @@ void FrameMenus::AddHeadersMenu() {
       {"prefcheck",
        "Construct.PrefCheck",
        "&Preference check header...",
-       {id,
-        {WindowText("Field.Repository", "Repository"), {}},
-        key,
-        {WindowText("Field.Preference", "In a preference repository"), {}, true},
-        initial}},
+       {id, text("Field.Repository", "&Repository:"), key,
+        {WindowText("Field.Preference", "In a &preference repository"), {}, FieldKind::Flag, {}}, initial}},
       {"navaddin", "Construct.NavAddin", "&Navigation add-in check header...", {id}},
       {"header",
        "Construct.Header",
        "P&lain header...",
-       {id,
-        {WindowText("Field.Module", "Module"), QStringLiteral("ZRKDfcBase")},
-        {WindowText("Field.Command", "Command class"), {}}}},
+       {id, text("Field.Module", "&Module:", QStringLiteral("ZRKDfcBase")),
+        text("Field.Command", "Command &class:")}},
   };
   for (const auto& construction : constructions) {
     const QString title = WindowText(construction.key, construction.english);

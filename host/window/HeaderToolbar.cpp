@@ -4,6 +4,7 @@
 
 #include "HeaderAvailability.h"
 #include "HeaderIcon.h"
+#include "HeaderTooltip.h"
 #include "HeaderTexts.h"
 #include "WindowTexts.h"
 #include "ZRKCheckHeader.h"
@@ -11,17 +12,6 @@
 #include "ZRKFrame.h"
 
 namespace zrkframe::window {
-
-namespace {
-
-QString Tooltip(const host::HeaderTexts& texts, const std::string& id) {
-  QString tip = FromUtf8(texts.title);
-  if (!texts.shortHelp.empty()) tip += QStringLiteral("\n") + FromUtf8(texts.shortHelp);
-  if (texts.title != id) tip += QStringLiteral("\n(") + FromUtf8(id) + QStringLiteral(")");
-  return tip;
-}
-
-}  // namespace
 
 bool IsCheckButton(ZRKCommandHeader& header) {
   return header.IsAKindOf("ZRKCheckHeader") || header.GetBehavior() == ZRKAfrHeaderCheck;
@@ -82,14 +72,25 @@ QAction* HeaderToolbar::AddButton(ZRKCommandHeader& header) {
   const host::HeaderTexts texts = host::TextsOf(header);
   QAction* action = addAction(IconFromSvg(texts.iconFile), FromUtf8(texts.title));
   action->setObjectName(FromUtf8(id));
-  action->setToolTip(Tooltip(texts, id));
+  Describe(*action, texts, id);
   action->setCheckable(IsCheckButton(header));
+  // Reached with Tab, as every control is.
+  if (QWidget* button = widgetForAction(action)) button->setFocusPolicy(Qt::TabFocus);
   ZRKCommandHeader* clicked = &header;
   connect(action, &QAction::triggered, this, [this, clicked] { emit headerClicked(clicked); });
   buttons_.emplace_back(&header, action);
   actionOfHeader_[&header] = action;
   idsWithButtons_.insert(id);
   return action;
+}
+
+void HeaderToolbar::Describe(QAction& action, const host::HeaderTexts& texts, const std::string& id) const {
+  action.setToolTip(HeaderTooltip(texts, id, shortcutOf_ ? shortcutOf_(id) : QKeySequence()));
+  action.setStatusTip(HeaderStatusTip(texts));
+}
+
+void HeaderToolbar::DescribeAgain(const std::string& id) {
+  if (QAction* action = ActionOf(id)) Describe(*action, host::TextsOf(*HeaderOf(action)), id);
 }
 
 void HeaderToolbar::ShowState(ZRKCommandHeader& header) {

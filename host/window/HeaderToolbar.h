@@ -5,8 +5,10 @@
 // not usable in the current modes. Titles, tooltips and icons come from the header's catalogue.
 #pragma once
 
+#include <QKeySequence>
 #include <QToolBar>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -17,6 +19,10 @@ class QAction;
 class ZRKCmdRep;
 class ZRKCommandHeader;
 class ZRKFrame;
+
+namespace zrkframe::host {
+struct HeaderTexts;
+}
 
 namespace zrkframe::window {
 
@@ -38,6 +44,12 @@ class HeaderToolbar : public QToolBar {
   QAction* ActionOf(const std::string& id) const;
   ZRKCommandHeader* HeaderOf(const QAction* action) const;
 
+  // The shortcut a header's tooltip names; DescribeAgain tells the button of id it changed.
+  void NameShortcutsBy(std::function<QKeySequence(const std::string& id)> shortcutOf) {
+    shortcutOf_ = std::move(shortcutOf);
+  }
+  void DescribeAgain(const std::string& id);
+
  signals:
   // The user pressed the header's button.
   void headerClicked(ZRKCommandHeader* header);
@@ -50,11 +62,13 @@ class HeaderToolbar : public QToolBar {
   void AddButtons(const std::vector<ZRKCmdRep*>& representations);
   QAction* AddButton(ZRKCommandHeader& header);
   void ShowState(ZRKCommandHeader& header, QAction* action);
+  void Describe(QAction& action, const host::HeaderTexts& texts, const std::string& id) const;
 
   ZRKFrame& frame_;
   std::vector<std::pair<ZRKCommandHeader*, QAction*>> buttons_;
   std::unordered_map<const ZRKCommandHeader*, QAction*> actionOfHeader_;
   std::unordered_set<std::string> idsWithButtons_;
+  std::function<QKeySequence(const std::string& id)> shortcutOf_;
   // The frame's HeaderCount and HeadersEverListed when the buttons last followed them.
   std::size_t listed_ = 0;
   std::size_t everListed_ = 0;

@@ -10,11 +10,13 @@
 #include <sstream>
 
 #include "AnnotationBrowser.h"
+#include "BrowserPane.h"
 #include "CommandLine.h"
 #include "ConsoleDock.h"
 #include "ConsoleError.h"
 #include "ContextMenu.h"
 #include "ContextMenuView.h"
+#include "DesktopShell.h"
 #include "FrameMenus.h"
 #include "HeaderStateFollower.h"
 #include "HeaderToolbar.h"
@@ -23,6 +25,7 @@
 #include "MenuTree.h"
 #include "ResultCode.h"
 #include "SavedElsewhere.h"
+#include "SessionNames.h"
 #include "ViewerPanel.h"
 #include "WindowTexts.h"
 #include "ZRKCommandHeader.h"
@@ -35,7 +38,7 @@ MainWindow::MainWindow(host::HostSession& session)
       runner_(session),
       toolbar_(new HeaderToolbar(session.Frame(), this)),
       browser_(new AnnotationBrowser(session.Part(), this)),
-      console_(new ConsoleDock(this)),
+      console_(new ConsoleDock(host::SessionNameSource(session), this)),
       log_(new LogDock(this)),
       menus_(nullptr),
       viewer_(new ViewerPanel(session.Part())) {
@@ -54,7 +57,8 @@ MainWindow::MainWindow(host::HostSession& session)
 
   addToolBar(Qt::TopToolBarArea, toolbar_);
   auto* splitter = new QSplitter(Qt::Horizontal);
-  splitter->addWidget(browser_);
+  auto* browserPane = new BrowserPane(browser_);
+  splitter->addWidget(browserPane);
   splitter->addWidget(viewer_);
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
@@ -68,8 +72,6 @@ MainWindow::MainWindow(host::HostSession& session)
   addDockWidget(Qt::BottomDockWidgetArea, console_);
   resizeDocks({log_}, {400}, Qt::Horizontal);
   resizeDocks({console_}, {250}, Qt::Vertical);
-  statusBar()->showMessage(
-      WindowText("Status.Settings", "Settings in /p1", FromUtf8(session.Frame().SettingsFolder())));
 
   follower_ = HeaderStateFollower::Follow(
       session.Frame(), [this](ZRKCommandHeader& header, unsigned int) { toolbar_->ShowState(header); });
@@ -84,8 +86,10 @@ MainWindow::MainWindow(host::HostSession& session)
     connect(notifier, &QSocketNotifier::activated, this, &MainWindow::TakeChangesSavedElsewhere);
   }
 
+  desktop_ = new DesktopShell(*this, session.Frame(), *browserPane, [this](ZRKCommandHeader* header) { Click(header); });
   toolbar_->Sync();
   ShowWhatHasNoEvent();
+  browser_->setFocus();
 }
 
 MainWindow::~MainWindow() {
@@ -150,6 +154,7 @@ void MainWindow::ShowWhatHasNoEvent() {
   menus_->Refresh();
   log_->AddNewFrameLog();
   viewer_->update();
+  desktop_->Refresh();
 }
 
 }  // namespace zrkframe::window

@@ -27,6 +27,7 @@ namespace zrkframe::window {
 
 class AnnotationBrowser;
 class ConsoleDock;
+class DesktopShell;
 class FrameMenus;
 class HeaderStateFollower;
 class HeaderToolbar;
@@ -61,6 +62,7 @@ class MainWindow : public QMainWindow {
   ConsoleDock& Console() const { return *console_; }
   LogDock& Log() const { return *log_; }
   FrameMenus& Menus() const { return *menus_; }
+  DesktopShell& Desktop() const { return *desktop_; }
 
  private:
   void Click(ZRKCommandHeader* header);
@@ -76,6 +78,7 @@ class MainWindow : public QMainWindow {
   LogDock* log_;
   FrameMenus* menus_;
   ViewerPanel* viewer_;
+  DesktopShell* desktop_ = nullptr;
   HeaderStateFollower* follower_ = nullptr;  // one reference
   QPointer<QMenu> openMenu_;
 };

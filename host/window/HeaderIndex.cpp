@@ -1,0 +1,91 @@
+#include "HeaderIndex.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+
+#include "HeaderTexts.h"
+#include "WindowTexts.h"
+#include "ZRKCommandHeader.h"
+#include "ZRKFrame.h"
+
+namespace zrkframe::window {
+
+namespace {
+
+// The catalogues answer in the language the environment names, read at each look-up; the
+// English texts are what they answer with no language named.
+class EnglishMessages {
+ public:
+  EnglishMessages() {
+    if (const char* all = std::getenv("LC_ALL")) saved_ = all;
+    setenv("LC_ALL", "C", 1);
+  }
+  ~EnglishMessages() {
+    if (saved_)
+      setenv("LC_ALL", saved_->c_str(), 1);
+    else
+      unsetenv("LC_ALL");
+  }
+  EnglishMessages(const EnglishMessages&) = delete;
+  EnglishMessages& operator=(const EnglishMessages&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+// As the catalogues choose: the first of these variables that is set names the language by its
+// first two letters, and anything else names none.
+bool ShowsEnglish() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    const std::string setting(value);
+    const bool named = setting.size() >= 2 && std::isalpha(static_cast<unsigned char>(setting[0])) &&
+                       std::isalpha(static_cast<unsigned char>(setting[1]));
+    return !named || setting.starts_with("en");
+  }
+  return true;
+}
+
+void AddText(SearchEntry& entry, const std::string& text, TextWeight weight) {
+  if (!text.empty()) entry.push_back({PrepareSearchText(FromUtf8(text)), weight});
+}
+
+}  // namespace
+
+void HeaderIndex::Update() {
+  const std::size_t listed = frame_.HeaderCount();
+  const std::size_t everListed = frame_.HeadersEverListed();
+  if (built_ && listed == listed_ && everListed == everListed_) return;
+  headers_.clear();
+  entries_.clear();
+  std::vector<ZRKCommandHeader*> newest;
+  for (ZRKCommandHeader* header : frame_.Headers())
+    if (ZRKCommandHeader::GetHeaderFromList(header->GetID(), 0) == header) newest.push_back(header);
+  headers_.reserve(newest.size());
+  entries_.reserve(newest.size());
+  for (ZRKCommandHeader* header : newest) {
+    const host::HeaderTexts texts = host::TextsOf(*header);
+    const std::string& id = header->GetID().str();
+    headers_.push_back({header, id, FromUtf8(texts.title), FromUtf8(texts.shortHelp), texts.iconFile});
+    SearchEntry entry;
+    AddText(entry, texts.title, TextWeight::Title);
+    AddText(entry, id, TextWeight::Id);
+    AddText(entry, texts.shortHelp, TextWeight::Help);
+    entries_.push_back(std::move(entry));
+  }
+  if (!ShowsEnglish()) {
+    const EnglishMessages english;
+    for (std::size_t i = 0; i < newest.size(); ++i) {
+      const host::HeaderTexts texts = host::TextsOf(*newest[i]);
+      if (texts.title != headers_[i].title.toStdString()) AddText(entries_[i], texts.title, TextWeight::Title);
+      if (texts.shortHelp != headers_[i].help.toStdString()) AddText(entries_[i], texts.shortHelp, TextWeight::Help);
+    }
+  }
+  built_ = true;
+  listed_ = listed;
+  everListed_ = everListed;
+}
+
+}  // namespace zrkframe::window

@@ -1,0 +1,44 @@
+// The listed headers as the command palette finds them: the newest header under each ID, with
+// its title and help in the user's language and in English, ready for searching. It is made
+// again only when headers came or went since.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "HeaderSearch.h"
+
+class ZRKCommandHeader;
+class ZRKFrame;
+
+namespace zrkframe::window {
+
+struct IndexedHeader {
+  ZRKCommandHeader* header;
+  std::string id;
+  QString title;  // in the user's language
+  QString help;
+  std::string iconFile;
+};
+
+class HeaderIndex {
+ public:
+  explicit HeaderIndex(ZRKFrame& frame) : frame_(frame) {}
+
+  // Follows the headers constructed or destroyed since the last call.
+  void Update();
+  const std::vector<IndexedHeader>& Headers() const { return headers_; }
+  const std::vector<SearchEntry>& Entries() const { return entries_; }
+
+ private:
+  ZRKFrame& frame_;
+  std::vector<IndexedHeader> headers_;
+  std::vector<SearchEntry> entries_;
+  bool built_ = false;
+  std::size_t listed_ = 0;
+  std::size_t everListed_ = 0;
+};
+
+}  // namespace zrkframe::window
