@@ -42,6 +42,9 @@ CommandPalette::CommandPalette(HeaderIndex& index, ShortcutStore& shortcuts, Pla
   results_->setModel(model_);
   results_->setUniformItemSizes(true);
   results_->setIconSize(QSize(24, 24));
+  // A long line of details is cut short at the right, not scrolled to.
+  results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  results_->setTextElideMode(Qt::ElideRight);
   results_->setAccessibleName(WindowText("Palette.ResultsName", "Matching headers"));
   results_->setAccessibleDescription(
       WindowText("Palette.ResultsDescription", "Enter runs the chosen header"));
@@ -59,7 +62,7 @@ CommandPalette::CommandPalette(HeaderIndex& index, ShortcutStore& shortcuts, Pla
   layout->addWidget(results_);
   layout->addWidget(note_);
   layout->addWidget(buttons);
-  resize(640, 420);
+  resize(820, 440);
 
   query_->installEventFilter(this);
   connect(query_, &QLineEdit::textChanged, this, &CommandPalette::Search);

@@ -58,16 +58,31 @@ void HeaderIndex::Update() {
   const std::size_t listed = frame_.HeaderCount();
   const std::size_t everListed = frame_.HeadersEverListed();
   if (built_ && listed == listed_ && everListed == everListed_) return;
-  headers_.clear();
-  entries_.clear();
-  std::vector<ZRKCommandHeader*> newest;
-  for (ZRKCommandHeader* header : frame_.Headers())
-    if (ZRKCommandHeader::GetHeaderFromList(header->GetID(), 0) == header) newest.push_back(header);
-  headers_.reserve(newest.size());
-  entries_.reserve(newest.size());
-  for (ZRKCommandHeader* header : newest) {
+  // Headers come one command at a time: those constructed since are added, unless one of them
+  // shadows an indexed header, which then has to go.
+  const bool onlyCame = built_ && listed >= listed_ && everListed - everListed_ == listed - listed_;
+  if (!onlyCame || !AddNewest(frame_.NewestHeaders(listed - listed_))) {
+    headers_.clear();
+    entries_.clear();
+    ids_.clear();
+    std::vector<ZRKCommandHeader*> newest;
+    for (ZRKCommandHeader* header : frame_.Headers())
+      if (ZRKCommandHeader::GetHeaderFromList(header->GetID(), 0) == header) newest.push_back(header);
+    AddNewest(newest);
+  }
+  built_ = true;
+  listed_ = listed;
+  everListed_ = everListed;
+}
+
+bool HeaderIndex::AddNewest(const std::vector<ZRKCommandHeader*>& headers) {
+  for (ZRKCommandHeader* header : headers)
+    if (ids_.contains(header->GetID().str())) return false;
+  const std::size_t first = headers_.size();
+  for (ZRKCommandHeader* header : headers) {
     const host::HeaderTexts texts = host::TextsOf(*header);
     const std::string& id = header->GetID().str();
+    ids_.insert(id);
     headers_.push_back({header, id, FromUtf8(texts.title), FromUtf8(texts.shortHelp), texts.iconFile});
     SearchEntry entry;
     AddText(entry, texts.title, TextWeight::Title);
@@ -75,17 +90,14 @@ void HeaderIndex::Update() {
     AddText(entry, texts.shortHelp, TextWeight::Help);
     entries_.push_back(std::move(entry));
   }
-  if (!ShowsEnglish()) {
-    const EnglishMessages english;
-    for (std::size_t i = 0; i < newest.size(); ++i) {
-      const host::HeaderTexts texts = host::TextsOf(*newest[i]);
-      if (texts.title != headers_[i].title.toStdString()) AddText(entries_[i], texts.title, TextWeight::Title);
-      if (texts.shortHelp != headers_[i].help.toStdString()) AddText(entries_[i], texts.shortHelp, TextWeight::Help);
-    }
+  if (ShowsEnglish()) return true;
+  const EnglishMessages english;
+  for (std::size_t i = first; i < headers_.size(); ++i) {
+    const host::HeaderTexts texts = host::TextsOf(*headers_[i].header);
+    if (FromUtf8(texts.title) != headers_[i].title) AddText(entries_[i], texts.title, TextWeight::Title);
+    if (FromUtf8(texts.shortHelp) != headers_[i].help) AddText(entries_[i], texts.shortHelp, TextWeight::Help);
   }
-  built_ = true;
-  listed_ = listed;
-  everListed_ = everListed;
+  return true;
 }
 
 }  // namespace zrkframe::window

@@ -9,7 +9,7 @@ namespace zrkframe::window {
 namespace {
 
 // The kinds of match, best last.
-enum MatchKind { kInOrder = 1, kInside = 2, kWordStart = 3, kTextStart = 4 };
+enum MatchKind { kInOrder = 1, kInside = 2, kWordStart = 3, kTextStart = 4, kWholeText = 5 };
 
 // A score is a kind of match and, within a kind, a position: the earlier the better.
 constexpr int kPositions = 256;
@@ -39,26 +39,23 @@ bool StartsWord(const QString& text, qsizetype i) {
   return c.isUpper() && before.isUpper() && i + 1 < text.size() && text[i + 1].isLower();
 }
 
-// The letters of word in order in text, the first one where a word starts; each letter is
-// matched where a word starts if it can be before the next letter of text. Answers how many of
-// them fell on word starts, -1 when the letters are not there.
-int InOrder(const QString& word, const SearchText& text) {
+// The letters of word in order in text, in runs that each start a word of text: "shal" is in
+// "Show all" (SH-ow AL-l), not in "Mashed salt". Each letter continues the run when it can,
+// else starts one at the next word that begins with it. False when the letters are not there.
+bool InOrder(const QString& word, const SearchText& text) {
   const qsizetype size = text.folded.size();
-  qsizetype at = 0;
-  int onWordStarts = 0;
+  qsizetype next = 0;  // where the run goes on
   for (qsizetype w = 0; w < word.size(); ++w) {
-    qsizetype found = -1;
-    for (qsizetype i = at; i < size; ++i) {
-      if (text.folded[i] != word[w]) continue;
-      if (w == 0 && !text.wordStarts[std::size_t(i)]) continue;
-      found = i;
-      break;
+    if (w > 0 && next < size && text.folded[next] == word[w]) {
+      ++next;
+      continue;
     }
-    if (found < 0) return -1;
-    onWordStarts += text.wordStarts[std::size_t(found)] ? 1 : 0;
-    at = found + 1;
+    qsizetype found = next;
+    while (found < size && !(text.wordStarts[std::size_t(found)] && text.folded[found] == word[w])) ++found;
+    if (found == size) return false;
+    next = found + 1;
   }
-  return onWordStarts;
+  return true;
 }
 
 }  // namespace
@@ -83,14 +80,13 @@ int MatchScore(const QString& foldedWord, const SearchText& text) {
   const auto score = [](MatchKind kind, qsizetype position) {
     return int(kind) * kPositions + (kPositions - 1 - int(std::min<qsizetype>(position, kPositions - 1)));
   };
-  qsizetype first = text.folded.indexOf(foldedWord);
+  if (text.folded == foldedWord) return score(kWholeText, 0);
+  const qsizetype first = text.folded.indexOf(foldedWord);
   if (first == 0) return score(kTextStart, 0);
   for (qsizetype at = first; at > 0; at = text.folded.indexOf(foldedWord, at + 1))
     if (text.wordStarts[std::size_t(at)]) return score(kWordStart, at);
   if (first > 0) return score(kInside, first);
-  const int onWordStarts = InOrder(foldedWord, text);
-  if (onWordStarts < 0) return 0;
-  return score(kInOrder, foldedWord.size() - onWordStarts);
+  return InOrder(foldedWord, text) ? score(kInOrder, 0) : 0;
 }
 
 std::vector<std::size_t> RankEntries(const QString& query, const std::vector<SearchEntry>& entries) {

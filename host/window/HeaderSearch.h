@@ -1,8 +1,9 @@
 // Finding headers by a few typed letters. Each word typed must be found in one of an entry's
-// texts, case and accents aside; where it is found ranks the entry: at the start of a text
-// first, then at the start of a word in it (each capitalised part of an ID such as
-// "ZRKTPSCmdShowHdr" is a word), then anywhere, then as letters in order that start on a word.
-// A title outranks an ID, an ID outranks a help text, for the same kind of match.
+// texts, case and accents aside; where it is found ranks the entry: as the whole text first, at
+// the start of the text next, then at the start of a word in it (each capitalised part of an ID
+// such as "ZRKTPSCmdShowHdr" is a word), then anywhere, then as letters in order in runs that
+// each start a word ("shal" for "Show all"). A title outranks an ID, an ID outranks a help text,
+// for the same kind of match.
 #pragma once
 
 #include <QString>

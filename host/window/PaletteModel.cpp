@@ -1,5 +1,7 @@
 #include "PaletteModel.h"
 
+#include <QPixmap>
+
 #include "HeaderAvailability.h"
 #include "HeaderIcon.h"
 #include "HeaderIndex.h"
@@ -9,6 +11,16 @@
 #include "ZRKFrmContext.h"
 
 namespace zrkframe::window {
+
+namespace {
+
+QIcon EmptyIcon() {
+  QPixmap blank(24, 24);
+  blank.fill(Qt::transparent);
+  return QIcon(blank);
+}
+
+}  // namespace
 
 PaletteModel::PaletteModel(const HeaderIndex& index, ShortcutOf shortcutOf, PlaceOf placeOf, QObject* parent)
     : QAbstractListModel(parent), index_(index), shortcutOf_(std::move(shortcutOf)), placeOf_(std::move(placeOf)) {}
@@ -52,8 +64,12 @@ QVariant PaletteModel::data(const QModelIndex& index, int role) const {
       return shown.title + QLatin1Char('\n') + Details(index.row());
     case Qt::AccessibleTextRole:
       return shown.title + QStringLiteral(", ") + Details(index.row());
-    case Qt::DecorationRole:
-      return IconFromSvg(shown.iconFile);
+    case Qt::DecorationRole: {
+      // A header without an icon keeps its title in line with the others'.
+      static auto* none = new QIcon(EmptyIcon());
+      const QIcon icon = IconFromSvg(shown.iconFile);
+      return icon.isNull() ? *none : icon;
+    }
     case Qt::ToolTipRole:
       return shown.help.isEmpty() ? QVariant() : QVariant(shown.help);
     case Qt::UserRole:

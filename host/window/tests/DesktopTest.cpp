@@ -131,11 +131,15 @@ class DesktopTest : public QObject {
     QTest::addColumn<QString>("query");
     QTest::addColumn<QStringList>("ranked");
     const QStringList titles{"Rashow", "Display capture", "Show all", "ZRKTPSCmdShowHdr", "Hide all", "Shadow"};
-    QTest::newRow("prefix, word start, inside, in order")
-        << titles << "sho" << QStringList{"Show all", "ZRKTPSCmdShowHdr", "Rashow", "Shadow"};
-    QTest::newRow("letters in order from a word start")
-        << titles << "shal" << QStringList{"Show all"};
+    QTest::newRow("prefix, word start, inside") << titles << "sho"
+                                                << QStringList{"Show all", "ZRKTPSCmdShowHdr", "Rashow"};
+    QTest::newRow("letters in order in runs that start words")
+        << QStringList{"Mashed salt", "Shadow", "Show all"} << "shal" << QStringList{"Show all"};
+    QTest::newRow("in order after the better matches")
+        << QStringList{"Show all", "Shallow", "Set headers all"} << "shal" << QStringList{"Shallow", "Show all", "Set headers all"};
     QTest::newRow("every word must match") << titles << "all hi" << QStringList{"Hide all"};
+    QTest::newRow("the whole text first") << QStringList{"Show all", "Show names", "Show"} << "show"
+                                          << QStringList{"Show", "Show all", "Show names"};
     QTest::newRow("case and accents aside") << QStringList{"Désactiver", "Activer"} << "DESACT"
                                             << QStringList{"Désactiver"};
     QTest::newRow("camel-case parts of an ID are words")
@@ -198,6 +202,11 @@ class DesktopTest : public QObject {
     QTest::keyClick(palette.Query(), Qt::Key_Return);
     QVERIFY(!palette.isVisible());
     QVERIFY2(Window().Log().Text().contains("click ZRKTPSCmdHideAllHdr"), qPrintable(Window().Log().Text()));
+    // Its button blinks, and ends as it was.
+    auto* button = qobject_cast<QToolButton*>(
+        Window().Toolbar().widgetForAction(Window().Toolbar().ActionOf("ZRKTPSCmdHideAllHdr")));
+    QVERIFY(button && button->isDown());
+    QTRY_VERIFY(!button->isDown());
   }
 
   void thePaletteSaysWhatEachHeaderIsAndRefusesOneNotUsableNow() {
@@ -221,6 +230,27 @@ class DesktopTest : public QObject {
     QVERIFY2(palette.Note().contains("cannot be used"), qPrintable(palette.Note()));
     QVERIFY(!Window().Log().Text().contains("click ZRKTPSReviewOnlyHdr"));
     palette.reject();
+  }
+
+  void thePaletteListsHeadersConstructedSinceItLastOpenedAndTheNewestUnderEachId() {
+    window::CommandPalette& palette = Desktop().Palette();
+    const auto idsFor = [&](const char* query) {
+      Desktop().FindHeader()->trigger();
+      palette.Query()->setText(query);
+      const std::vector<std::string> ids = palette.ResultIds();
+      palette.reject();
+      return ids;
+    };
+    QVERIFY(idsFor("ZRKTPSLater").empty());
+    QVERIFY(Window().RunConsoleLine("check ZRKTPSLaterHdr Later 0"));
+    QCOMPARE(idsFor("ZRKTPSLater"), std::vector<std::string>{"ZRKTPSLaterHdr"});
+    // A header under the same ID shadows the first: one result, and it runs the newest.
+    QVERIFY(Window().RunConsoleLine("check ZRKTPSLaterHdr Again 0"));
+    QCOMPARE(idsFor("ZRKTPSLater"), std::vector<std::string>{"ZRKTPSLaterHdr"});
+    Desktop().FindHeader()->trigger();
+    palette.Query()->setText("ZRKTPSLaterHdr");
+    QTest::keyClick(palette.Query(), Qt::Key_Return);
+    QVERIFY2(Window().Log().Text().contains("setting written: ZRKTPSCheckHdr Again = 1"), qPrintable(Window().Log().Text()));
   }
 
   void aShortcutGivenToAHeaderRunsItAndAClashIsRefusedNamingTheOther() {
