@@ -37,7 +37,7 @@ void OpenUserGuide(QMainWindow& window) {
 }
 
 QMenu* AddHelpMenu(QMainWindow& window, QAction* findHeader, const SettingsPlaces& places) {
-  QMenu* menu = window.menuBar()->addMenu(WindowText("Menu.Help", "&Help"));
+  QMenu* menu = window.menuBar()->addMenu(WindowText("Menu.Help", "Hel&p"));
   menu->setObjectName(QStringLiteral("Menu.Help"));
   menu->addAction(findHeader);
   QAction* guide = menu->addAction(WindowText("Help.Guide", "User &guide"), &window, [&window] { OpenUserGuide(window); });

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -376,7 +377,13 @@ class DesktopTest : public QObject {
 
   void theHelpMenuOpensTheGuideWithF1AndAboutTellsWhereSettingsLive() {
     QStringList menus;
-    for (QAction* action : Window().menuBar()->actions()) menus << action->menu()->objectName();
+    QSet<QChar> accessKeys;
+    for (QAction* action : Window().menuBar()->actions()) {
+      menus << action->menu()->objectName();
+      const QChar key = action->text().at(action->text().indexOf('&') + 1).toLower();
+      QVERIFY2(!accessKeys.contains(key), qPrintable(action->text() + " shares its access key"));
+      accessKeys.insert(key);
+    }
     QCOMPARE(menus.last(), QString("Menu.Help"));
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
