@@ -48,7 +48,7 @@ DesktopShell::DesktopShell(MainWindow& window, ZRKFrame& frame, BrowserPane& bro
       window_(window),
       frame_(frame),
       press_(std::move(press)),
-      settings_(WindowSettingsFile(frame.SettingsFolder()), QSettings::IniFormat),
+      settings_(WindowSettingsFile(frame.SettingsFolder(), &settingsProblem_), QSettings::IniFormat),
       index_(frame),
       shortcuts_(new ShortcutStore(
           settings_, [this](const QKeySequence& keys) { return WindowCommandHolding(keys); },
@@ -94,6 +94,12 @@ DesktopShell::DesktopShell(MainWindow& window, ZRKFrame& frame, BrowserPane& bro
   MakeShortcutActions();
   connect(shortcuts_, &ShortcutStore::changed, this, &DesktopShell::MakeShortcutActions);
   window.installEventFilter(this);
+  if (!settingsProblem_.isEmpty()) {
+    const QString unkept = WindowText("WindowSettings.Unkept", "/p1: the window's layout and shortcuts are not kept",
+                                      settingsProblem_);
+    std::cerr << "zrkframe-window: " << unkept.toStdString() << '\n';
+    window.statusBar()->showMessage(unkept);
+  }
 }
 
 DesktopShell::~DesktopShell() = default;
@@ -110,7 +116,8 @@ void DesktopShell::Refresh() {
 }
 
 bool DesktopShell::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_ && event->type() == QEvent::Close && remembering_ && !SaveWindow(window_, settings_))
+  if (watched == &window_ && event->type() == QEvent::Close && remembering_ && settingsProblem_.isEmpty() &&
+      !SaveWindow(window_, settings_))
     std::cerr << "zrkframe-window: the window's layout could not be saved in "
               << settings_.fileName().toStdString() << '\n';
   return QObject::eventFilter(watched, event);

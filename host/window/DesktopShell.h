@@ -50,6 +50,8 @@ class DesktopShell : public QObject {
   ToolbarMenu& HeadersMenu() const { return *toolbarMenu_; }
   QAction* FindHeader() const { return findHeader_; }
   QSettings& Settings() { return settings_; }
+  // Why the window's settings file is not used; empty when it is.
+  const QString& SettingsProblem() const { return settingsProblem_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +66,7 @@ class DesktopShell : public QObject {
   MainWindow& window_;
   ZRKFrame& frame_;
   Press press_;
+  QString settingsProblem_;  // why the window's settings are not kept; empty when they are
   QSettings settings_;
   HeaderIndex index_;
   ShortcutStore* shortcuts_;

@@ -67,6 +67,9 @@ QString ShortcutStore::Assign(const std::string& id, const QKeySequence& keys) {
 }
 
 QString ShortcutStore::Save() {
+  // Settings without a file keep nothing.
+  if (settings_.fileName().isEmpty())
+    return WindowText("Shortcut.NoFile", "The shortcuts cannot be kept: the window has no settings file.");
   settings_.remove(QString::fromLatin1(kGroup));
   settings_.beginWriteArray(QString::fromLatin1(kGroup), int(shortcuts_.size()));
   for (std::size_t i = 0; i < shortcuts_.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "WindowState.h"
 
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSettings>
@@ -16,8 +17,16 @@ constexpr const char* kState = "Window/state";
 
 }  // namespace
 
-QString WindowSettingsFile(const std::string& settingsFolder) {
-  return FromUtf8(settingsFolder) + QStringLiteral("/zrkframe-window.ini");
+QString WindowSettingsFile(const std::string& settingsFolder, QString* problem) {
+  const QString path = FromUtf8(settingsFolder) + QStringLiteral("/zrkframe-window.ini");
+  const QFileInfo file(path);
+  if (!file.exists() && !file.isSymLink()) return path;
+  if (file.isSymLink() || !file.isFile())
+    *problem = WindowText("WindowSettings.NotFile", "/p1 is not a regular file", path);
+  else if (file.size() > kWindowSettingsLimit)
+    *problem = WindowText("WindowSettings.TooLarge", "/p1 is larger than /p2 bytes", path,
+                          QString::number(kWindowSettingsLimit));
+  return problem->isEmpty() ? path : QString();
 }
 
 QSize FirstSize(QSize wanted, const QRect& available) {

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QtGlobal>
 #include <string>
 
 class QMainWindow;
@@ -14,8 +15,13 @@ class QSettings;
 
 namespace zrkframe::window {
 
-// The window's settings file in the settings folder.
-QString WindowSettingsFile(const std::string& settingsFolder);
+inline constexpr qint64 kWindowSettingsLimit = 1 << 20;
+
+// The window's settings file in the settings folder; empty, and *problem says why, when what is
+// there is not a regular file of at most kWindowSettingsLimit bytes: a FIFO would hang its
+// reader, a link leads out of the folder, a huge file is no settings of ours. Nothing is then
+// read, and nothing kept.
+QString WindowSettingsFile(const std::string& settingsFolder, QString* problem);
 
 // wanted, made smaller where it does not fit nine tenths of available, in device-independent
 // pixels as both are.

@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -315,6 +317,42 @@ class DesktopTest : public QObject {
     QVERIFY(QFileInfo(Folder() + "/zrkframe-window.ini").isFile());
   }
 
+  void aSettingsFileThatIsNoneOfOursIsNeitherReadNorWritten_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("FIFO") << "fifo" << "is not a regular file";
+    QTest::newRow("link out of the folder") << "link" << "is not a regular file";
+    QTest::newRow("huge file") << "huge" << "is larger than 1048576 bytes";
+  }
+
+  void aSettingsFileThatIsNoneOfOursIsNeitherReadNorWritten() {
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    Close();
+    const std::string path = settings_->Path() + "/zrkframe-window.ini";
+    const zrksupport::TemporaryFolder outside("zrkframe-desktop-outside");
+    const std::string target = outside.Path() + "/elsewhere.ini";
+    if (kind == "fifo") QCOMPARE(mkfifo(path.c_str(), 0600), 0);
+    if (kind == "link") {
+      QFile empty(QString::fromStdString(target));
+      QVERIFY(empty.open(QIODevice::WriteOnly));
+      std::filesystem::create_symlink(target, path);
+    }
+    if (kind == "huge") {
+      QFile huge(QString::fromStdString(path));
+      QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(2 << 20));
+    }
+    Open(true);
+    QVERIFY2(Desktop().SettingsProblem().contains(problem), qPrintable(Desktop().SettingsProblem()));
+    QVERIFY(Window().statusBar()->currentMessage().contains(problem));
+    QVERIFY(!Shortcuts().Assign("ZRKTPSCmdHideAllHdr", QKeySequence("Ctrl+Alt+5")).isEmpty());
+    QVERIFY(Shortcuts().Of("ZRKTPSCmdHideAllHdr").isEmpty());
+    Close();
+    if (kind == "fifo") QVERIFY(std::filesystem::is_fifo(path));
+    if (kind == "link") QCOMPARE(std::filesystem::file_size(target), std::uintmax_t{0});
+    if (kind == "huge") QCOMPARE(std::filesystem::file_size(path), std::uintmax_t{2 << 20});
+  }
+
   void theFirstSizeFitsTheAvailableAreaAtAnyScale_data() {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QSize>("first");
@@ -337,6 +375,10 @@ class DesktopTest : public QObject {
     QVERIFY(root);
     const QStringList unnamed = Unnamed(root, {});
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join('\n')));
+    // The button of the buttons that do not fit, whether it shows now or not.
+    auto* more = Window().Toolbar().findChild<QToolButton*>("qt_toolbar_ext_button");
+    QVERIFY(more);
+    QCOMPARE(more->accessibleName(), QString("More headers"));
     QVERIFY(!Window().Browser().accessibleDescription().isEmpty());
   }
 
@@ -438,9 +480,10 @@ class DesktopTest : public QObject {
     QCOMPARE(menu.actions().last(), Desktop().FindHeader());
   }
 
-  void tabGoesFromTheBrowserToTheConsoleInputNotItsOutput() {
+  void theWindowStartsInTheBrowserAndTabGoesToTheConsoleInputNotItsOutput() {
     Window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Window()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&Window().Browser()));
     Window().Browser().setFocus();
     QTest::keyClick(&Window().Browser(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Window().Console().Input()));
@@ -553,6 +596,16 @@ class DesktopTest : public QObject {
     QVERIFY(meanLightness() > 0.5);
     viewer->setPalette(dark);
     QVERIFY(meanLightness() < 0.3);
+  }
+
+  void theApplicationNamesItselfToTheDesktop() {
+    window::SetApplicationIdentity();
+    QCOMPARE(QCoreApplication::applicationName(), QString("zrkframe-window"));
+    QCOMPARE(QCoreApplication::organizationName(), QString("ZRKTolvane"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QString(ZRKFRAME_VERSION));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("org.zrktolvane.ZrkframeWindow"));
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QVERIFY(!Window().windowIcon().isNull());
   }
 
   void theProgramTellsItsVersionAndTakesQtsOptions_data() {
