@@ -23,7 +23,8 @@ QIcon ApplicationIcon();
 // the language of the window's texts; false when Qt has none for it. A second call replaces the
 // first one's.
 bool InstallQtTranslations(const QLocale& locale);
-// The language the window's texts are in, as the catalogues choose it from the environment.
+// The language the window's texts are in, as the catalogues choose it from the environment:
+// English when the environment names none.
 QLocale MessageLocale();
 
 // The user guide's file, in the share folder beside the program's folder (the build tree has

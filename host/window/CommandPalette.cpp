@@ -70,7 +70,8 @@ CommandPalette::CommandPalette(HeaderIndex& index, ShortcutStore& shortcuts, Pla
   connect(results_, &QListView::activated, this, &CommandPalette::RunCurrent);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(shortcut_, &QPushButton::clicked, this, &CommandPalette::AskShortcut);
-  connect(&shortcuts_, &ShortcutStore::changed, this, [this] { Search(query_->text()); });
+  // The rows show the new shortcut; the chosen one stays chosen.
+  connect(&shortcuts_, &ShortcutStore::changed, results_->viewport(), qOverload<>(&QWidget::update));
 }
 
 CommandPalette::~CommandPalette() = default;

@@ -46,7 +46,7 @@ QMenu* MenuTitled(QMenuBar& menuBar, const QString& title) {
 DesktopShell::DesktopShell(MainWindow& window, ZRKFrame& frame, BrowserPane& browserPane, Press press)
     : QObject(&window),
       window_(window),
-      frame_(frame),
+      browserPane_(browserPane),
       press_(std::move(press)),
       settings_(WindowSettingsFile(frame.SettingsFolder(), &settingsProblem_), QSettings::IniFormat),
       index_(frame),
@@ -111,6 +111,8 @@ void DesktopShell::Remember() {
 
 void DesktopShell::Refresh() {
   status_->Refresh();
+  // The objects' states may have changed under the browser's filter.
+  browserPane_.Filter(browserPane_.Search()->text());
   // Buttons come and go; the one for those that do not fit is made when first needed.
   NameToolbarExtension(window_.Toolbar());
 }

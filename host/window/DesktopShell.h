@@ -64,7 +64,7 @@ class DesktopShell : public QObject {
   QString HeaderName(const std::string& id) const;
 
   MainWindow& window_;
-  ZRKFrame& frame_;
+  BrowserPane& browserPane_;
   Press press_;
   QString settingsProblem_;  // why the window's settings are not kept; empty when they are
   QSettings settings_;

@@ -1,9 +1,10 @@
 #include "HeaderIndex.h"
 
-#include <cctype>
+#include <QLocale>
 #include <cstdlib>
 #include <optional>
 
+#include "AppIdentity.h"
 #include "HeaderTexts.h"
 #include "WindowTexts.h"
 #include "ZRKCommandHeader.h"
@@ -34,19 +35,7 @@ class EnglishMessages {
   std::optional<std::string> saved_;
 };
 
-// As the catalogues choose: the first of these variables that is set names the language by its
-// first two letters, and anything else names none.
-bool ShowsEnglish() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (!value || !*value) continue;
-    const std::string setting(value);
-    const bool named = setting.size() >= 2 && std::isalpha(static_cast<unsigned char>(setting[0])) &&
-                       std::isalpha(static_cast<unsigned char>(setting[1]));
-    return !named || setting.starts_with("en");
-  }
-  return true;
-}
+bool ShowsEnglish() { return MessageLocale().language() == QLocale::English; }
 
 void AddText(SearchEntry& entry, const std::string& text, TextWeight weight) {
   if (!text.empty()) entry.push_back({PrepareSearchText(FromUtf8(text)), weight});

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QStringList>
+#include <algorithm>
 
 #include "WindowTexts.h"
 #include "ZRKFrame.h"
