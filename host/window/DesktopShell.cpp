@@ -15,6 +15,7 @@
 #include "CommandPalette.h"
 #include "ConsoleDock.h"
 #include "LogDock.h"
+#include "FocusRing.h"
 #include "HeaderAvailability.h"
 #include "HeaderTexts.h"
 #include "HeaderToolbar.h"
@@ -90,6 +91,7 @@ DesktopShell::DesktopShell(MainWindow& window, ZRKFrame& frame, BrowserPane& bro
   window.statusBar()->addPermanentWidget(status_);
   NameWindowParts(window, *browserPane.Search());
 
+  new FocusRing(toolbar);
   toolbar.NameShortcutsBy([this](const std::string& id) { return shortcuts_->Of(id); });
   MakeShortcutActions();
   connect(shortcuts_, &ShortcutStore::changed, this, &DesktopShell::MakeShortcutActions);

@@ -462,6 +462,19 @@ class DesktopTest : public QObject {
     QCOMPARE(Window().Toolbar().widgetForAction(button)->focusPolicy(), Qt::TabFocus);
   }
 
+  void aToolbarButtonTakesTheFocusAndShowsIt() {
+    Window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Window()));
+    window::HeaderToolbar& toolbar = Window().Toolbar();
+    QWidget* button = toolbar.widgetForAction(toolbar.ActionOf("ZRKTPSCmdHideAllHdr"));
+    const QImage unfocused = toolbar.grab(button->geometry()).toImage();
+    button->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QVERIFY(toolbar.grab(button->geometry()).toImage() != unfocused);
+    Window().Browser().setFocus();
+    QCOMPARE(toolbar.grab(button->geometry()).toImage(), unfocused);
+  }
+
   void theToolbarMenuListsTheToolbarsHeaders() {
     QVERIFY(Window().RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 1"));
     QVERIFY(Shortcuts().Assign("ZRKTPSShowNamesHdr", QKeySequence("Ctrl+Alt+4")).isEmpty());
