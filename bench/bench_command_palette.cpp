@@ -1,5 +1,5 @@
-// The command palette with 10,000 headers listed, on Qt's offscreen platform: opening it (the
-// headers indexed afresh, as after headers came, and again with nothing new) and each keystroke
+// The command palette with 10,000 headers listed, on Qt's offscreen platform: opening it (every
+// header indexed, as the first time; nothing new; ten headers come since) and each keystroke
 // of a query (the headers ranked, the list shown), each timed in the same iteration as listing
 // the same headers' titles, which any window that shows them must at least do. A keystroke
 // should take 30 ms at most and an opening 50 ms.
@@ -64,8 +64,12 @@ Clock::duration ListTitles(ZRKFrame& frame, std::size_t& listed) {
 
 const auto kPlace = [](const std::string&) { return QStringLiteral("toolbar Annotation browser"); };
 
+// Opening: arg 0 with the index current, 1 with every header to index (the first opening), 2
+// after ten headers came since the last opening.
 void OpenPalette(benchmark::State& state) {
-  const bool fresh = state.range(0) != 0;
+  const bool fresh = state.range(0) == 1;
+  const bool tenCame = state.range(0) == 2;
+  int constructed = 0;
   ManyHeaders& scene = Scene();
   auto index = std::make_unique<HeaderIndex>(scene.session.Frame());
   auto palette = std::make_unique<CommandPalette>(*index, *scene.shortcuts, kPlace, nullptr);
@@ -83,6 +87,14 @@ void OpenPalette(benchmark::State& state) {
       palette.reset();
       index = std::make_unique<HeaderIndex>(scene.session.Frame());
       palette = std::make_unique<CommandPalette>(*index, *scene.shortcuts, kPlace, nullptr);
+      state.ResumeTiming();
+    }
+    if (tenCame) {
+      state.PauseTiming();
+      for (int i = 0; i < 10; ++i) {
+        const std::string id = "ZRKTPSCame" + std::to_string(constructed++) + "Hdr";
+        new ZRKTPSHeader(id.c_str(), "ZRKDfcBase", "ZRKTPSCmdShow", nullptr, 0);
+      }
       state.ResumeTiming();
     }
     order.Run(
@@ -134,7 +146,7 @@ void Keystrokes(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(OpenPalette)->ArgName("fresh")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(OpenPalette)->ArgName("index")->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(Keystrokes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {

@@ -518,6 +518,8 @@ class WindowTest : public QObject {
         << QStringList{"--menu", "Rear capture"} << QStringList{} << 2 << "'--menu' goes with '--screenshot'";
     QTest::newRow("press without screenshot") << QStringList{"--press", "ZRKTPSCmdShowHdr"} << QStringList{}
                                               << 2 << "'--press' goes with '--screenshot'";
+    QTest::newRow("palette without screenshot")
+        << QStringList{"--palette", "show"} << QStringList{} << 2 << "'--palette' goes with '--screenshot'";
     QTest::newRow("unknown button") << QStringList{"--screenshot", "@/x.png", "--press", "NoSuchHdr"}
                                     << QStringList{} << 1 << "no toolbar button for header 'NoSuchHdr'";
     QTest::newRow("unknown object") << QStringList{"--screenshot", "@/x.png", "--menu", "Nothing"}
