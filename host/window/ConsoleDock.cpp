@@ -1,13 +1,13 @@
 #include "ConsoleDock.h"
 
 #include <QFontDatabase>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "CommandRunner.h"
 #include "ConsoleInput.h"
+#include "Effect.h"
 #include "HistoryFile.h"
+#include "SessionNames.h"
 #include "WindowTexts.h"
 
 namespace zrkframe::window {
@@ -16,20 +16,23 @@ namespace {
 
 constexpr const char* kPrompt = "zrkframe> ";
 
-// Both streams as a terminal shows them: a text without its last line end, since each
-// appended block is a line of its own.
-QString Shown(const CommandOutput& output) {
-  QString text = FromUtf8(output.out) + FromUtf8(output.err);
+// Both streams as a terminal shows them, and emptied: a text without its last line end, since
+// each appended block is a line of its own.
+QString Taken(std::ostringstream& out, std::ostringstream& err) {
+  QString text = FromUtf8(out.str()) + FromUtf8(err.str());
+  out.str({});
+  err.str({});
   if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
   return text;
 }
 
 }  // namespace
 
-ConsoleDock::ConsoleDock(host::NameSource names, QWidget* parent)
+ConsoleDock::ConsoleDock(host::HostSession& session, QWidget* parent)
     : QDockWidget(WindowText("Console.Title", "Console"), parent),
+      console_(session, out_, err_),
       output_(new QPlainTextEdit),
-      input_(new ConsoleInput(std::move(names), host::HistoryPath())) {
+      input_(new ConsoleInput(host::SessionNameSource(session), host::HistoryPath())) {
   setObjectName(QStringLiteral("ConsoleDock"));
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   output_->setReadOnly(true);
@@ -55,6 +58,7 @@ ConsoleDock::ConsoleDock(host::NameSource names, QWidget* parent)
     output_->appendPlainText(WindowText("Console.HistoryUnread", "history not read: /p1", input_->HistoryProblem()));
   connect(input_, &ConsoleInput::candidatesShown, this,
           [this](const QStringList& candidates) { output_->appendPlainText(candidates.join(QStringLiteral("  "))); });
+  console_.Observe([this](const host::Effect& effect) { emit effectShown(effect); });
   connect(input_, &QLineEdit::returnPressed, this, [this] {
     const QString line = input_->text();
     input_->clear();
@@ -64,10 +68,12 @@ ConsoleDock::ConsoleDock(host::NameSource names, QWidget* parent)
   });
 }
 
-void ConsoleDock::Show(const QString& line, const CommandOutput& output) {
+bool ConsoleDock::Run(const QString& line) {
+  const bool ok = console_.Execute(line.toStdString());
   output_->appendPlainText(QString::fromLatin1(kPrompt) + line);
-  const QString shown = Shown(output);
+  const QString shown = Taken(out_, err_);
   if (!shown.isEmpty()) output_->appendPlainText(shown);
+  return ok;
 }
 
 QString ConsoleDock::Transcript() const { return output_->toPlainText(); }

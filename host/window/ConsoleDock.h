@@ -1,34 +1,47 @@
 // The console dock: takes every console command, as zrkframe does, and shows what each wrote.
-// Its input line has zrkframe's history, in the same file, and its completion of names.
+// It is the window's one place that speaks the console's text: its own console runs the lines
+// against the window's session. Its input line has zrkframe's history, in the same file, and its
+// completion of names.
 #pragma once
 
 #include <QDockWidget>
+#include <sstream>
 
-#include "Completion.h"
+#include "Console.h"
 
 class QPlainTextEdit;
+
+namespace zrkframe::host {
+class HostSession;
+struct Effect;
+}
 
 namespace zrkframe::window {
 
 class ConsoleInput;
-struct CommandOutput;
 
 class ConsoleDock : public QDockWidget {
   Q_OBJECT
 
  public:
-  ConsoleDock(host::NameSource names, QWidget* parent);
+  ConsoleDock(host::HostSession& session, QWidget* parent);
 
-  // Shows a line as typed, with what the console wrote for it.
-  void Show(const QString& line, const CommandOutput& output);
+  // Runs a line as typed and shows it with what the console wrote for it; false when it gave an
+  // error.
+  bool Run(const QString& line);
   // Everything shown, prompts included.
   QString Transcript() const;
   ConsoleInput* Input() const { return input_; }
 
  signals:
   void lineEntered(const QString& line);
+  // What an action of a line did, as the console showed it.
+  void effectShown(const host::Effect& effect);
 
  private:
+  std::ostringstream out_;
+  std::ostringstream err_;
+  host::Console console_;
   QPlainTextEdit* output_;
   ConsoleInput* input_;
 };
