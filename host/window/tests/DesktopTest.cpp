@@ -53,6 +53,7 @@
 #include "ToolbarMenu.h"
 #include "WindowState.h"
 #include "ZRKSettingRepository.h"
+#include "WindowTestBase.h"
 #include "ZRKTPSHeader.h"
 
 using namespace zrkframe;
@@ -92,28 +93,11 @@ QStringList Unnamed(QAccessibleInterface* node, const QString& path) {
 
 }  // namespace
 
-class DesktopTest : public QObject {
+class DesktopTest : public WindowTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<zrksupport::TemporaryFolder> settings_;
-  std::unique_ptr<host::HostSession> session_;
-  std::unique_ptr<MainWindow> window_;
-
-  MainWindow& Window() { return *window_; }
   window::DesktopShell& Desktop() { return Window().Desktop(); }
-  void Open(bool remember = false) {
-    session_ = std::make_unique<host::HostSession>(settings_->Path());
-    window_ = std::make_unique<MainWindow>(*session_);
-    if (remember) Desktop().Remember();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  }
-  void Close() {
-    if (window_) window_->close();
-    window_.reset();
-    session_.reset();
-  }
   QString Folder() const { return QString::fromStdString(settings_->Path()); }
 
  private slots:

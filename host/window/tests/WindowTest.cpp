@@ -34,6 +34,7 @@
 #include "MainWindow.h"
 #include "ObjectState.h"
 #include "TemporaryFolder.h"
+#include "WindowTestBase.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKFrame.h"
 #include "ZRKSampleAnnotatedPart.h"
@@ -91,24 +92,10 @@ Run RunProgram(const QString& program, const QStringList& arguments, const QProc
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public WindowTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<zrksupport::TemporaryFolder> settings_;
-  std::unique_ptr<host::HostSession> session_;
-  std::unique_ptr<MainWindow> window_;
-
-  MainWindow& Window() { return *window_; }
-  void Open() {
-    session_ = std::make_unique<host::HostSession>(settings_->Path());
-    window_ = std::make_unique<MainWindow>(*session_);
-    window_->show();
-  }
-  void Close() {
-    window_.reset();
-    session_.reset();
-  }
   QAction* Button(const char* id) { return Window().Toolbar().ActionOf(id); }
   void Press(const char* id) {
     QAction* action = Button(id);
