@@ -53,6 +53,7 @@ CommandPalette::CommandPalette(HeaderIndex& index, ShortcutStore& shortcuts, Pla
   shortcut_->setObjectName(QStringLiteral("PaletteShortcut"));
   shortcut_->setAutoDefault(false);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+  buttons->setAccessibleName(WindowText("Palette.ButtonsName", "Palette buttons"));
   buttons->addButton(shortcut_, QDialogButtonBox::ActionRole);
   // Enter runs the chosen header, never a button.
   for (QAbstractButton* button : buttons->buttons())

@@ -355,9 +355,14 @@ class DesktopTest : public WindowTestBase {
     QVERIFY(Window().RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 0"));
     for (int i = 0; i < 40; ++i) QVERIFY(Window().RunConsoleLine(QString("check ZRKTPSMany%1Hdr Many%1 0").arg(i)));
     QApplication::processEvents();
-    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&Window());
-    QVERIFY(root);
-    const QStringList unnamed = Unnamed(root, {});
+    Desktop().FindHeader()->trigger();
+    QStringList unnamed;
+    for (QWidget* top : {static_cast<QWidget*>(&Window()), static_cast<QWidget*>(&Desktop().Palette())}) {
+      QAccessibleInterface* root = QAccessible::queryAccessibleInterface(top);
+      QVERIFY(root);
+      unnamed << Unnamed(root, {});
+    }
+    Desktop().Palette().reject();
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join('\n')));
     // The button of the buttons that do not fit, whether it shows now or not.
     auto* more = Window().Toolbar().findChild<QToolButton*>("qt_toolbar_ext_button");
