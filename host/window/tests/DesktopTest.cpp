@@ -52,6 +52,7 @@
 #include "TemporaryFolder.h"
 #include "ToolbarMenu.h"
 #include "WindowState.h"
+#include "ZRKMsgCatalog.h"
 #include "ZRKSettingRepository.h"
 #include "WindowTestBase.h"
 #include "ZRKTPSHeader.h"
@@ -588,6 +589,27 @@ class DesktopTest : public WindowTestBase {
 
     QPalette dark;
     dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    // A header's icon drawn under the application's dark palette has light strokes.
+    const std::string hideAll = ZRKMsgCatalog::FindResourceFile("icons", "HideAll.svg");
+    QVERIFY(!hideAll.empty());
+    // Where the strokes are dark under a light palette, they are light under a dark one.
+    const auto drawn = [&] { return window::IconFromSvg(hideAll).pixmap(48, 48).toImage(); };
+    const QImage underLight = drawn();
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark);
+    const QImage underDark = drawn();
+    QApplication::setPalette(before);
+    int strokes = 0;
+    int lightStrokes = 0;
+    for (int y = 0; y < underLight.height(); ++y)
+      for (int x = 0; x < underLight.width(); ++x) {
+        const QColor ink = underLight.pixelColor(x, y);
+        if (ink.alpha() < 200 || ink.lightnessF() > 0.35) continue;
+        ++strokes;
+        lightStrokes += underDark.pixelColor(x, y).lightnessF() > 0.6 ? 1 : 0;
+      }
+    QVERIFY(strokes > 50);
+    QCOMPARE(lightStrokes, strokes);
     QWidget* viewer = Window().findChild<QWidget*>("ViewerPanel");
     const auto meanLightness = [viewer] {
       const QImage shot = viewer->grab().toImage();
