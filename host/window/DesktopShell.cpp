@@ -25,6 +25,7 @@
 #include "StatusField.h"
 #include "StatusTips.h"
 #include "ToolbarMenu.h"
+#include "ToolbarOverflow.h"
 #include "WindowState.h"
 #include "WindowTexts.h"
 #include "ZRKCommandHeader.h"
@@ -92,6 +93,7 @@ DesktopShell::DesktopShell(MainWindow& window, ZRKFrame& frame, BrowserPane& bro
   NameWindowParts(window, *browserPane.Search());
 
   new FocusRing(toolbar);
+  new ToolbarOverflow(toolbar, findHeader_);
   toolbar.NameShortcutsBy([this](const std::string& id) { return shortcuts_->Of(id); });
   MakeShortcutActions();
   connect(shortcuts_, &ShortcutStore::changed, this, &DesktopShell::MakeShortcutActions);

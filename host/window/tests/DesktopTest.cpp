@@ -465,6 +465,28 @@ class DesktopTest : public WindowTestBase {
     QCOMPARE(toolbar.grab(button->geometry()).toImage(), unfocused);
   }
 
+  void theMoreButtonOpensThePaletteWhenManyButtonsDoNotFit_data() {
+    QTest::addColumn<int>("headers");
+    QTest::addColumn<bool>("palette");
+    QTest::newRow("a few do not fit: the toolbar unfolds") << 5 << false;
+    QTest::newRow("many do not fit: the palette opens") << window::kToolbarMenuEntries + 20 << true;
+  }
+
+  void theMoreButtonOpensThePaletteWhenManyButtonsDoNotFit() {
+    QFETCH(int, headers);
+    QFETCH(bool, palette);
+    Window().resize(900, 600);
+    for (int i = 0; i < headers; ++i)
+      QVERIFY(Window().RunConsoleLine(QString("check ZRKTPSMore%1Hdr More%1 0").arg(i)));
+    QApplication::processEvents();
+    auto* more = Window().Toolbar().findChild<QToolButton*>("qt_toolbar_ext_button");
+    QVERIFY(more && more->isVisible());
+    QTest::mouseClick(more, Qt::LeftButton);
+    QCOMPARE(Desktop().Palette().isVisible(), palette);
+    QCOMPARE(more->isChecked(), !palette);
+    Desktop().Palette().reject();
+  }
+
   void theToolbarMenuListsTheToolbarsHeaders() {
     QVERIFY(Window().RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 1"));
     QVERIFY(Shortcuts().Assign("ZRKTPSShowNamesHdr", QKeySequence("Ctrl+Alt+4")).isEmpty());
