@@ -75,11 +75,14 @@ DesktopShell::DesktopShell(MainWindow& window, ZRKFrame& frame, BrowserPane& bro
     menuBar.insertMenu(view->menuAction(), toolbarMenu_);
     view->addSeparator();
     view->addAction(toolbar.toggleViewAction());
+    toolbar.toggleViewAction()->setObjectName(QStringLiteral("View.Toolbar"));
   } else {
     menuBar.addMenu(toolbarMenu_);
   }
   AddHelpMenu(window, findHeader_,
-              {FromUtf8(frame.SettingsFolder()), QDir::toNativeSeparators(settings_.fileName())});
+              {FromUtf8(frame.SettingsFolder()), settingsProblem_.isEmpty()
+                                                     ? QDir::toNativeSeparators(settings_.fileName())
+                                                     : settingsProblem_});
 
   // Actions without a name get one, for their status tips and for the tests.
   window.Console().toggleViewAction()->setObjectName(QStringLiteral("View.Console"));

@@ -36,6 +36,7 @@ constexpr Tip kTips[] = {
     {"Headers.Table", "List every header in the log"},
     {"View.Console", "Show or hide the console"},
     {"View.Log", "Show or hide the log"},
+    {"View.Toolbar", "Show or hide the toolbar"},
 };
 
 QString TipOf(const QAction& action) {
