@@ -580,6 +580,12 @@ class DesktopTest : public WindowTestBase {
     QTest::keyClick(input, Qt::Key_Tab);
     QCOMPARE(input->text(), QString("click ZRKTPSCmdHideAllHdr "));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(input));
+    // Several candidates: what they share, and the list in the console's output.
+    input->setText("click ZRKTPSCmdSho");
+    QTest::keyClick(input, Qt::Key_Tab);
+    QCOMPARE(input->text(), QString("click ZRKTPSCmdShow"));
+    QCOMPARE(input->Candidates(), (QStringList{"ZRKTPSCmdShowAllHdr", "ZRKTPSCmdShowHdr"}));
+    QVERIFY(Window().Console().Transcript().endsWith("ZRKTPSCmdShowAllHdr  ZRKTPSCmdShowHdr"));
     input->clear();
     // Nothing typed: Tab moves on.
     QTest::keyClick(input, Qt::Key_Tab);
