@@ -56,7 +56,7 @@ ManyHeaders& Scene() {
 Clock::duration ListTitles(ZRKFrame& frame, std::size_t& listed) {
   return Timed([&] {
     for (ZRKCommandHeader* header : frame.Headers()) {
-      const zrkframe::host::HeaderTexts texts = zrkframe::host::TextsOf(*header);
+      const HeaderTexts texts = TextsOf(*header);
       listed += texts.title.size();
     }
   });

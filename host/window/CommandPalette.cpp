@@ -101,7 +101,7 @@ ZRKCommandHeader* CommandPalette::CurrentHeader() const { return model_->HeaderA
 void CommandPalette::RunCurrent() {
   ZRKCommandHeader* header = CurrentHeader();
   if (!header) return;
-  if (!host::IsUsableNow(*header)) {
+  if (!IsUsableNow(*header)) {
     note_->setText(WindowText("Palette.NotNow", "/p1 cannot be used in the current mode.",
                               model_->data(results_->currentIndex(), Qt::DisplayRole).toString().section('\n', 0, 0)));
     return;

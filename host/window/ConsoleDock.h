@@ -30,7 +30,7 @@ class ConsoleDock : public QDockWidget {
   // error.
   bool Run(const QString& line);
   // Everything shown, prompts included.
-  QString Transcript() const;
+  QString Transcript();
   ConsoleInput* Input() const { return input_; }
 
  signals:
@@ -39,11 +39,16 @@ class ConsoleDock : public QDockWidget {
   void effectShown(const host::Effect& effect);
 
  private:
+  void ShowWaitingLines();
+  // Shows text of the dock's own (a completion's candidates, a history problem) after what waits.
+  void ShowNow(const QString& text);
+
   std::ostringstream out_;
   std::ostringstream err_;
   host::Console console_;
   QPlainTextEdit* output_;
   ConsoleInput* input_;
+  QString unshown_;  // lines run and not shown yet, each ending in a line end
 };
 
 }  // namespace zrkframe::window

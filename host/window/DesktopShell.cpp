@@ -140,7 +140,7 @@ void DesktopShell::OpenPalette() {
 
 void DesktopShell::Run(ZRKCommandHeader* header) {
   if (!header) return;
-  if (!host::IsUsableNow(*header)) {
+  if (!IsUsableNow(*header)) {
     window_.statusBar()->showMessage(
         WindowText("Status.NotNow", "/p1 cannot be used in the current mode.", HeaderName(header->GetID().str())));
     return;
@@ -192,7 +192,7 @@ QString DesktopShell::WindowCommandHolding(const QKeySequence& keys) const {
 
 QString DesktopShell::HeaderName(const std::string& id) const {
   ZRKCommandHeader* header = ZRKCommandHeader::GetHeaderFromList(id.c_str(), 0);
-  const QString title = header ? FromUtf8(host::TextsOf(*header).title) : QString();
+  const QString title = header ? FromUtf8(TextsOf(*header).title) : QString();
   if (title.isEmpty() || title == FromUtf8(id)) return FromUtf8(id);
   return WindowText("Header.Named", "\"/p1\" (/p2)", title, FromUtf8(id));
 }

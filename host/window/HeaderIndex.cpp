@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "AppIdentity.h"
+#include "HeaderStateFollower.h"
 #include "HeaderTexts.h"
 #include "WindowTexts.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKFrame.h"
+#include "ZRKHeaderStateNotification.h"
 
 namespace zrkframe::window {
 
@@ -43,33 +45,48 @@ void AddText(SearchEntry& entry, const std::string& text, TextWeight weight) {
 
 }  // namespace
 
-void HeaderIndex::Update() {
-  const std::size_t listed = frame_.HeaderCount();
-  const std::size_t everListed = frame_.HeadersEverListed();
-  if (built_ && listed == listed_ && everListed == everListed_) return;
-  // Headers come one command at a time: those constructed since are added, unless one of them
-  // shadows an indexed header, which then has to go.
-  const bool onlyCame = built_ && listed >= listed_ && everListed - everListed_ == listed - listed_;
-  if (!onlyCame || !AddNewest(frame_.NewestHeaders(listed - listed_))) {
-    headers_.clear();
-    entries_.clear();
-    ids_.clear();
-    std::vector<ZRKCommandHeader*> newest;
-    for (ZRKCommandHeader* header : frame_.Headers())
-      if (ZRKCommandHeader::GetHeaderFromList(header->GetID(), 0) == header) newest.push_back(header);
-    AddNewest(newest);
+HeaderIndex::HeaderIndex(ZRKFrame& frame)
+    : frame_(frame),
+      follower_(HeaderStateFollower::Follow(
+          frame, [this](ZRKCommandHeader& header, unsigned int changes) { Note(header, changes); })) {}
+
+HeaderIndex::~HeaderIndex() {
+  if (follower_) follower_->Release();
+}
+
+void HeaderIndex::Note(ZRKCommandHeader& header, unsigned int changes) {
+  // A header listed is in its constructor still: it is only noted.
+  if (changes & ZRKHeaderListed) listed_.push_back(&header);
+  if (changes & ZRKHeaderGone) {
+    std::erase(listed_, &header);
+    if (ids_.contains(header.GetID().str())) rebuild_ = true;
   }
-  built_ = true;
-  listed_ = listed;
-  everListed_ = everListed;
+}
+
+void HeaderIndex::Update() {
+  // Without its subscription it cannot know what changed: it reads the list each time.
+  if (rebuild_ || !follower_ || !AddNewest(listed_)) Rebuild();
+  listed_.clear();
+  rebuild_ = false;
+}
+
+void HeaderIndex::Rebuild() {
+  headers_.clear();
+  entries_.clear();
+  ids_.clear();
+  AddNewest(frame_.Headers());
 }
 
 bool HeaderIndex::AddNewest(const std::vector<ZRKCommandHeader*>& headers) {
-  for (ZRKCommandHeader* header : headers)
-    if (ids_.contains(header->GetID().str())) return false;
-  const std::size_t first = headers_.size();
+  std::vector<ZRKCommandHeader*> newest;
   for (ZRKCommandHeader* header : headers) {
-    const host::HeaderTexts texts = host::TextsOf(*header);
+    if (ZRKCommandHeader::GetHeaderFromList(header->GetID(), 0) != header) continue;
+    if (ids_.contains(header->GetID().str())) return false;
+    newest.push_back(header);
+  }
+  const std::size_t first = headers_.size();
+  for (ZRKCommandHeader* header : newest) {
+    const HeaderTexts texts = TextsOf(*header);
     const std::string& id = header->GetID().str();
     ids_.insert(id);
     headers_.push_back({header, id, FromUtf8(texts.title), FromUtf8(texts.shortHelp), texts.iconFile});
@@ -82,7 +99,7 @@ bool HeaderIndex::AddNewest(const std::vector<ZRKCommandHeader*>& headers) {
   if (ShowsEnglish()) return true;
   const EnglishMessages english;
   for (std::size_t i = first; i < headers_.size(); ++i) {
-    const host::HeaderTexts texts = host::TextsOf(*headers_[i].header);
+    const HeaderTexts texts = TextsOf(*headers_[i].header);
     if (FromUtf8(texts.title) != headers_[i].title) AddText(entries_[i], texts.title, TextWeight::Title);
     if (FromUtf8(texts.shortHelp) != headers_[i].help) AddText(entries_[i], texts.shortHelp, TextWeight::Help);
   }

@@ -5,7 +5,7 @@
 
 namespace zrkframe::window {
 
-QString HeaderTooltip(const host::HeaderTexts& texts, const std::string& id, const QKeySequence& shortcut) {
+QString HeaderTooltip(const HeaderTexts& texts, const std::string& id, const QKeySequence& shortcut) {
   QString tip = QStringLiteral("<b>") + FromUtf8(texts.title).toHtmlEscaped() + QStringLiteral("</b>");
   if (!shortcut.isEmpty())
     tip += QStringLiteral(" (") + shortcut.toString(QKeySequence::NativeText).toHtmlEscaped() + QStringLiteral(")");
@@ -15,7 +15,7 @@ QString HeaderTooltip(const host::HeaderTexts& texts, const std::string& id, con
   return tip;
 }
 
-QString HeaderStatusTip(const host::HeaderTexts& texts) {
+QString HeaderStatusTip(const HeaderTexts& texts) {
   return FromUtf8(texts.shortHelp.empty() ? texts.title : texts.shortHelp);
 }
 

@@ -6,15 +6,13 @@
 #include <QString>
 #include <string>
 
-namespace zrkframe::host {
-struct HeaderTexts;
-}
-
 namespace zrkframe::window {
 
+struct HeaderTexts;
+
 // A rich text for a tooltip.
-QString HeaderTooltip(const host::HeaderTexts& texts, const std::string& id, const QKeySequence& shortcut);
+QString HeaderTooltip(const HeaderTexts& texts, const std::string& id, const QKeySequence& shortcut);
 // One line for the status bar: the help, else the title.
-QString HeaderStatusTip(const host::HeaderTexts& texts);
+QString HeaderStatusTip(const HeaderTexts& texts);
 
 }  // namespace zrkframe::window

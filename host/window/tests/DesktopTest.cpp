@@ -189,7 +189,9 @@ class DesktopTest : public WindowTestBase {
     QVERIFY(!qvariant_cast<QIcon>(palette.Results()->model()->index(0, 0).data(Qt::DecorationRole)).isNull());
     QTest::keyClick(palette.Query(), Qt::Key_Return);
     QVERIFY(!palette.isVisible());
-    QVERIFY2(Window().Log().Text().contains("click ZRKTPSCmdHideAllHdr"), qPrintable(Window().Log().Text()));
+    // The log speaks the window's language; the header's ID and class are the same in both.
+    QVERIFY2(Window().Log().Text().contains("ZRKTPSCmdHideAllHdr (ZRKTPSBasicBrowserHeaders)"),
+             qPrintable(Window().Log().Text()));
     // Its button blinks, and ends as it was.
     auto* button = qobject_cast<QToolButton*>(
         Window().Toolbar().widgetForAction(Window().Toolbar().ActionOf("ZRKTPSCmdHideAllHdr")));
