@@ -135,7 +135,6 @@ HRESULT RepositoryCore::SaveOrThrow(const char* fileName) {
 bool RepositoryCore::Follow() {
   const bool changed = store_->Refresh();
   if (changed) RaiseModified();
-  store_->LetGoOfReplacedFile();
   return changed;
 }
 

@@ -359,7 +359,7 @@ TEST_F(RepositoryTest, AFailedAllocationAnswersOutOfMemoryAndLeavesAConsistentRe
       EXPECT_TRUE(read == oldValue || read == newValue || (c.removes && read == -1))
           << c.name << " with allocation " << n << " failing: " << read;
 
-      ASSERT_EQ(settings->SaveRepository(nullptr), S_OK) << c.name << " " << n;
+      ASSERT_EQ(settings->SaveRepository(nullptr), S_OK) << c.name << " " << n << settings->LastSaveFailure();
       frame_ = std::make_unique<ZRKFrame>(folder_.Path());
       ZRKSettingRepository* reread = ZRKSettingRepository::GetRepository(name.c_str(), 0, ZRKSettingReadWrite, nullptr);
       ASSERT_NE(reread, nullptr);

@@ -273,9 +273,8 @@ TEST_F(StoreTest, AFailingWriteKeepsTheFileAndTheUnsavedChanges) {
   }
 }
 
-// A writer that died with this process's pid, at a moment the folder's times do not tell from
-// this store's last save, left its temporary at the name the save makes its own at: the save
-// that had no reason to clean up finds it there.
+// A temporary at the name a save makes its own carries this process's identity: only a save of
+// this process, which failed half-way, can have left it, and the next save takes its place.
 TEST_F(StoreTest, ATemporaryLeftAtTheSavesOwnNameGoesAndTheSaveSucceeds) {
   auto store = OpenStore();
   ASSERT_NE(store, nullptr);
@@ -284,16 +283,15 @@ TEST_F(StoreTest, ATemporaryLeftAtTheSavesOwnNameGoesAndTheSaveSucceeds) {
 
   static bool leftOne;
   leftOne = false;
-  static constexpr FileOperations kLeavingATemporaryFirst{
-      [](const char* path, int flags, mode_t mode) {
-        if ((flags & O_EXCL) != 0 && !leftOne) {
-          leftOne = true;
-          WriteFileBytes(path, "half a dead writer's file");
-        }
-        return ::open(path, flags, mode);
-      },
-      ::write, ::fsync, [](const char* from, const char* to) { return std::rename(from, to); }};
-  SetFileOperationsForTesting(&kLeavingATemporaryFirst);
+  static FileOperations leavingATemporaryFirst = SystemFileOperations();
+  leavingATemporaryFirst.open = [](const char* path, int flags, mode_t mode) {
+    if ((flags & O_EXCL) != 0 && !leftOne) {
+      leftOne = true;
+      WriteFileBytes(path, "half a failed save's file");
+    }
+    return ::open(path, flags, mode);
+  };
+  SetFileOperationsForTesting(&leavingATemporaryFirst);
   WriteInt(*store, "a", 2);
   const bool saved = store->Save().saved;
   SetFileOperationsForTesting(nullptr);

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 namespace zrkframe {
@@ -57,38 +55,19 @@ int ReadToEnd(int fd, std::size_t maxSize, std::size_t expected, std::string* by
 
 }  // namespace
 
-HeldFile::HeldFile(int fd) : fd_(fd) {
-  if (fd_ >= 0 && ::fstat(fd_, &identity_) != 0) {
-    ::close(fd_);
-    fd_ = -1;
-  }
+FileIdentity FileIdentity::Of(const struct stat& status) {
+  FileIdentity identity;
+  identity.known_ = true;
+  identity.status_ = status;
+  return identity;
 }
 
-HeldFile::HeldFile(HeldFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), identity_(other.identity_) {}
-
-HeldFile& HeldFile::operator=(HeldFile&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
-    identity_ = other.identity_;
-  }
-  return *this;
-}
-
-HeldFile::~HeldFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-HeldFile HeldFile::Adopt(int fd) { return HeldFile(fd); }
-
-bool HeldFile::IsStillAt(const std::string& path) const {
+bool FileIdentity::IsStillAt(const std::string& path) const {
   struct stat now {};
   // lstat: a link put in the file's place is not the file, even when it leads to it.
-  if (fd_ < 0 || ::lstat(path.c_str(), &now) != 0) return false;
-  return now.st_dev == identity_.st_dev && now.st_ino == identity_.st_ino &&
-         now.st_size == identity_.st_size && SameTime(now.st_mtim, identity_.st_mtim) &&
-         SameTime(now.st_ctim, identity_.st_ctim);
+  if (!known_ || ::lstat(path.c_str(), &now) != 0) return false;
+  return now.st_dev == status_.st_dev && now.st_ino == status_.st_ino && now.st_size == status_.st_size &&
+         SameTime(now.st_mtim, status_.st_mtim) && SameTime(now.st_ctim, status_.st_ctim);
 }
 
 const char* DescribeFileKind(mode_t mode) {
@@ -139,7 +118,7 @@ int OpenRegularFile(const std::string& path, int flags, std::string* error, stru
 }
 
 ReadStatus ReadWholeFile(const std::string& path, std::size_t maxSize, std::string* bytes, std::string* error,
-                         HeldFile* held) {
+                         FileIdentity* identity) {
   bytes->clear();
   struct stat status {};
   const int fd = OpenRegularFile(path, O_RDONLY, error, &status);
@@ -148,28 +127,37 @@ ReadStatus ReadWholeFile(const std::string& path, std::size_t maxSize, std::stri
   if (failure == 0) {
     failure = ReadToEnd(fd, maxSize, static_cast<std::size_t>(status.st_size), bytes);
   }
+  ::close(fd);
   if (failure != 0) {
     *error = failure == EFBIG ? TooLarge(path, maxSize) : Describe("cannot read", path, failure);
     bytes->clear();
-    ::close(fd);
-    return ReadStatus::Failed;
+    return failure == EFBIG ? ReadStatus::TooLarge : ReadStatus::Failed;
   }
-  if (held != nullptr) {
-    *held = HeldFile::Adopt(fd);
-  } else {
-    ::close(fd);
-  }
+  if (identity != nullptr) *identity = FileIdentity::Of(status);
   return ReadStatus::Read;
 }
 
 bool EnsureFolder(const std::string& folder, std::string* error, bool* created) {
-  std::error_code code;
-  const bool made = std::filesystem::create_directories(folder, code);
-  if (created != nullptr) *created = made && !code;
-  if (code) {
-    *error = "cannot create the folder " + folder + ": " + code.message();
+  if (created != nullptr) *created = false;
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) return true;
+    *error = "cannot create the folder " + folder + ": it is " + DescribeFileKind(status.st_mode);
     return false;
   }
+  if (errno != ENOENT) {
+    *error = Describe("cannot create the folder", folder, errno);
+    return false;
+  }
+  const std::string parent = ParentFolder(folder);
+  if (parent != folder && !EnsureFolder(parent, error)) return false;
+  if (CurrentFileOperations().mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+    *error = Describe("cannot create the folder", folder, errno);
+    return false;
+  }
+  // A new folder survives a power loss only once the entry naming it is on the disk.
+  if (!SyncFolder(parent, error)) return false;
+  if (created != nullptr) *created = true;
   return true;
 }
 
@@ -213,15 +201,18 @@ bool SyncFolder(const std::string& folder, std::string* error, std::optional<Fol
 }
 
 std::string MoveAside(const std::string& path, std::string* error) {
+  const FileOperations& operations = CurrentFileOperations();
   // link fails rather than replace an existing name, which rename would not.
   for (unsigned long n = 1;; ++n) {
-    std::string keptAs = path + ".corrupt-" + std::to_string(n);
-    if (::link(path.c_str(), keptAs.c_str()) == 0) {
-      if (::unlink(path.c_str()) != 0) {
+    std::string keptAs = KeptAsidePath(path, n);
+    if (operations.link(path.c_str(), keptAs.c_str()) == 0) {
+      if (operations.unlink(path.c_str()) != 0) {
         *error = Describe("cannot remove", path, errno);
-        ::unlink(keptAs.c_str());
+        operations.unlink(keptAs.c_str());
         return {};
       }
+      // Unsynced, a power loss could bring back the file that failed, under its own name: what
+      // went wrong goes to *error, and the file is aside all the same.
       SyncFolder(ParentFolder(path), error);
       return keptAs;
     }
@@ -231,5 +222,7 @@ std::string MoveAside(const std::string& path, std::string* error) {
     }
   }
 }
+
+std::string KeptAsidePath(const std::string& path, unsigned long n) { return path + ".corrupt-" + std::to_string(n); }
 
 }  // namespace zrkframe

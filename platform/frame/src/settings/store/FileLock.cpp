@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,14 +18,24 @@ namespace {
 
 constexpr std::chrono::microseconds kRetryInterval{500};
 
+bool IsFileAtPath(int fd, const std::string& path) {
+  struct stat held {};
+  struct stat now {};
+  // lstat: a link put at the path is not the lock file, even when it leads to it.
+  return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
+         held.st_ino == now.st_ino;
+}
+
 }  // namespace
 
-FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+FileLock::FileLock(FileLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
   }
   return *this;
 }
@@ -33,32 +44,40 @@ FileLock::~FileLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+bool FileLock::IsStillAtPath() const { return fd_ >= 0 && IsFileAtPath(fd_, path_); }
+
 FileLock FileLock::Acquire(const std::string& lockPath, std::chrono::milliseconds timeout,
                            std::string* error) {
-  // Made only as a regular file in its own folder: a link at lockPath would have the lock file
-  // created wherever it leads.
-  const int fd = OpenRegularFile(lockPath, O_RDWR | O_CREAT, error);
-  if (fd < 0) return {};
   const auto deadline = std::chrono::steady_clock::now() + timeout;
+  // Copied before a lock is taken, which then goes to the FileLock with no allocation to fail
+  // and leave a locked descriptor behind.
+  std::string path = lockPath;
+  bool replaced = false;
   for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FileLock(fd);
-    const int lockError = errno;
-    if (lockError == EINTR) continue;
-    if (lockError != EWOULDBLOCK) {
-      *error = "cannot lock " + lockPath + ": " + std::strerror(lockError);
-      break;
+    // Made only as a regular file in its own folder: a link at lockPath would have the lock file
+    // created wherever it leads.
+    const int fd = OpenRegularFile(lockPath, O_RDWR | O_CREAT, error);
+    if (fd < 0) return {};
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (locked && IsFileAtPath(fd, lockPath)) return FileLock(fd, std::move(path));
+    // Locked but removed or replaced between the open and the lock: the lock of a file nobody
+    // else will open.
+    replaced = locked;
+    if (!locked && errno != EWOULDBLOCK && errno != EINTR) {
+      *error = "cannot lock " + lockPath + ": " + std::strerror(errno);
+      ::close(fd);
+      return {};
     }
+    ::close(fd);
     const auto now = std::chrono::steady_clock::now();
     if (now >= deadline) {
-      *error = "cannot lock " + lockPath + ": another process has held it for " +
+      *error = "cannot lock " + lockPath + ": " +
+               (replaced ? "it was removed or replaced as it was taken, for " : "another process has held it for ") +
                std::to_string(timeout.count()) + " ms";
-      break;
+      return {};
     }
-    std::this_thread::sleep_for(
-        std::min<std::chrono::steady_clock::duration>(kRetryInterval, deadline - now));
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kRetryInterval, deadline - now));
   }
-  ::close(fd);
-  return {};
 }
 
 }  // namespace zrkframe

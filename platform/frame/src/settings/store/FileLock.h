@@ -2,7 +2,12 @@
 //
 // flock belongs to the open file, so the kernel drops it when its holder dies however it dies:
 // a lock left by a killed process is free at once, and only a live holder can make us wait.
-// The lock file itself stays; removing it would let two processes lock two different files.
+//
+// A lock file can be removed or replaced while it is held (a stale-lock cleaner, a folder sync
+// tool, the ageing of old files): whoever opens the path next locks another file, and two
+// processes would each hold "the lock". So a lock counts only while the file locked is the one
+// at the path: Acquire takes it again until it is, and a holder asks IsStillAtPath before it
+// replaces the file it guards.
 #pragma once
 
 #include <chrono>
@@ -24,10 +29,14 @@ class FileLock {
   static FileLock Acquire(const std::string& lockPath, std::chrono::milliseconds timeout, std::string* error);
 
   bool IsHeld() const { return fd_ >= 0; }
+  // Whether the file locked is still the one at the lock path: false once it was removed or
+  // replaced, when another process may hold the lock of the file now there.
+  bool IsStillAtPath() const;
 
  private:
-  explicit FileLock(int fd) : fd_(fd) {}
+  FileLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
   int fd_ = -1;
+  std::string path_;
 };
 
 }  // namespace zrkframe

@@ -68,22 +68,25 @@ void SettingsStore::Report(const std::string& message) const {
   report_(message);
 }
 
-SettingsStore::DiskContents SettingsStore::ReadDisk(const std::string& path, HeldFile* held) const {
+SettingsStore::DiskContents SettingsStore::ReadDisk(const std::string& path, FileIdentity* identity) const {
   DiskContents contents;
   std::string bytes;
-  HeldFile read;
+  FileIdentity read;
   switch (ReadWholeFile(path, options_.maxFileSize, &bytes, &contents.problem, &read)) {
     case ReadStatus::Missing: return contents;
     case ReadStatus::Failed: contents.state = DiskState::Unreadable; return contents;
+    // Held to the limits of a settings file, its bytes and its keys, a file is one; beyond them
+    // it is damaged as surely as one that does not parse.
+    case ReadStatus::TooLarge: contents.state = DiskState::Corrupt; return contents;
     case ReadStatus::Read: break;
   }
-  SettingsParseResult parsed = ParseSettings(bytes);
+  SettingsParseResult parsed = ParseSettings(bytes, options_.maxKeys);
   if (parsed.ok) {
     contents.state = DiskState::Parsed;
     contents.values = std::move(parsed.values);
-    if (held != nullptr) *held = std::move(read);
+    if (identity != nullptr) *identity = read;
   } else {
-    contents.state = DiskState::Corrupt;
+    contents.state = parsed.otherVersion ? DiskState::OtherVersion : DiskState::Corrupt;
     contents.problem = path + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error;
   }
   return contents;
@@ -96,17 +99,17 @@ bool SettingsStore::KeepAside(const std::string& path, const std::string& proble
     Report(problem + "; the file stays in place and will not be saved over (" + error + ")");
     return false;
   }
-  Report(problem + "; kept aside as " + keptAs);
+  Report(problem + "; kept aside as " + keptAs + (error.empty() ? "" : " (" + error + ")"));
   return true;
 }
 
-SettingsStore::DiskContents SettingsStore::ReadKeepingCorruptAside(FileLock* lock) {
+SettingsStore::DiskContents SettingsStore::ReadKeepingCorruptAside() {
   DiskContents contents = ReadDisk(path_, &held_);
   if (contents.state != DiskState::Corrupt) return contents;
   // Another process may be replacing the file right now.
   std::string error;
-  FileLock taken = FileLock::Acquire(LockPathOf(path_), options_.lockTimeout, &error);
-  if (!taken.IsHeld()) {
+  const FileLock lock = FileLock::Acquire(LockPathOf(path_), options_.lockTimeout, &error);
+  if (!lock.IsHeld()) {
     Report(contents.problem + "; the file stays in place until a save can move it aside (" + error + ")");
     return contents;
   }
@@ -114,15 +117,17 @@ SettingsStore::DiskContents SettingsStore::ReadKeepingCorruptAside(FileLock* loc
   if (contents.state == DiskState::Corrupt && KeepAside(path_, contents.problem)) {
     contents.state = DiskState::Missing;
   }
-  if (lock != nullptr) *lock = std::move(taken);
   return contents;
 }
 
 void SettingsStore::Load() {
-  DiskContents contents = ReadKeepingCorruptAside(nullptr);
+  DiskContents contents = ReadKeepingCorruptAside();
   if (contents.state == DiskState::Unreadable) {
     Report(contents.problem + "; the repository starts empty and keeps its changes in memory, and every save "
                                "fails until the path holds a regular file or nothing");
+  } else if (contents.state == DiskState::OtherVersion) {
+    Report(contents.problem + "; the file is left as it is, the repository starts empty, and a save of a change "
+                               "fails until the file is removed");
   }
   if (contents.state != DiskState::Parsed) contents.values.clear();
   knownOnDisk_ = contents.state == DiskState::Parsed;
@@ -163,9 +168,10 @@ void SettingsStore::MarkWritten(std::string_view key) {
 std::optional<bool> SettingsStore::RefreshChangedLines() {
   std::string& bytes = refreshBytes_;
   std::string problem;
-  HeldFile read;
+  FileIdentity read;
   switch (ReadWholeFile(path_, options_.maxFileSize, &bytes, &problem, &read)) {
     case ReadStatus::Missing: return false;
+    case ReadStatus::TooLarge:
     case ReadStatus::Failed: return std::nullopt;
     case ReadStatus::Read: break;
   }
@@ -202,26 +208,24 @@ std::optional<bool> SettingsStore::RefreshChangedLines() {
   }
   for (const auto& [key, values] : after.values) take(key, &values);
   // Only now: should a change fail half-way, the next refresh finds the file new again.
-  held_ = std::move(read);
+  held_ = read;
   knownOnDisk_ = true;
   return othersSaved;
 }
 
 bool SettingsStore::Refresh() {
   if (held_.IsStillAt(path_)) return false;
-  replaced_ = std::move(held_);
   if (const std::optional<bool> changed = RefreshChangedLines()) return *changed;
-  FileLock lock;
-  DiskContents contents = ReadKeepingCorruptAside(&lock);
+  DiskContents contents = ReadDisk(path_, &held_);
   switch (contents.state) {
-    case DiskState::Missing:
-      // Kept aside just now: what this process last read stands in for it.
-      if (lock.IsHeld()) {
-        const SettingValues saved = SavedValues();
-        if (!saved.empty() && Rewrite(path_, FormatSettings(saved), &held_)) knownOnDisk_ = true;
-      }
+    case DiskState::Missing: return false;
+    case DiskState::Corrupt:
+      Report(contents.problem + "; the repository keeps the values it has, and its next save of a change keeps "
+                                "the file aside");
       return false;
-    case DiskState::Corrupt: return false;
+    case DiskState::OtherVersion:
+      Report(contents.problem + "; the file is left as it is, and the repository keeps the values it has");
+      return false;
     case DiskState::Unreadable: Report(contents.problem + "; the repository keeps the values it has"); return false;
     case DiskState::Parsed: break;
   }
@@ -302,30 +306,66 @@ FileLock SettingsStore::LockForSaving(const std::string& path) const {
   return lock;
 }
 
-bool SettingsStore::Rewrite(const std::string& path, const std::string& text, HeldFile* held) const {
-  std::string error;
-  if (WriteFileAtomically(path, text, &error, held, path == path_ ? &folderAfterSave_ : nullptr)) return true;
-  Report("cannot save " + path + ": " + error);
+bool SettingsStore::UnderLock(const std::string& path,
+                              const std::function<Outcome(const FileLock&, bool)>& save) const {
+  // Each round that finds the lock gone had its lock file removed within one save: more such
+  // rounds than this are a tool removing it all the time, which no save outlasts.
+  constexpr int kRounds = 16;
+  for (int round = 0; round < kRounds; ++round) {
+    const FileLock lock = LockForSaving(path);
+    if (!lock.IsHeld()) return false;
+    const Outcome outcome = save(lock, round > 0);
+    if (outcome == Outcome::Failed) return false;
+    if (outcome == Outcome::Saved && lock.IsStillAtPath()) return true;
+  }
+  Report("cannot save " + path + ": its lock file " + LockPathOf(path) + " was removed or replaced during each of " +
+         std::to_string(kRounds) + " tries");
   return false;
 }
 
-bool SettingsStore::MergeWithFile(const std::string& path, const SettingValues& changes,
-                                  const std::set<std::string, std::less<>>& removed,
-                                  const std::function<SettingValues()>& lastKnown, HeldFile* held,
-                                  SettingValues* merged) const {
-  DiskContents contents = ReadDisk(path, held);
-  if (contents.state == DiskState::Unreadable) {
-    Report("cannot save " + path + ": " + contents.problem);
-    return false;
+SettingsStore::Outcome SettingsStore::Rewrite(const std::string& path, const std::string& text,
+                                              FileIdentity* written, const FileLock& lock) const {
+  std::string error;
+  switch (WriteFileAtomically(path, text, &error, written, path == path_ ? &folderAfterSave_ : nullptr, &lock)) {
+    case Replacement::Done: return Outcome::Saved;
+    case Replacement::LockLost: return Outcome::LockLost;
+    case Replacement::DoneFolderNotSynced:
+      // The new file is in place and its bytes are on the disk; only its name may not survive a
+      // power loss. Said once, as what it is: the save stands.
+      report_("saved " + path + ", but " + error + ": a power loss may bring back the file as it was before");
+      return Outcome::Saved;
+    case Replacement::Failed: break;
   }
-  if (contents.state == DiskState::Corrupt && !KeepAside(path, contents.problem)) return false;
-  if (contents.state == DiskState::Missing && knownOnDisk_ && path == path_) ReportVanished(path);
+  Report("cannot save " + path + ": " + error);
+  return Outcome::Failed;
+}
+
+SettingsStore::Outcome SettingsStore::MergeWithFile(const std::string& path, const SettingValues& changes,
+                                                    const std::set<std::string, std::less<>>& removed,
+                                                    const std::function<SettingValues()>& lastKnown,
+                                                    FileIdentity* identity, const FileLock& lock,
+                                                    SettingValues* merged) const {
+  DiskContents contents = ReadDisk(path, identity);
+  switch (contents.state) {
+    case DiskState::Unreadable: Report("cannot save " + path + ": " + contents.problem); return Outcome::Failed;
+    case DiskState::OtherVersion:
+      Report("cannot save " + path + ": " + contents.problem +
+             "; saving would put this program's older format in its place, so the file is left as it is");
+      return Outcome::Failed;
+    case DiskState::Corrupt:
+      if (!KeepAside(path, contents.problem)) return Outcome::Failed;
+      break;
+    case DiskState::Missing:
+      if (knownOnDisk_ && path == path_) ReportVanished(path);
+      break;
+    case DiskState::Parsed: break;
+  }
   *merged = contents.state == DiskState::Parsed ? std::move(contents.values) : lastKnown();
   const auto inMerged = [merged](std::string_view key) { return FindIn(*merged, key); };
-  if (contents.state == DiskState::Parsed && LeavesUnchanged(inMerged, changes, removed)) return true;
+  if (contents.state == DiskState::Parsed && LeavesUnchanged(inMerged, changes, removed)) return Outcome::Saved;
   for (const auto& [key, values] : changes) (*merged)[key] = values;
   for (const auto& key : removed) merged->erase(key);
-  return Rewrite(path, FormatSettings(*merged), held);
+  return Rewrite(path, FormatSettings(*merged), identity, lock);
 }
 
 void SettingsStore::ReportVanished(const std::string& path) const {
@@ -362,23 +402,25 @@ SettingsStore::SaveResult SettingsStore::Save() {
       removed.insert(key);
     }
   }
-  const auto failed = [&] {
+  const bool saved = UnderLock(path_, [&](const FileLock& lock, bool again) {
+    if (!again && held_.IsStillAt(path_)) {
+      // Nobody has replaced the file since this store read or wrote it: it holds what was saved,
+      // and the merge gives current_, which is written as it stands.
+      const auto savedValue = [this](std::string_view key) { return Saved(key); };
+      if (LeavesUnchanged(savedValue, changes, removed)) return Outcome::Saved;
+      return Rewrite(path_, current_.Text(), &held_, lock);
+    }
+    // Taken again, the lock may have let another process save in between: what this store wrote
+    // is merged with what the file holds now, and written again only when the file lacks it.
+    SettingValues merged;
+    const Outcome outcome =
+        MergeWithFile(path_, changes, removed, [this] { return SavedValues(); }, &held_, lock, &merged);
+    if (outcome == Outcome::Saved) result.valuesChanged = TakeMerged(std::move(merged)) || result.valuesChanged;
+    return outcome;
+  });
+  if (!saved) {
     result.failure = lastReport_;
     return result;
-  };
-  const FileLock lock = LockForSaving(path_);
-  if (!lock.IsHeld()) return failed();
-  if (held_.IsStillAt(path_)) {
-    // Nobody has replaced the file since this store read or wrote it: it holds what was saved,
-    // and the merge gives current_, which is written as it stands.
-    const auto saved = [this](std::string_view key) { return Saved(key); };
-    if (!LeavesUnchanged(saved, changes, removed) && !Rewrite(path_, current_.Text(), &held_)) return failed();
-  } else {
-    SettingValues merged;
-    if (!MergeWithFile(path_, changes, removed, [this] { return SavedValues(); }, &held_, &merged)) {
-      return failed();
-    }
-    result.valuesChanged = TakeMerged(std::move(merged));
   }
   written_.clear();
   savedOfWritten_.clear();
@@ -388,12 +430,13 @@ SettingsStore::SaveResult SettingsStore::Save() {
 }
 
 bool SettingsStore::SaveCopy(const std::string& path, std::string* failure) const {
-  const FileLock lock = LockForSaving(path);
-  SettingValues merged;
   const auto nothing = [] { return SettingValues{}; };
-  if (lock.IsHeld() && MergeWithFile(path, current_.Map(), {}, nothing, nullptr, &merged)) return true;
-  *failure = lastReport_;
-  return false;
+  const bool saved = UnderLock(path, [&](const FileLock& lock, bool) {
+    SettingValues merged;
+    return MergeWithFile(path, current_.Map(), {}, nothing, nullptr, lock, &merged);
+  });
+  if (!saved) *failure = lastReport_;
+  return saved;
 }
 
 }  // namespace zrkframe

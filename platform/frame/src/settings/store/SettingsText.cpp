@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <utility>
 
 namespace zrkframe {
@@ -12,6 +13,7 @@ constexpr std::string_view kVersionLine = "ZRKSettings 1";
 constexpr std::string_view kFirstLine = "ZRKSettings 1\n";
 constexpr std::string_view kFormatName = "ZRKSettings";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr std::string_view kOtherVersion = "another version of the format than ZRKSettings 1";
 
 struct Escape {
   char byte;
@@ -131,12 +133,12 @@ class LineReader {
 std::string CheckVersionLine(std::string_view line) {
   if (line == kVersionLine) return {};
   if (line.starts_with(kFormatName) && line.substr(kFormatName.size()).starts_with(' ')) {
-    return "unsupported version";
+    return std::string(kOtherVersion);
   }
   return "not a settings file (no version line)";
 }
 
-std::string ParseEntryLine(std::string_view line, SettingValues* values) {
+std::string ParseEntryLine(std::string_view line, SettingValues* values, std::size_t maxKeys = SIZE_MAX) {
   LineReader reader(line);
   reader.SkipBlanks();
   if (reader.AtEnd() || reader.AtComment()) return {};
@@ -149,6 +151,7 @@ std::string ParseEntryLine(std::string_view line, SettingValues* values) {
   std::vector<int> array;
   if (error.empty()) error = reader.ReadValues(&array);
   if (!error.empty()) return error;
+  if (values->size() == maxKeys) return "more than " + std::to_string(maxKeys) + " keys, the limit for a settings file";
   if (!values->emplace(std::move(key), std::move(array)).second) return "key given twice";
   return {};
 }
@@ -237,11 +240,13 @@ std::string FormatSettings(const SettingValues& values) {
   return text;
 }
 
-SettingsParseResult ParseSettings(std::string_view text) {
+SettingsParseResult ParseSettings(std::string_view text, std::size_t maxKeys) {
   if (text.empty()) return Failure(1, "empty file");
-  return ParseLines(text, [](std::string_view line, std::size_t number, SettingValues* values) {
-    return number == 1 ? CheckVersionLine(line) : ParseEntryLine(line, values);
+  SettingsParseResult result = ParseLines(text, [maxKeys](std::string_view line, std::size_t number, SettingValues* values) {
+    return number == 1 ? CheckVersionLine(line) : ParseEntryLine(line, values, maxKeys);
   });
+  result.otherVersion = !result.ok && result.errorLine == 1 && result.error == kOtherVersion;
+  return result;
 }
 
 SettingsParseResult ParseSettingLines(std::string_view lines) {
