@@ -307,6 +307,63 @@ TEST_F(StoreTest, WritersKilledAtRandomMomentsNeverLeaveATornFile) {
   EXPECT_TRUE(reports_.empty());
 }
 
+// A stale-lock cleaner or a folder sync tool removes or replaces the lock file while writers
+// save. Each writer toggles a key of its own and notes every save that answered success; at the
+// end the file holds for every key what its writer last saved, and no temporary is left.
+TEST_F(StoreTest, WritersLoseNothingWhileTheLockFileIsRemovedAndReplaced) {
+  constexpr int kWriters = 16;
+  constexpr int kToggles = 51;
+  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
+  const std::string lockPath = path_ + ".lock";
+  Pipe start;
+  Pipe stop;
+  const int remover = StartChild([&] {
+    start.CloseWriteEnd();
+    stop.CloseWriteEnd();
+    const std::string replacement = lockPath + ".new";
+    for (int round = 0; !stop.Signalled(); ++round) {
+      if (round % 2 == 0) {
+        ::unlink(lockPath.c_str());
+      } else {
+        zrksettingstest::WriteFileBytes(replacement, "");
+        ::rename(replacement.c_str(), lockPath.c_str());
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+  });
+  std::vector<int> writers;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    writers.push_back(StartChild([&, writer] {
+      start.CloseWriteEnd();
+      stop.CloseWriteEnd();
+      auto store = OpenStore(kPatient);
+      ASSERT_NE(store, nullptr);
+      start.Wait();
+      const std::string key = "writer " + std::to_string(writer);
+      int lastSaved = -1;
+      for (int toggle = 1; toggle <= kToggles; ++toggle) {
+        WriteInt(*store, key, toggle % 2);
+        const SettingsStore::SaveResult result = store->Save();
+        EXPECT_TRUE(result.saved) << result.failure;
+        if (result.saved) lastSaved = toggle % 2;
+      }
+      zrksettingstest::WriteFileBytes(folder_ / ("saved-" + std::to_string(writer)), std::to_string(lastSaved));
+    }));
+  }
+  start.CloseWriteEnd();
+  for (const int pid : writers) EXPECT_TRUE(ExitedCleanly(WaitForChild(pid)));
+  stop.Signal();
+  EXPECT_TRUE(ExitedCleanly(WaitForChild(remover)));
+
+  const SettingValues file = FileValues();
+  for (int writer = 0; writer < kWriters; ++writer) {
+    const std::string saved = ReadFileBytes(folder_ / ("saved-" + std::to_string(writer)));
+    ASSERT_FALSE(saved.empty()) << "writer " << writer << " did not finish";
+    EXPECT_EQ(StoredInt(file, "writer " + std::to_string(writer)), std::stoi(saved)) << "writer " << writer;
+  }
+  EXPECT_TRUE(TemporaryFiles().empty()) << testing::PrintToString(TemporaryFiles());
+}
+
 // Runs a child that takes the repository's lock, tells the parent, and then holds it until
 // release is closed.
 int StartLockHolder(const std::string& lockPath, Pipe& locked, Pipe& release) {

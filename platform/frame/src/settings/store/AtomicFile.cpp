@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "settings/store/FileAccess.h"
-#include "settings/store/FileLock.h"
 #include "settings/store/FileOperations.h"
 #include "settings/store/WriterIdentity.h"
 
@@ -75,7 +74,8 @@ std::string_view TemporaryWriter(std::string_view entry, std::string_view fileNa
 void SetSavePointHookForTesting(std::function<int(SavePoint)> hook) { SavePointHook() = std::move(hook); }
 
 Replacement WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
-                                FileIdentity* written, std::optional<FolderStamp>* folderAfter, const FileLock* lock) {
+                                FileIdentity* written, std::optional<FolderStamp>* folderAfter,
+                                const std::function<bool()>& mayReplace) {
   if (folderAfter != nullptr) folderAfter->reset();
   const FileOperations& operations = CurrentFileOperations();
   const std::string temporary = path + std::string(kTemporaryInfix) + ThisWriter();
@@ -88,13 +88,13 @@ Replacement WriteFileAtomically(const std::string& path, std::string_view bytes,
   }
   if (fd < 0) return Replacement::Failed;
   int failure = WriteTemporary(fd, bytes);
-  const bool lockLost = failure == 0 && lock != nullptr && !lock->IsStillAtPath();
-  if (failure == 0 && !lockLost && operations.rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
-  if (failure != 0 || lockLost) {
+  const bool overtaken = failure == 0 && mayReplace && !mayReplace();
+  if (failure == 0 && !overtaken && operations.rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
+  if (failure != 0 || overtaken) {
     if (failure != 0) *error = "cannot write " + temporary + ": " + std::strerror(failure);
     ::close(fd);
     operations.unlink(temporary.c_str());
-    return lockLost ? Replacement::LockLost : Replacement::Failed;
+    return overtaken ? Replacement::Overtaken : Replacement::Failed;
   }
   // Taken after the rename, which changes the file's change time.
   struct stat status {};

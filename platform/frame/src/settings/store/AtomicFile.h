@@ -16,7 +16,6 @@
 namespace zrkframe {
 
 class FileIdentity;
-class FileLock;
 struct FolderStamp;
 
 enum class Replacement {
@@ -24,18 +23,18 @@ enum class Replacement {
   // The file is replaced, but its folder could not be synced: a power loss may bring the old
   // one back. *error says why.
   DoneFolderNotSynced,
-  // Nothing replaced: the lock was found removed or replaced just before the rename.
-  LockLost,
+  // Nothing replaced: just before the rename, mayReplace answered false.
+  Overtaken,
   // Nothing replaced; *error says why.
   Failed,
 };
 
 // written, when given, is the identity of the new file; *folderAfter, when given, is the stamp of
 // the folder as the replacement left it, nullopt when that is not known or the replacement
-// failed. lock, when given, is checked to be still the lock at its path before the rename.
+// failed. mayReplace, when given, is asked last thing before the rename.
 Replacement WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
                                 FileIdentity* written = nullptr, std::optional<FolderStamp>* folderAfter = nullptr,
-                                const FileLock* lock = nullptr);
+                                const std::function<bool()>& mayReplace = {});
 // Removes the temporary files of path whose writers are dead; call with the lock held.
 void RemoveStaleTemporaries(const std::string& path);
 

@@ -57,15 +57,23 @@ int ReadToEnd(int fd, std::size_t maxSize, std::size_t expected, std::string* by
 
 FileIdentity FileIdentity::Of(const struct stat& status) {
   FileIdentity identity;
-  identity.known_ = true;
+  identity.kind_ = Kind::File;
   identity.status_ = status;
+  return identity;
+}
+
+FileIdentity FileIdentity::Absent() {
+  FileIdentity identity;
+  identity.kind_ = Kind::Absent;
   return identity;
 }
 
 bool FileIdentity::IsStillAt(const std::string& path) const {
   struct stat now {};
   // lstat: a link put in the file's place is not the file, even when it leads to it.
-  if (!known_ || ::lstat(path.c_str(), &now) != 0) return false;
+  const bool found = ::lstat(path.c_str(), &now) == 0;
+  if (kind_ == Kind::Absent) return !found && errno == ENOENT;
+  if (kind_ == Kind::Unknown || !found) return false;
   return now.st_dev == status_.st_dev && now.st_ino == status_.st_ino && now.st_size == status_.st_size &&
          SameTime(now.st_mtim, status_.st_mtim) && SameTime(now.st_ctim, status_.st_ctim);
 }

@@ -20,12 +20,15 @@ namespace zrkframe {
 // file pass to a new one, the new one's change time still tells it apart.
 class FileIdentity {
  public:
+  // Of no file: IsStillAt answers false.
   FileIdentity() = default;
   static FileIdentity Of(const struct stat& status);
+  // Of nothing at a path: IsStillAt answers whether nothing is there still.
+  static FileIdentity Absent();
   bool IsStillAt(const std::string& path) const;
 
  private:
-  bool known_ = false;
+  enum class Kind { Unknown, File, Absent } kind_ = Kind::Unknown;
   struct stat status_ {};
 };
 

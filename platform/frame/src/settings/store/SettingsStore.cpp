@@ -284,7 +284,7 @@ void SettingsStore::Rollback() {
   }
 }
 
-FileLock SettingsStore::LockForSaving(const std::string& path) const {
+FileLock SettingsStore::LockForSaving(const std::string& path, std::chrono::milliseconds timeout) const {
   std::string error;
   FileLock lock;
   bool folderMade = false;
@@ -292,7 +292,7 @@ FileLock SettingsStore::LockForSaving(const std::string& path) const {
     if (folderMade && knownOnDisk_ && path == path_) {
       Report("the folder " + ParentFolder(path) + " of " + path + " had vanished; made it again");
     }
-    lock = FileLock::Acquire(LockPathOf(path), options_.lockTimeout, &error);
+    lock = FileLock::Acquire(LockPathOf(path), timeout, &error);
   }
   if (!lock.IsHeld()) {
     Report("cannot save " + path + ": " + error);
@@ -307,33 +307,45 @@ FileLock SettingsStore::LockForSaving(const std::string& path) const {
 }
 
 bool SettingsStore::UnderLock(const std::string& path,
-                              const std::function<Outcome(const FileLock&, bool)>& save) const {
-  // Each round that finds the lock gone had its lock file removed within one save: more such
-  // rounds than this are a tool removing it all the time, which no save outlasts.
-  constexpr int kRounds = 16;
-  for (int round = 0; round < kRounds; ++round) {
-    const FileLock lock = LockForSaving(path);
+                              const std::function<Outcome(bool)>& save) const {
+  // A round is taken again only when the lock file went within one save and another process
+  // replaced the file in that time: a save waits for that as it waits for a held lock.
+  const auto deadline = std::chrono::steady_clock::now() + options_.lockTimeout;
+  for (bool again = false;; again = true) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (again && left.count() <= 0) break;
+    const FileLock lock = LockForSaving(path, again ? left : options_.lockTimeout);
     if (!lock.IsHeld()) return false;
-    const Outcome outcome = save(lock, round > 0);
-    if (outcome == Outcome::Failed) return false;
-    if (outcome == Outcome::Saved && lock.IsStillAtPath()) return true;
+    switch (save(again)) {
+      case Outcome::Unchanged: return true;
+      case Outcome::Failed: return false;
+      case Outcome::Written:
+        if (lock.IsStillAtPath()) return true;
+        break;
+      case Outcome::Overtaken: break;
+    }
   }
-  Report("cannot save " + path + ": its lock file " + LockPathOf(path) + " was removed or replaced during each of " +
-         std::to_string(kRounds) + " tries");
+  Report("cannot save " + path + ": its lock file " + LockPathOf(path) + " was removed or replaced, and the file "
+         "with it, at every try for " + std::to_string(options_.lockTimeout.count()) + " ms");
   return false;
 }
 
 SettingsStore::Outcome SettingsStore::Rewrite(const std::string& path, const std::string& text,
-                                              FileIdentity* written, const FileLock& lock) const {
+                                              FileIdentity* written, const FileIdentity& read) const {
   std::string error;
-  switch (WriteFileAtomically(path, text, &error, written, path == path_ ? &folderAfterSave_ : nullptr, &lock)) {
-    case Replacement::Done: return Outcome::Saved;
-    case Replacement::LockLost: return Outcome::LockLost;
+  // The merge is right while the file is the one it was made of. Under the lock at its path
+  // nobody else replaces it; but a process whose lock file was removed under it may have, and
+  // the lock cannot tell.
+  const auto mayReplace = [&] { return read.IsStillAt(path); };
+  switch (WriteFileAtomically(path, text, &error, written, path == path_ ? &folderAfterSave_ : nullptr,
+                              mayReplace)) {
+    case Replacement::Done: return Outcome::Written;
+    case Replacement::Overtaken: return Outcome::Overtaken;
     case Replacement::DoneFolderNotSynced:
       // The new file is in place and its bytes are on the disk; only its name may not survive a
       // power loss. Said once, as what it is: the save stands.
       report_("saved " + path + ", but " + error + ": a power loss may bring back the file as it was before");
-      return Outcome::Saved;
+      return Outcome::Written;
     case Replacement::Failed: break;
   }
   Report("cannot save " + path + ": " + error);
@@ -343,9 +355,9 @@ SettingsStore::Outcome SettingsStore::Rewrite(const std::string& path, const std
 SettingsStore::Outcome SettingsStore::MergeWithFile(const std::string& path, const SettingValues& changes,
                                                     const std::set<std::string, std::less<>>& removed,
                                                     const std::function<SettingValues()>& lastKnown,
-                                                    FileIdentity* identity, const FileLock& lock,
-                                                    SettingValues* merged) const {
-  DiskContents contents = ReadDisk(path, identity);
+                                                    FileIdentity* identity, SettingValues* merged) const {
+  FileIdentity read;
+  DiskContents contents = ReadDisk(path, &read);
   switch (contents.state) {
     case DiskState::Unreadable: Report("cannot save " + path + ": " + contents.problem); return Outcome::Failed;
     case DiskState::OtherVersion:
@@ -354,18 +366,23 @@ SettingsStore::Outcome SettingsStore::MergeWithFile(const std::string& path, con
       return Outcome::Failed;
     case DiskState::Corrupt:
       if (!KeepAside(path, contents.problem)) return Outcome::Failed;
+      read = FileIdentity::Absent();
       break;
     case DiskState::Missing:
       if (knownOnDisk_ && path == path_) ReportVanished(path);
+      read = FileIdentity::Absent();
       break;
     case DiskState::Parsed: break;
   }
   *merged = contents.state == DiskState::Parsed ? std::move(contents.values) : lastKnown();
   const auto inMerged = [merged](std::string_view key) { return FindIn(*merged, key); };
-  if (contents.state == DiskState::Parsed && LeavesUnchanged(inMerged, changes, removed)) return Outcome::Saved;
+  if (contents.state == DiskState::Parsed && LeavesUnchanged(inMerged, changes, removed)) {
+    if (identity != nullptr) *identity = read;
+    return Outcome::Unchanged;
+  }
   for (const auto& [key, values] : changes) (*merged)[key] = values;
   for (const auto& key : removed) merged->erase(key);
-  return Rewrite(path, FormatSettings(*merged), identity, lock);
+  return Rewrite(path, FormatSettings(*merged), identity, read);
 }
 
 void SettingsStore::ReportVanished(const std::string& path) const {
@@ -402,20 +419,23 @@ SettingsStore::SaveResult SettingsStore::Save() {
       removed.insert(key);
     }
   }
-  const bool saved = UnderLock(path_, [&](const FileLock& lock, bool again) {
+  const bool saved = UnderLock(path_, [&](bool again) {
     if (!again && held_.IsStillAt(path_)) {
       // Nobody has replaced the file since this store read or wrote it: it holds what was saved,
       // and the merge gives current_, which is written as it stands.
       const auto savedValue = [this](std::string_view key) { return Saved(key); };
-      if (LeavesUnchanged(savedValue, changes, removed)) return Outcome::Saved;
-      return Rewrite(path_, current_.Text(), &held_, lock);
+      if (LeavesUnchanged(savedValue, changes, removed)) return Outcome::Unchanged;
+      const FileIdentity read = held_;
+      return Rewrite(path_, current_.Text(), &held_, read);
     }
     // Taken again, the lock may have let another process save in between: what this store wrote
     // is merged with what the file holds now, and written again only when the file lacks it.
     SettingValues merged;
     const Outcome outcome =
-        MergeWithFile(path_, changes, removed, [this] { return SavedValues(); }, &held_, lock, &merged);
-    if (outcome == Outcome::Saved) result.valuesChanged = TakeMerged(std::move(merged)) || result.valuesChanged;
+        MergeWithFile(path_, changes, removed, [this] { return SavedValues(); }, &held_, &merged);
+    if (outcome == Outcome::Unchanged || outcome == Outcome::Written) {
+      result.valuesChanged = TakeMerged(std::move(merged)) || result.valuesChanged;
+    }
     return outcome;
   });
   if (!saved) {
@@ -431,9 +451,9 @@ SettingsStore::SaveResult SettingsStore::Save() {
 
 bool SettingsStore::SaveCopy(const std::string& path, std::string* failure) const {
   const auto nothing = [] { return SettingValues{}; };
-  const bool saved = UnderLock(path, [&](const FileLock& lock, bool) {
+  const bool saved = UnderLock(path, [&](bool) {
     SettingValues merged;
-    return MergeWithFile(path, current_.Map(), {}, nothing, nullptr, lock, &merged);
+    return MergeWithFile(path, current_.Map(), {}, nothing, nullptr, &merged);
   });
   if (!saved) *failure = lastReport_;
   return saved;

@@ -128,8 +128,10 @@ class SettingsStore {
     // Not Parsed or Missing: what is wrong, with the path (and the line).
     std::string problem;
   };
-  // What became of a save's write under its lock.
-  enum class Outcome { Saved, Failed, LockLost };
+  // What became of a save under its lock: the file already held its changes, or was replaced
+  // with them; the save failed; or the file was found replaced by another process, one whose
+  // lock file was removed under it, just before it would have been.
+  enum class Outcome { Unchanged, Written, Failed, Overtaken };
   // Hands message to the report function, kept as the reason should the save under way fail.
   void Report(const std::string& message) const;
   // identity, when given, is that of the file read.
@@ -140,27 +142,28 @@ class SettingsStore {
   // aside is still the file that failed to parse.
   DiskContents ReadKeepingCorruptAside();
   void Load();
-  // The folder made, the lock of path taken and the temporary files of dead writers removed
+  // The folder made, the lock of path taken (waiting up to timeout) and the temporary files of dead writers removed
   // (looked for unless the folder stands as this store's last save left it); not held, and
   // reported, when that fails.
-  FileLock LockForSaving(const std::string& path) const;
-  // Runs save (FileLock -> Outcome) under the lock of path, again with the lock taken anew while
-  // it answers LockLost or the lock is found no longer at its path once it saved: another process
-  // may have saved meanwhile under the lock then at the path. A later round is told so
-  // (bool argument true). Answers whether it saved.
-  bool UnderLock(const std::string& path, const std::function<Outcome(const FileLock&, bool)>& save) const;
+  FileLock LockForSaving(const std::string& path, std::chrono::milliseconds timeout) const;
+  // Runs save under the lock of path, again with the lock taken anew while
+  // it answers Overtaken, or Written with the lock found no longer at its path: another process
+  // may have saved meanwhile under the lock then at the path, and the next round merges with
+  // what it saved. A later round is told so (bool argument true). Answers whether it saved.
+  bool UnderLock(const std::string& path, const std::function<Outcome(bool)>& save) const;
   // With the lock held: reports that path, which this store had read or saved, is gone.
   void ReportVanished(const std::string& path) const;
-  // Replaces the file at path with text, while lock is still the lock at its path; written, when
-  // given, follows the new file.
-  Outcome Rewrite(const std::string& path, const std::string& text, FileIdentity* written, const FileLock& lock) const;
+  // Replaces the file at path with text, unless it is found replaced since it was read (as read
+  // tells); written, when given, follows the new file.
+  Outcome Rewrite(const std::string& path, const std::string& text, FileIdentity* written,
+                  const FileIdentity& read) const;
   // With the lock of path held: *merged = what the file holds with the changes applied, what
   // lastKnown gives standing in for a corrupt or missing file; rewrites the file unless that
   // leaves it as it was. identity, when given, follows the file that the merge leaves.
   Outcome MergeWithFile(const std::string& path, const SettingValues& changes,
                         const std::set<std::string, std::less<>>& removed,
                         const std::function<SettingValues()>& lastKnown, FileIdentity* identity,
-                        const FileLock& lock, SettingValues* merged) const;
+                        SettingValues* merged) const;
   // Refresh by the lines of the file that differ from current_'s text, which are all that
   // changed: answers whether a value changed, or nullopt when only a full read can tell (a file
   // that cannot be read or parsed there, or whose layout differs), nothing changed then.
