@@ -43,10 +43,14 @@ std::optional<std::string> StartOf(long pid) {
 }  // namespace
 
 const std::string& ThisWriter() {
-  static const std::string identity = [] {
-    const long pid = ::getpid();
-    return std::to_string(pid) + "." + StartOf(pid).value_or("0");
-  }();
+  // Made again in a forked child, which inherits the parent's.
+  static long madeFor = 0;
+  static std::string identity;
+  const long pid = ::getpid();
+  if (madeFor != pid) {
+    identity = std::to_string(pid) + "." + StartOf(pid).value_or("0");
+    madeFor = pid;
+  }
   return identity;
 }
 
