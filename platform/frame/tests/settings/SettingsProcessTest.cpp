@@ -131,6 +131,53 @@ TEST_F(StoreTest, ARollbackAfterAMergeKeepsWhatTheOtherProcessSaved) {
   EXPECT_EQ(FileValues(), expected);
 }
 
+struct RollbackCase {
+  const char* name;
+  // How the other process's save reaches this store: a save of its own, or a refresh.
+  std::function<void(SettingsStore&)> merge;
+};
+
+void PrintTo(const RollbackCase& row, std::ostream* out) { *out << row.name; }
+
+class RollbackAfterMergeTest : public StoreTest, public testing::WithParamInterface<RollbackCase> {};
+
+// This process wrote and saved "k" since its last commit; the other process then saved "k" too.
+// A rollback returns this process's own changes, and "k" was last changed by the other process.
+TEST_P(RollbackAfterMergeTest, KeepsTheOtherProcessesSaveOfAKeyThisProcessWroteBefore) {
+  {
+    auto initial = OpenStore();
+    WriteInt(*initial, "k", 1);
+    ASSERT_TRUE(initial->Save().saved);
+  }
+  auto ours = OpenStore();
+  WriteInt(*ours, "k", 5);
+  ASSERT_TRUE(ours->Save().saved);
+  const int status = RunInChild([this] {
+    auto theirs = OpenStore();
+    WriteInt(*theirs, "k", 7);
+    ASSERT_TRUE(theirs->Save().saved);
+  });
+  ASSERT_TRUE(ExitedCleanly(status));
+  GetParam().merge(*ours);
+  ASSERT_EQ(StoredInt(ours->Values(), "k"), 7);
+
+  ours->Rollback();
+  EXPECT_EQ(StoredInt(ours->Values(), "k"), 7);
+  ASSERT_TRUE(ours->Save().saved);
+  EXPECT_EQ(StoredInt(FileValues(), "k"), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RollbackAfterMergeTest,
+                         testing::Values(RollbackCase{"BySavingAnotherKey",
+                                                      [](SettingsStore& store) {
+                                                        int value = 30;
+                                                        store.Write("mine", &value, 1);
+                                                        ASSERT_TRUE(store.Save().saved);
+                                                      }},
+                                         RollbackCase{"ByARefresh",
+                                                      [](SettingsStore& store) { EXPECT_TRUE(store.Refresh()); }}),
+                         [](const testing::TestParamInfo<RollbackCase>& info) { return info.param.name; });
+
 TEST_F(StoreTest, FourProcessesSavingDistinctKeysLoseNone) {
   constexpr int kWriters = 4;
   constexpr int kKeysEach = 250;

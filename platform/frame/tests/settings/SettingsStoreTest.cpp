@@ -273,6 +273,27 @@ TEST_F(StoreTest, AFailingWriteKeepsTheFileAndTheUnsavedChanges) {
   }
 }
 
+// The new file is in place and synced; only the folder's sync failed. The save stands, said once
+// as what it is: not a failure, and not a silent success.
+TEST_F(StoreTest, ASaveWhoseFolderSyncFailsIsReportedOnceAsSavedButNotDurable) {
+  auto store = OpenStore();
+  WriteInt(*store, "a", 1);
+  ASSERT_TRUE(store->Save().saved);
+  WriteInt(*store, "a", 2);
+  SettingsStore::SaveResult result;
+  {
+    const SavePointHookScope failing([](SavePoint point) { return point == SavePoint::Renamed ? EIO : 0; });
+    result = store->Save();
+  }
+  EXPECT_TRUE(result.saved);
+  EXPECT_TRUE(result.failure.empty()) << result.failure;
+  EXPECT_FALSE(store->HasUnsavedChanges());
+  EXPECT_EQ(StoredInt(FileValues(), "a"), 2);
+  ASSERT_EQ(reports_.size(), 1u) << testing::PrintToString(reports_);
+  EXPECT_EQ(reports_[0], "saved " + path_ + ", but cannot sync the folder of " + path_ +
+                             ": Input/output error: a power loss may bring back the file as it was before");
+}
+
 // A temporary at the name a save makes its own carries this process's identity: only a save of
 // this process, which failed half-way, can have left it, and the next save takes its place.
 TEST_F(StoreTest, ATemporaryLeftAtTheSavesOwnNameGoesAndTheSaveSucceeds) {
