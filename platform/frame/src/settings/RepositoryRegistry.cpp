@@ -85,7 +85,7 @@ void RepositoryRegistry::Impl::StartFollowing() {
   std::string error;
   watcher = MakeFolderWatcher([](const std::string& message) { ZRKSysLogError((message + "\n").c_str()); }, &error);
   if (!watcher) {
-    ZRKSysLogError((error + "; what other processes save shows only after this process saves\n").c_str());
+    ZRKSysLogError((error + "\n").c_str());
     return;
   }
   settingsFolder = watcher->Follow(folder + "/" + kSettings.subfolder);

@@ -269,6 +269,25 @@ TEST_P(RepositoryFollowTest, ValuesStayWhenTheFileOrAFolderIsRemovedAndWhatIsSav
   }
 }
 
+// Nothing is done to the frame in between: it notices the folder gone and made again by itself,
+// says so, and shows every save made there after.
+TEST_P(RepositoryFollowTest, AFollowerShowsTheSavesInAFolderRemovedAndMadeAgain) {
+  ZRKEventSubscriber* repository = kind().Open("Shared");
+  ASSERT_NE(repository, nullptr);
+  SaveElsewhere({{"a", 1}});
+  ASSERT_TRUE(FollowUntil(*frame_, [&] { return kind().Read(repository, "a") == 1; }));
+
+  std::filesystem::remove_all(root_ + "/" + kind().Folder());
+  ProcessWhatIsPending(*frame_);
+  for (const int value : {0, 1, 0}) {
+    SaveElsewhere({{"a", value}});
+    EXPECT_TRUE(FollowUntil(*frame_, [&] { return kind().Read(repository, "a") == value; })) << value;
+  }
+  EXPECT_EQ(LoggedCount("the folder " + root_ + "/" + kind().Folder() + " was removed and made again: following it "
+                        "again"),
+            1);
+}
+
 TEST_P(RepositoryFollowTest, TurnedOffNothingFollowsAndTurnedOnAgainWhatWasSavedMeanwhileArrivesAtOnce) {
   ZRKEventSubscriber* repository = kind().Open("Shared");
   ASSERT_NE(repository, nullptr);
