@@ -32,7 +32,8 @@ std::string HomeFolder() {
 std::string ChooseSettingsFolder(const std::string& given) {
   if (!given.empty()) return given;
   if (const char* folder = ZRKGetEnv("ZRK_SETTINGS_DIR"); folder && *folder) return folder;
-  if (const char* config = ZRKGetEnv("XDG_CONFIG_HOME"); config && *config)
+  // The base-directory convention: a relative XDG_CONFIG_HOME is invalid and to be ignored.
+  if (const char* config = ZRKGetEnv("XDG_CONFIG_HOME"); config && config[0] == '/')
     return std::string(config) + "/zrktolvane";
   const std::string home = HomeFolder();
   // No home at all: no folder, so that repositories report the unusable store rather than
