@@ -210,6 +210,8 @@ SettingsParseResult ParseLines(std::string_view text, ReadLine readLine) {
 
 }  // namespace
 
+bool ReadLineKey(std::string_view line, std::string* key) { return LineReader(line).ReadQuotedKey(key).empty(); }
+
 std::string QuoteSettingKey(std::string_view key) {
   std::string quoted;
   AppendQuotedKey(key, &quoted);

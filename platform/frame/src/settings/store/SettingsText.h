@@ -48,6 +48,10 @@ SettingsParseResult ParseSettings(std::string_view text, std::size_t maxKeys = S
 // from the first of them.
 SettingsParseResult ParseSettingLines(std::string_view lines);
 
+// The key that line (as AppendSettingLine writes one) starts with, unescaped; false when it does
+// not start with a quoted key.
+bool ReadLineKey(std::string_view line, std::string* key);
+
 // key quoted and escaped as the file writes it, for messages as well.
 std::string QuoteSettingKey(std::string_view key);
 
