@@ -299,6 +299,8 @@ struct PowerLossCase {
   std::optional<std::string> damaged;
   // The settings folder is there before the store opens.
   bool folderThere = true;
+  // A temporary file a dead writer left, which the save removes.
+  bool deadWritersTemporary = false;
 };
 
 void PrintTo(const PowerLossCase& row, std::ostream* out) { *out << row.name; }
@@ -348,6 +350,12 @@ TEST_P(PowerLossTest, EveryCrashStateOfASaveLoadsAsTheOldOrTheNewState) {
     WriteFileBytes(path_, bytes);
     disk.Plant("settings", "Test.zrkset", bytes);
   }
+  if (row.deadWritersTemporary) {
+    // No process has an id this large.
+    const std::string bytes = "ZRKSettings 1\n\"a\" = 9";
+    WriteFileBytes(path_ + ".tmp.999999999.1", bytes);
+    disk.Plant("settings", "Test.zrkset.tmp.999999999.1", bytes);
+  }
   std::vector<DiskEvent> events;
   {
     const Recorder recorder(folder_.Path());
@@ -365,6 +373,11 @@ TEST_P(PowerLossTest, EveryCrashStateOfASaveLoadsAsTheOldOrTheNewState) {
     events = recorder.Events();
   }
   ASSERT_GE(events.size(), 5u) << "a save creates, writes, syncs, renames and syncs the folder";
+  if (row.deadWritersTemporary) {
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(),
+                            [](const DiskEvent& event) { return std::holds_alternative<Unlinked>(event); }));
+    EXPECT_TRUE(TemporaryFiles().empty());
+  }
 
   std::size_t checked = 0;
   for (std::size_t prefix = 0; prefix <= events.size(); ++prefix) {
@@ -396,6 +409,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PowerLossCase{"FirstSaveIntoAnEmptyFolder", {}, {{"a", {1}}}, std::nullopt, false},
                     PowerLossCase{"ChangedAndRemovedKeys", {{"a", {1}}, {"b", {2}}}, {{"a", {3}}, {"c", {4, 5}}}, std::nullopt, true},
                     PowerLossCase{"KeepingADamagedFileAside", {}, {{"a", {1}}}, "ZRKSettings 1\n\"a\" = 1\n\"b", true},
+                    PowerLossCase{"CleaningUpADeadWritersTemporary", {{"a", {1}}}, {{"a", {2}}}, std::nullopt, true, true},
                     PowerLossCase{"ThousandKeys", ManyKeys(1000, 1), ManyKeys(1000, 2), std::nullopt, true}),
     [](const testing::TestParamInfo<PowerLossCase>& info) { return info.param.name; });
 
