@@ -1,5 +1,5 @@
-// The settings and preference repositories of one frame, by name, and the following of their
-// files. The frame creates one registry with its settings folder and destroys it at shutdown,
+// The settings and preference repositories of one frame, by name; what the following of their
+// folders (RepositoryFollowing) finds due, they read again. The frame creates one registry with its settings folder and destroys it at shutdown,
 // after every header.
 #pragma once
 

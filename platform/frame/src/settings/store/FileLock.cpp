@@ -46,38 +46,63 @@ FileLock::~FileLock() {
 
 bool FileLock::IsStillAtPath() const { return fd_ >= 0 && IsFileAtPath(fd_, path_); }
 
-FileLock FileLock::Acquire(const std::string& lockPath, std::chrono::milliseconds timeout,
-                           std::string* error) {
+// Opens path (answering -1, with *error, on failure), locks it, and checks that what it locked is
+// what stands at path, until that holds or timeout has passed.
+template <class Open>
+FileLock FileLock::Take(const std::string& path, std::chrono::milliseconds timeout, std::string* error, Open open,
+                        bool* unsupported) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   // Copied before a lock is taken, which then goes to the FileLock with no allocation to fail
   // and leave a locked descriptor behind.
-  std::string path = lockPath;
+  std::string kept = path;
   bool replaced = false;
   for (;;) {
-    // Made only as a regular file in its own folder: a link at lockPath would have the lock file
-    // created wherever it leads.
-    const int fd = OpenRegularFile(lockPath, O_RDWR | O_CREAT, error);
+    const int fd = open();
     if (fd < 0) return {};
     const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (locked && IsFileAtPath(fd, lockPath)) return FileLock(fd, std::move(path));
+    if (locked && IsFileAtPath(fd, path)) return FileLock(fd, std::move(kept));
     // Locked but removed or replaced between the open and the lock: the lock of a file nobody
     // else will open.
     replaced = locked;
     if (!locked && errno != EWOULDBLOCK && errno != EINTR) {
-      *error = "cannot lock " + lockPath + ": " + std::strerror(errno);
+      const int lockError = errno;
       ::close(fd);
+      if (unsupported != nullptr && (lockError == ENOLCK || lockError == EINVAL || lockError == EBADF)) {
+        *unsupported = true;
+        return {};
+      }
+      *error = "cannot lock " + path + ": " + std::strerror(lockError);
       return {};
     }
     ::close(fd);
     const auto now = std::chrono::steady_clock::now();
     if (now >= deadline) {
-      *error = "cannot lock " + lockPath + ": " +
+      *error = "cannot lock " + path + ": " +
                (replaced ? "it was removed or replaced as it was taken, for " : "another process has held it for ") +
                std::to_string(timeout.count()) + " ms";
       return {};
     }
     std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kRetryInterval, deadline - now));
   }
+}
+
+FileLock FileLock::Acquire(const std::string& lockPath, std::chrono::milliseconds timeout,
+                           std::string* error) {
+  // Made only as a regular file in its own folder: a link at lockPath would have the lock file
+  // created wherever it leads.
+  const auto open = [&] { return OpenRegularFile(lockPath, O_RDWR | O_CREAT, error); };
+  return Take(lockPath, timeout, error, open, nullptr);
+}
+
+FileLock FileLock::AcquireFolder(const std::string& folder, std::chrono::milliseconds timeout,
+                                 std::string* error) {
+  const auto open = [&] {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) *error = "cannot open the folder " + folder + ": " + std::strerror(errno);
+    return fd;
+  };
+  bool unsupported = false;
+  return Take(folder, timeout, error, open, &unsupported);
 }
 
 }  // namespace zrkframe

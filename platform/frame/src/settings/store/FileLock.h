@@ -6,8 +6,10 @@
 // A lock file can be removed or replaced while it is held (a stale-lock cleaner, a folder sync
 // tool, the ageing of old files): whoever opens the path next locks another file, and two
 // processes would each hold "the lock". So a lock counts only while the file locked is the one
-// at the path: Acquire takes it again until it is, and a holder asks IsStillAtPath before it
-// replaces the file it guards.
+// at the path: Acquire takes it again until it is, and a holder asks IsStillAtPath once it has
+// replaced the file it guards. And a saver holds the lock of the folder as well (AcquireFolder),
+// which no tool removes while it leaves the files in it: two savers exclude each other even
+// while the lock file is removed and made again between them.
 #pragma once
 
 #include <chrono>
@@ -28,6 +30,11 @@ class FileLock {
   // *error says why.
   static FileLock Acquire(const std::string& lockPath, std::chrono::milliseconds timeout, std::string* error);
 
+  // The lock of folder itself, taken as Acquire takes a lock file. Where folders cannot be locked
+  // (some network file systems), the lock answers IsHeld false with *error left empty: the lock
+  // file is all there is there.
+  static FileLock AcquireFolder(const std::string& folder, std::chrono::milliseconds timeout, std::string* error);
+
   bool IsHeld() const { return fd_ >= 0; }
   // Whether the file locked is still the one at the lock path: false once it was removed or
   // replaced, when another process may hold the lock of the file now there.
@@ -35,6 +42,10 @@ class FileLock {
 
  private:
   FileLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  // unsupported, when given, is set instead of *error when the file system cannot lock it.
+  template <class Open>
+  static FileLock Take(const std::string& path, std::chrono::milliseconds timeout, std::string* error, Open open,
+                       bool* unsupported);
   int fd_ = -1;
   std::string path_;
 };

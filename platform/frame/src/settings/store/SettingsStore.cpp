@@ -108,7 +108,7 @@ SettingsStore::DiskContents SettingsStore::ReadKeepingCorruptAside() {
   if (contents.state != DiskState::Corrupt) return contents;
   // Another process may be replacing the file right now.
   std::string error;
-  const FileLock lock = FileLock::Acquire(LockPathOf(path_), options_.lockTimeout, &error);
+  const SaveLock lock = TakeLocks(path_, options_.lockTimeout, &error);
   if (!lock.IsHeld()) {
     Report(contents.problem + "; the file stays in place until a save can move it aside (" + error + ")");
     return contents;
@@ -284,15 +284,26 @@ void SettingsStore::Rollback() {
   }
 }
 
-FileLock SettingsStore::LockForSaving(const std::string& path, std::chrono::milliseconds timeout) const {
+SettingsStore::SaveLock SettingsStore::TakeLocks(const std::string& path, std::chrono::milliseconds timeout,
+                                                 std::string* error) {
+  SaveLock lock;
+  lock.file = FileLock::Acquire(LockPathOf(path), timeout, error);
+  if (!lock.file.IsHeld()) return lock;
+  error->clear();
+  lock.folder = FileLock::AcquireFolder(ParentFolder(path), timeout, error);
+  if (!lock.folder.IsHeld() && !error->empty()) lock.file = FileLock();
+  return lock;
+}
+
+SettingsStore::SaveLock SettingsStore::LockForSaving(const std::string& path, std::chrono::milliseconds timeout) const {
   std::string error;
-  FileLock lock;
+  SaveLock lock;
   bool folderMade = false;
   if (EnsureFolder(ParentFolder(path), &error, &folderMade)) {
     if (folderMade && knownOnDisk_ && path == path_) {
       Report("the folder " + ParentFolder(path) + " of " + path + " had vanished; made it again");
     }
-    lock = FileLock::Acquire(LockPathOf(path), timeout, &error);
+    lock = TakeLocks(path, timeout, &error);
   }
   if (!lock.IsHeld()) {
     Report("cannot save " + path + ": " + error);
@@ -314,13 +325,13 @@ bool SettingsStore::UnderLock(const std::string& path,
   for (bool again = false;; again = true) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (again && left.count() <= 0) break;
-    const FileLock lock = LockForSaving(path, again ? left : options_.lockTimeout);
+    const SaveLock lock = LockForSaving(path, again ? left : options_.lockTimeout);
     if (!lock.IsHeld()) return false;
     switch (save(again)) {
       case Outcome::Unchanged: return true;
       case Outcome::Failed: return false;
       case Outcome::Written:
-        if (lock.IsStillAtPath()) return true;
+        if (lock.file.IsStillAtPath()) return true;
         break;
       case Outcome::Overtaken: break;
     }

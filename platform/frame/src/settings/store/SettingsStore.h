@@ -128,6 +128,14 @@ class SettingsStore {
     // Not Parsed or Missing: what is wrong, with the path (and the line).
     std::string problem;
   };
+  // What a save holds: the lock file's lock, and the folder's where folders can be locked.
+  struct SaveLock {
+    FileLock file;
+    FileLock folder;
+    bool IsHeld() const { return file.IsHeld(); }
+  };
+  // The locks of path, waiting up to timeout for each; not held, with *error, on failure.
+  static SaveLock TakeLocks(const std::string& path, std::chrono::milliseconds timeout, std::string* error);
   // What became of a save under its lock: the file already held its changes, or was replaced
   // with them; the save failed; or the file was found replaced by another process, one whose
   // lock file was removed under it, just before it would have been.
@@ -145,7 +153,7 @@ class SettingsStore {
   // The folder made, the lock of path taken (waiting up to timeout) and the temporary files of dead writers removed
   // (looked for unless the folder stands as this store's last save left it); not held, and
   // reported, when that fails.
-  FileLock LockForSaving(const std::string& path, std::chrono::milliseconds timeout) const;
+  SaveLock LockForSaving(const std::string& path, std::chrono::milliseconds timeout) const;
   // Runs save under the lock of path, again with the lock taken anew while
   // it answers Overtaken, or Written with the lock found no longer at its path: another process
   // may have saved meanwhile under the lock then at the path, and the next round merges with
