@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <thread>
 
 #include "StoreTestFixture.h"
 #include "settings/store/FileLock.h"
+#include "settings/store/WriterIdentity.h"
 
 namespace zrkframe {
 namespace {
@@ -352,6 +354,54 @@ TEST_F(StoreTest, WritersKilledAtRandomMomentsNeverLeaveATornFile) {
   ASSERT_TRUE(last->Save().saved);
   EXPECT_TRUE(TemporaryFiles().empty());
   EXPECT_TRUE(reports_.empty());
+}
+
+// A temporary names its writer: another store's save leaves a live writer's alone, whatever the
+// lock file went through, and removes it once that writer is dead.
+TEST_F(StoreTest, ASaveRemovesTheTemporariesOfDeadWritersOnly) {
+  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
+  Pipe named;
+  Pipe release;
+  const std::string identityFile = folder_ / "writer";
+  const int writer = StartChild([&] {
+    release.CloseWriteEnd();
+    zrksettingstest::WriteFileBytes(identityFile, ThisWriter());
+    named.Signal();
+    release.Wait();
+  });
+  named.CloseWriteEnd();
+  ASSERT_TRUE(named.Wait());
+  const std::string live = path_ + ".tmp." + ReadFileBytes(identityFile);
+  zrksettingstest::WriteFileBytes(live, "a live writer's half-written file");
+  const std::string reused = path_ + ".tmp." + std::to_string(::getpid()) + ".1";
+  zrksettingstest::WriteFileBytes(reused, "a writer whose process id is this process's now");
+
+  auto store = OpenStore();
+  WriteInt(*store, "a", 1);
+  ASSERT_TRUE(store->Save().saved);
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{live.substr(live.rfind('/') + 1)});
+
+  release.CloseWriteEnd();
+  ASSERT_TRUE(ExitedCleanly(WaitForChild(writer)));
+  WriteInt(*store, "a", 2);
+  ASSERT_TRUE(store->Save().saved);
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+// Between saves nothing of the folder is open: a removed folder is not kept alive by this process,
+// and its file system is not kept busy.
+TEST_F(StoreTest, NoDescriptorStaysOpenOnTheFolderBetweenSaves) {
+  auto store = OpenStore();
+  WriteInt(*store, "a", 1);
+  ASSERT_TRUE(store->Save().saved);
+  ASSERT_TRUE(store->Refresh() || true);
+  std::vector<std::string> open;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (!error && target.rfind(folder_.Path(), 0) == 0) open.push_back(target);
+  }
+  EXPECT_TRUE(open.empty()) << testing::PrintToString(open);
 }
 
 // A stale-lock cleaner or a folder sync tool removes or replaces the lock file while writers

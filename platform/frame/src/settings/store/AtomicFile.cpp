@@ -109,18 +109,25 @@ Replacement WriteFileAtomically(const std::string& path, std::string_view bytes,
   return SyncFolder(ParentFolder(path), error, folderAfter) ? Replacement::Done : Replacement::DoneFolderNotSynced;
 }
 
-void RemoveStaleTemporaries(const std::string& path) {
+bool RemoveStaleTemporaries(const std::string& path) {
   const std::string folder = ParentFolder(path);
   const std::string fileName = path.substr(path.rfind('/') + 1);
   DIR* directory = ::opendir(folder.c_str());
-  if (directory == nullptr) return;
+  if (directory == nullptr) return false;
   std::vector<std::string> stale;
+  bool liveLeft = false;
   while (const dirent* entry = ::readdir(directory)) {
     const std::string_view writer = TemporaryWriter(entry->d_name, fileName);
-    if (!writer.empty() && !MayBeRunning(writer)) stale.push_back(folder + "/" + entry->d_name);
+    if (writer.empty() || writer == ThisWriter()) continue;
+    if (MayBeRunning(writer)) {
+      liveLeft = true;
+    } else {
+      stale.push_back(folder + "/" + entry->d_name);
+    }
   }
   ::closedir(directory);
   for (const std::string& temporary : stale) CurrentFileOperations().unlink(temporary.c_str());
+  return liveLeft;
 }
 
 }  // namespace zrkframe

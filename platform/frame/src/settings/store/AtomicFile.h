@@ -35,8 +35,9 @@ enum class Replacement {
 Replacement WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
                                 FileIdentity* written = nullptr, std::optional<FolderStamp>* folderAfter = nullptr,
                                 const std::function<bool()>& mayReplace = {});
-// Removes the temporary files of path whose writers are dead; call with the lock held.
-void RemoveStaleTemporaries(const std::string& path);
+// Removes the temporary files of path whose writers are dead; call with the lock held. Answers
+// whether temporaries of writers that may still run were left.
+bool RemoveStaleTemporaries(const std::string& path);
 
 // The steps of WriteFileAtomically at which tests stop or fail a save.
 enum class SavePoint { TemporaryCreated, HalfWritten, Synced, Renamed };

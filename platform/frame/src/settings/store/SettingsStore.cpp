@@ -310,9 +310,12 @@ SettingsStore::SaveLock SettingsStore::LockForSaving(const std::string& path, st
     return lock;
   }
   // A temporary is made, and left by a writer that dies, in the folder only: one that stands as
-  // this store's last save left it holds none that that save's clean-up did not remove.
-  if (path != path_ || !folderAfterSave_ || StampFolder(ParentFolder(path)) != folderAfterSave_) {
-    RemoveStaleTemporaries(path);
+  // this store's last save left it holds none that that save's clean-up did not remove, unless
+  // it left those of writers still at work, which may have died since.
+  if (path != path_ || livingWritersLeft_ || !folderAfterSave_ ||
+      StampFolder(ParentFolder(path)) != folderAfterSave_) {
+    const bool left = RemoveStaleTemporaries(path);
+    if (path == path_) livingWritersLeft_ = left;
   }
   return lock;
 }

@@ -29,9 +29,11 @@
 // starts empty and works in memory, and every save fails, reported likewise, until the path
 // holds a regular file or nothing: nothing there is ever read, followed or replaced.
 //
-// The lock of a save counts only while it is the lock at its path (see FileLock): a save that
-// finds it removed or replaced takes it again and merges again, so that no other process's save
-// made meanwhile is lost. No descriptor is held on the file or its folder between saves.
+// The lock of a save counts only while it is the lock at its path (see FileLock), and a save
+// holds its folder's lock as well: a save that finds its lock file removed or replaced takes it
+// again and merges again, and none replaces a file other than the one its merge was made of, so
+// that no other process's save is lost. No descriptor is held on the file, its lock or its folder
+// between saves.
 //
 // The store knows nothing of the object model: what goes wrong is handed, as one line of text,
 // to the report function it is given.
@@ -206,6 +208,8 @@ class SettingsStore {
   // The file's folder as this store's last replacement of the file left it, which spares the
   // next save looking for dead writers' temporaries while nothing in it has changed.
   mutable std::optional<FolderStamp> folderAfterSave_;
+  // The last clean-up of the folder left temporaries of writers that may still be at work.
+  mutable bool livingWritersLeft_ = false;
   // This store has read its file or saved it: from then on a missing file or folder vanished.
   bool knownOnDisk_ = false;
   std::set<std::string, std::less<>> written_;
