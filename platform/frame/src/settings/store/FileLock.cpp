@@ -1,6 +1,7 @@
 #include "settings/store/FileLock.h"
 
 #include "settings/store/FileAccess.h"
+#include "settings/store/LockWait.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,7 +10,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 namespace zrkframe {
@@ -82,7 +82,8 @@ FileLock FileLock::Take(const std::string& path, std::chrono::milliseconds timeo
                std::to_string(timeout.count()) + " ms";
       return {};
     }
-    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kRetryInterval, deadline - now));
+    WaitForLock(std::chrono::duration_cast<std::chrono::microseconds>(
+        std::min<std::chrono::steady_clock::duration>(kRetryInterval, deadline - now)));
   }
 }
 
