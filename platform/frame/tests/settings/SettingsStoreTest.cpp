@@ -350,6 +350,17 @@ TEST_F(StoreTest, AReadOnlyFolderFailsTheSaveAndKeepsTheUnsavedChanges) {
   EXPECT_TRUE(ExitedCleanly(status));
 }
 
+// A save holds the lock of its folder too: a folder reached through a link is locked where it is.
+TEST_F(StoreTest, AFolderReachedThroughALinkIsSavedInto) {
+  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "elsewhere"));
+  ASSERT_EQ(::symlink((folder_ / "elsewhere").c_str(), (folder_ / "settings").c_str()), 0);
+  auto store = OpenStore();
+  WriteInt(*store, "a", 1);
+  const SettingsStore::SaveResult result = store->Save();
+  ASSERT_TRUE(result.saved) << result.failure;
+  EXPECT_EQ(ParseSettings(ReadFileBytes(folder_ / "elsewhere/Test.zrkset")).values, (SettingValues{{"a", {1}}}));
+}
+
 TEST_F(StoreTest, SaveCopyAddsEveryKeyToTheOtherFileAndKeepsItsOwn) {
   const std::string otherPath = folder_ / "settings/Other.zrkset";
   {

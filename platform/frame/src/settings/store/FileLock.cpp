@@ -18,12 +18,13 @@ namespace {
 
 constexpr std::chrono::microseconds kRetryInterval{500};
 
-bool IsFileAtPath(int fd, const std::string& path) {
+// followLinks: whether path may be a link to what fd holds. A link put at a lock file's path is
+// not the lock file, even when it leads to it; a settings folder may well be a link.
+bool IsFileAtPath(int fd, const std::string& path, bool followLinks = false) {
   struct stat held {};
   struct stat now {};
-  // lstat: a link put at the path is not the lock file, even when it leads to it.
-  return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
-         held.st_ino == now.st_ino;
+  const int found = followLinks ? ::stat(path.c_str(), &now) : ::lstat(path.c_str(), &now);
+  return ::fstat(fd, &held) == 0 && found == 0 && held.st_dev == now.st_dev && held.st_ino == now.st_ino;
 }
 
 }  // namespace
@@ -46,11 +47,9 @@ FileLock::~FileLock() {
 
 bool FileLock::IsStillAtPath() const { return fd_ >= 0 && IsFileAtPath(fd_, path_); }
 
-// Opens path (answering -1, with *error, on failure), locks it, and checks that what it locked is
-// what stands at path, until that holds or timeout has passed.
 template <class Open>
 FileLock FileLock::Take(const std::string& path, std::chrono::milliseconds timeout, std::string* error, Open open,
-                        bool* unsupported) {
+                        bool folder) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   // Copied before a lock is taken, which then goes to the FileLock with no allocation to fail
   // and leave a locked descriptor behind.
@@ -60,15 +59,15 @@ FileLock FileLock::Take(const std::string& path, std::chrono::milliseconds timeo
     const int fd = open();
     if (fd < 0) return {};
     const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (locked && IsFileAtPath(fd, path)) return FileLock(fd, std::move(kept));
+    if (locked && IsFileAtPath(fd, path, folder)) return FileLock(fd, std::move(kept));
     // Locked but removed or replaced between the open and the lock: the lock of a file nobody
     // else will open.
     replaced = locked;
     if (!locked && errno != EWOULDBLOCK && errno != EINTR) {
       const int lockError = errno;
       ::close(fd);
-      if (unsupported != nullptr && (lockError == ENOLCK || lockError == EINVAL || lockError == EBADF)) {
-        *unsupported = true;
+      if (folder && (lockError == ENOLCK || lockError == EINVAL || lockError == EBADF)) {
+        error->clear();
         return {};
       }
       *error = "cannot lock " + path + ": " + std::strerror(lockError);
@@ -92,18 +91,17 @@ FileLock FileLock::Acquire(const std::string& lockPath, std::chrono::millisecond
   // Made only as a regular file in its own folder: a link at lockPath would have the lock file
   // created wherever it leads.
   const auto open = [&] { return OpenRegularFile(lockPath, O_RDWR | O_CREAT, error); };
-  return Take(lockPath, timeout, error, open, nullptr);
+  return Take(lockPath, timeout, error, open, false);
 }
 
 FileLock FileLock::AcquireFolder(const std::string& folder, std::chrono::milliseconds timeout,
                                  std::string* error) {
   const auto open = [&] {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) *error = "cannot open the folder " + folder + ": " + std::strerror(errno);
     return fd;
   };
-  bool unsupported = false;
-  return Take(folder, timeout, error, open, &unsupported);
+  return Take(folder, timeout, error, open, true);
 }
 
 }  // namespace zrkframe

@@ -42,10 +42,11 @@ class FileLock {
 
  private:
   FileLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-  // unsupported, when given, is set instead of *error when the file system cannot lock it.
+  // Opens (open answering a descriptor, or -1 with *error) and locks path, as Acquire does. A
+  // folder may be reached through a link, and where it cannot be locked, *error is left empty.
   template <class Open>
   static FileLock Take(const std::string& path, std::chrono::milliseconds timeout, std::string* error, Open open,
-                       bool* unsupported);
+                       bool folder);
   int fd_ = -1;
   std::string path_;
 };
