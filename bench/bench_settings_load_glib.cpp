@@ -130,7 +130,7 @@ void LoadAgainstGKeyFile(benchmark::State& state) {
   state.counters["peak_per_file_byte"] = ourPeak.Median() / static_cast<double>(repositoryText.size());
 }
 
-BENCHMARK(LoadAgainstGKeyFile)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadAgainstGKeyFile)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

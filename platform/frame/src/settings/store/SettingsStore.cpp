@@ -347,9 +347,9 @@ bool SettingsStore::UnderLock(const std::string& path,
 SettingsStore::Outcome SettingsStore::Rewrite(const std::string& path, const std::string& text,
                                               FileIdentity* written, const FileIdentity& read) const {
   std::string error;
-  // The merge is right while the file is the one it was made of. Under the lock at its path
-  // nobody else replaces it; but a process whose lock file was removed under it may have, and
-  // the lock cannot tell.
+  // The merge is right while the file is the one it was made of. Under the locks nobody else
+  // replaces it; but where folders cannot be locked, a process whose lock file was removed under
+  // it may have, and the lock file cannot tell.
   const auto mayReplace = [&] { return read.IsStillAt(path); };
   switch (WriteFileAtomically(path, text, &error, written, path == path_ ? &folderAfterSave_ : nullptr,
                               mayReplace)) {
