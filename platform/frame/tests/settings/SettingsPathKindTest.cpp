@@ -174,11 +174,14 @@ TEST_P(BeyondALimitTest, AFileIsReportedAndKeptAsideLikeADamagedOne) {
   EXPECT_TRUE(store->Values().empty());
   ASSERT_EQ(reports_.size(), 1u);
   EXPECT_NE(reports_[0].find(GetParam().said), std::string::npos) << reports_[0];
-  EXPECT_NE(reports_[0].find("kept aside as " + path_ + ".corrupt-1"), std::string::npos) << reports_[0];
-  EXPECT_EQ(ReadFileBytes(path_ + ".corrupt-1"), kThreeKeys);
+  EXPECT_EQ(ReadFileBytes(path_), kThreeKeys);
 
   WriteInt(*store, "mine", 1);
   EXPECT_TRUE(store->Save().saved);
+  ASSERT_EQ(reports_.size(), 2u);
+  EXPECT_NE(reports_[1].find(GetParam().said), std::string::npos) << reports_[1];
+  EXPECT_NE(reports_[1].find("kept aside as " + path_ + ".corrupt-1"), std::string::npos) << reports_[1];
+  EXPECT_EQ(ReadFileBytes(path_ + ".corrupt-1"), kThreeKeys);
   EXPECT_EQ(FileValues(), (SettingValues{{"mine", {1}}}));
 }
 

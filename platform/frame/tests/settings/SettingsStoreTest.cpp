@@ -142,7 +142,7 @@ struct CorruptCase {
 
 class CorruptFileTest : public StoreTest, public testing::WithParamInterface<CorruptCase> {};
 
-TEST_P(CorruptFileTest, IsReportedKeptAsideByteForByteAndNeverWrittenOver) {
+TEST_P(CorruptFileTest, IsReportedLeftUntilASaveOfAChangeKeepsItAsideByteForByte) {
   ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
   const std::string earlierCopy = path_ + ".corrupt-1";
   WriteFileBytes(earlierCopy, "an earlier copy");
@@ -152,15 +152,16 @@ TEST_P(CorruptFileTest, IsReportedKeptAsideByteForByteAndNeverWrittenOver) {
   ASSERT_NE(store, nullptr);
   EXPECT_TRUE(store->Values().empty());
   ASSERT_EQ(reports_.size(), 1u);
-  EXPECT_NE(reports_[0].find(path_ + ":" + std::to_string(GetParam().line) + ":"), std::string::npos)
-      << reports_[0];
-  EXPECT_NE(reports_[0].find(path_ + ".corrupt-2"), std::string::npos) << reports_[0];
-  EXPECT_FALSE(FileExists(path_));
-  EXPECT_EQ(ReadFileBytes(path_ + ".corrupt-2"), GetParam().bytes);
+  EXPECT_EQ(reports_[0].rfind(path_ + ":" + std::to_string(GetParam().line) + ":", 0), 0u) << reports_[0];
+  EXPECT_EQ(ReadFileBytes(path_), GetParam().bytes) << "loading wrote the file";
+  EXPECT_TRUE(store->Save().saved);
+  EXPECT_EQ(ReadFileBytes(path_), GetParam().bytes) << "a save of nothing wrote the file";
 
   WriteInt(*store, "after", 1);
   ASSERT_TRUE(store->Save().saved);
-  EXPECT_EQ(StoredInt(FileValues(), "after"), 1);
+  ASSERT_EQ(reports_.size(), 2u);
+  EXPECT_NE(reports_[1].find("kept aside as " + path_ + ".corrupt-2"), std::string::npos) << reports_[1];
+  EXPECT_EQ(FileValues(), (SettingValues{{"after", {1}}}));
   EXPECT_EQ(ReadFileBytes(path_ + ".corrupt-2"), GetParam().bytes);
   EXPECT_EQ(ReadFileBytes(earlierCopy), "an earlier copy");
 }

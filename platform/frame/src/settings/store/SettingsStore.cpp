@@ -103,26 +103,12 @@ bool SettingsStore::KeepAside(const std::string& path, const std::string& proble
   return true;
 }
 
-SettingsStore::DiskContents SettingsStore::ReadKeepingCorruptAside() {
-  DiskContents contents = ReadDisk(path_, &held_);
-  if (contents.state != DiskState::Corrupt) return contents;
-  // Another process may be replacing the file right now.
-  std::string error;
-  const SaveLock lock = TakeLocks(path_, options_.lockTimeout, &error);
-  if (!lock.IsHeld()) {
-    Report(contents.problem + "; the file stays in place until a save can move it aside (" + error + ")");
-    return contents;
-  }
-  contents = ReadDisk(path_, &held_);
-  if (contents.state == DiskState::Corrupt && KeepAside(path_, contents.problem)) {
-    contents.state = DiskState::Missing;
-  }
-  return contents;
-}
-
 void SettingsStore::Load() {
-  DiskContents contents = ReadKeepingCorruptAside();
-  if (contents.state == DiskState::Unreadable) {
+  DiskContents contents = ReadDisk(path_, &held_);
+  if (contents.state == DiskState::Corrupt) {
+    Report(contents.problem + "; the file is left as it is, the repository starts empty, and its first save of a "
+                              "change keeps the file aside");
+  } else if (contents.state == DiskState::Unreadable) {
     Report(contents.problem + "; the repository starts empty and keeps its changes in memory, and every save "
                                "fails until the path holds a regular file or nothing");
   } else if (contents.state == DiskState::OtherVersion) {

@@ -14,10 +14,10 @@
 // folder again, reported as well.
 //
 // A file that cannot be parsed, or that is beyond the limits of a settings file (its bytes, its
-// keys), is reported, with its path and line, and moved aside to <path>.corrupt-<n> when this
-// store loads or saves it; it is never written over. Found on loading, the store starts empty;
-// found on saving, the store's last known contents stand in for it. Following the file only
-// reports it: a process that changed nothing writes nothing, not even to move a file aside.
+// keys), is reported with its path and line; it is never written over. A process that changed
+// nothing writes nothing, not even to move such a file aside: loading or following it only
+// reports it (a store that loads one starts empty). The save of a change moves it aside to
+// <path>.corrupt-<n>, under the lock, and the store's last known contents stand in for it.
 //
 // A file of another version of the format (a later program's) is not damaged, only not this
 // program's to read, and this program never writes a file it cannot read whole: it stays byte
@@ -148,12 +148,10 @@ class SettingsStore {
   DiskContents ReadDisk(const std::string& path, FileIdentity* identity) const;
   // Moves a corrupt file aside (the lock held) and reports it; false when it stays in place.
   bool KeepAside(const std::string& path, const std::string& problem) const;
-  // Reads path_; a corrupt file is kept aside, under the lock, where it is certain that what goes
-  // aside is still the file that failed to parse.
-  DiskContents ReadKeepingCorruptAside();
   void Load();
-  // The folder made, the lock of path taken (waiting up to timeout) and the temporary files of dead writers removed
-  // (looked for unless the folder stands as this store's last save left it); not held, and
+  // The folder made, the lock of path taken (waiting up to timeout) and the temporary files of
+  // dead writers removed (looked for unless the folder stands as this store's last save left
+  // it); not held, and
   // reported, when that fails.
   SaveLock LockForSaving(const std::string& path, std::chrono::milliseconds timeout) const;
   // Runs save under the lock of path, again with the lock taken anew while
