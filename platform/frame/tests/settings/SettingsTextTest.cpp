@@ -103,7 +103,7 @@ std::vector<BadText> BadTexts() {
   return {
       {"Empty", "", 1, "empty file"},
       {"NoVersionLine", "\"a\" = 1\n", 1, "no version line"},
-      {"NewerVersion", "ZRKSettings 2\n\"a\" = 1\n", 1, "another version of the format than ZRKSettings 1"},
+      {"NewerVersion", "ZRKSettings 2\n\"a\" = 1\n", 1, "another version of the format (this program reads ZRKSettings 1)"},
       {"VersionLineCut", "ZRKSett", 1, "cut short"},
       {"CutMidLine", header + "\"a\" = 1\n\"b\" = 12", 3, "cut short"},
       {"CutInsideKey", header + "\"a\" = 1\n\"unfinish", 3, "cut short"},

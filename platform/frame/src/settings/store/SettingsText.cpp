@@ -13,7 +13,7 @@ constexpr std::string_view kVersionLine = "ZRKSettings 1";
 constexpr std::string_view kFirstLine = "ZRKSettings 1\n";
 constexpr std::string_view kFormatName = "ZRKSettings";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
-constexpr std::string_view kOtherVersion = "another version of the format than ZRKSettings 1";
+constexpr std::string_view kOtherVersion = "another version of the format (this program reads ZRKSettings 1)";
 
 struct Escape {
   char byte;
