@@ -24,6 +24,11 @@ std::string NotARegularFile(const std::string& path, mode_t mode) {
   return path + " is " + DescribeFileKind(mode) + ", not a regular file";
 }
 
+// What a file read in pieces is read in: large enough that a read costs little against what
+// parsing the piece costs, small against a large file.
+constexpr std::size_t kPieceSize = 1u << 20;
+constexpr std::size_t kSmallestPiece = 64u << 10;
+
 std::string TooLarge(const std::string& path, std::size_t maxSize) {
   return path + " is larger than " + std::to_string(maxSize) + " bytes, the limit for a settings file";
 }
@@ -125,24 +130,57 @@ int OpenRegularFile(const std::string& path, int flags, std::string* error, stru
   return fd;
 }
 
-ReadStatus ReadWholeFile(const std::string& path, std::size_t maxSize, std::string* bytes, std::string* error,
-                         FileIdentity* identity) {
-  bytes->clear();
+namespace {
+
+// Opens the regular file at path and has read take what it holds (read: fd, size by its status
+// -> 0, an errno, or EFBIG past maxSize), with the errors ReadWholeFile tells of.
+template <class Read>
+ReadStatus ReadRegularFile(const std::string& path, std::size_t maxSize, std::string* error,
+                           FileIdentity* identity, Read read) {
   struct stat status {};
   const int fd = OpenRegularFile(path, O_RDONLY, error, &status);
   if (fd < 0) return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-  int failure = static_cast<std::size_t>(status.st_size) > maxSize ? EFBIG : 0;
-  if (failure == 0) {
-    failure = ReadToEnd(fd, maxSize, static_cast<std::size_t>(status.st_size), bytes);
-  }
+  const std::size_t size = static_cast<std::size_t>(status.st_size);
+  const int failure = size > maxSize ? EFBIG : read(fd, size);
   ::close(fd);
   if (failure != 0) {
     *error = failure == EFBIG ? TooLarge(path, maxSize) : Describe("cannot read", path, failure);
-    bytes->clear();
     return failure == EFBIG ? ReadStatus::TooLarge : ReadStatus::Failed;
   }
   if (identity != nullptr) *identity = FileIdentity::Of(status);
   return ReadStatus::Read;
+}
+
+}  // namespace
+
+ReadStatus ReadWholeFile(const std::string& path, std::size_t maxSize, std::string* bytes, std::string* error,
+                         FileIdentity* identity) {
+  bytes->clear();
+  const ReadStatus status = ReadRegularFile(path, maxSize, error, identity, [&](int fd, std::size_t size) {
+    return ReadToEnd(fd, maxSize, size, bytes);
+  });
+  if (status != ReadStatus::Read) bytes->clear();
+  return status;
+}
+
+ReadStatus ReadFileInPieces(const std::string& path, std::size_t maxSize,
+                            const std::function<bool(std::string_view)>& take, std::string* error,
+                            FileIdentity* identity) {
+  return ReadRegularFile(path, maxSize, error, identity, [&](int fd, std::size_t size) {
+    // One byte over the size the status gave, so that a file whose size it is reads in one piece.
+    std::string piece(std::clamp<std::size_t>(size + 1, kSmallestPiece, kPieceSize), '\0');
+    for (std::size_t total = 0;;) {
+      const ssize_t count = ::read(fd, piece.data(), piece.size());
+      if (count == 0) return 0;
+      if (count < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      total += static_cast<std::size_t>(count);
+      if (total > maxSize) return EFBIG;
+      if (!take(std::string_view(piece.data(), static_cast<std::size_t>(count)))) return 0;
+    }
+  });
 }
 
 bool EnsureFolder(const std::string& folder, std::string* error, bool* created) {

@@ -9,8 +9,10 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zrkframe {
 
@@ -39,6 +41,12 @@ enum class ReadStatus { Read, Missing, TooLarge, Failed };
 // when given, is that of the file that was read.
 ReadStatus ReadWholeFile(const std::string& path, std::size_t maxSize, std::string* bytes, std::string* error,
                          FileIdentity* identity = nullptr);
+
+// ReadWholeFile, but what the file holds goes to take piece by piece, as it is read, and no more
+// than one piece is held at a time; take answers false to stop reading.
+ReadStatus ReadFileInPieces(const std::string& path, std::size_t maxSize,
+                            const std::function<bool(std::string_view)>& take, std::string* error,
+                            FileIdentity* identity = nullptr);
 
 // Opens path with flags (and mode, for O_CREAT) plus no-follow and non-blocking, and keeps it open
 // only when it is a regular file, whose status goes to *status. -1 on failure, with errno ENOENT

@@ -70,9 +70,11 @@ void SettingsStore::Report(const std::string& message) const {
 
 SettingsStore::DiskContents SettingsStore::ReadDisk(const std::string& path, FileIdentity* identity) const {
   DiskContents contents;
-  std::string bytes;
   FileIdentity read;
-  switch (ReadWholeFile(path, options_.maxFileSize, &bytes, &contents.problem, &read)) {
+  // Parsed as it is read: a large file's bytes are never all held beside its values.
+  SettingsTextParser parser(options_.maxKeys);
+  const auto take = [&parser](std::string_view piece) { return parser.Feed(piece); };
+  switch (ReadFileInPieces(path, options_.maxFileSize, take, &contents.problem, &read)) {
     case ReadStatus::Missing: return contents;
     case ReadStatus::Failed: contents.state = DiskState::Unreadable; return contents;
     // Held to the limits of a settings file, its bytes and its keys, a file is one; beyond them
@@ -80,7 +82,7 @@ SettingsStore::DiskContents SettingsStore::ReadDisk(const std::string& path, Fil
     case ReadStatus::TooLarge: contents.state = DiskState::Corrupt; return contents;
     case ReadStatus::Read: break;
   }
-  SettingsParseResult parsed = ParseSettings(bytes, options_.maxKeys);
+  SettingsParseResult parsed = parser.Finish();
   if (parsed.ok) {
     contents.state = DiskState::Parsed;
     contents.values = std::move(parsed.values);

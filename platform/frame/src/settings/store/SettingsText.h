@@ -44,6 +44,28 @@ void AppendSettingLine(std::string_view key, const std::vector<int>& values, std
 // Takes any bytes; never reads outside text. More than maxKeys keys is an error of its own, found
 // before the memory for more is taken.
 SettingsParseResult ParseSettings(std::string_view text, std::size_t maxKeys = SIZE_MAX);
+
+// ParseSettings on a text given in pieces, as it is read, keeping of the pieces no more than the
+// line not ended yet: a large file is parsed without its bytes held all at once.
+class SettingsTextParser {
+ public:
+  explicit SettingsTextParser(std::size_t maxKeys = SIZE_MAX);
+  // false once the text is found wrong: the rest changes nothing.
+  bool Feed(std::string_view piece);
+  // What ParseSettings would answer for the pieces joined.
+  SettingsParseResult Finish();
+
+ private:
+  bool Failed() const;
+  // Reads whole lines, each with its newline.
+  void ParseLines(std::string_view lines);
+
+  std::size_t maxKeys_;
+  std::size_t lineNumber_ = 0;
+  bool given_ = false;
+  std::string partial_;
+  SettingsParseResult result_;
+};
 // The key lines of a file without its version line, each with its newline; errorLine counts
 // from the first of them.
 SettingsParseResult ParseSettingLines(std::string_view lines);
