@@ -71,11 +71,12 @@ struct RepositoryRegistry::Impl {
         following(KindFolder(folder, kSettings), KindFolder(folder, kPreferences)) {}
 
   std::string folder;
+  ZRKEventSubscriber* changes = nullptr;
   OpenRepositories<ZRKSettingRepository> settings;
   OpenRepositories<ZRKSysPreferenceRepository> preferences;
   RepositoryFollowing following;
 
-  std::vector<ZRKFrame::FollowedChange> ProcessPendingChanges();
+  std::vector<FollowedRepository> ProcessPendingChanges();
   // The repositories that due names, each once in chosen.
   template <class Repository>
   static void Collect(const OpenRepositories<Repository>& open, const DueRepositories& due,
@@ -96,7 +97,7 @@ void RepositoryRegistry::Impl::Collect(const OpenRepositories<Repository>& open,
   }
 }
 
-std::vector<ZRKFrame::FollowedChange> RepositoryRegistry::Impl::ProcessPendingChanges() {
+std::vector<FollowedRepository> RepositoryRegistry::Impl::ProcessPendingChanges() {
   std::vector<std::pair<RepositoryCore*, bool>> chosen;
   std::set<RepositoryCore*> seen;
   for (const DueRepositories& due : following.TakeDue()) {
@@ -108,15 +109,16 @@ std::vector<ZRKFrame::FollowedChange> RepositoryRegistry::Impl::ProcessPendingCh
   }
   // The modification events run code of every subscriber, which may open more repositories: the
   // ones due were all chosen before the first of them.
-  std::vector<ZRKFrame::FollowedChange> followed;
+  std::vector<FollowedRepository> followed;
   for (const auto& [core, isPreference] : chosen) {
     if (core->Follow()) followed.push_back({core->Name().str(), isPreference, core->FilePath()});
   }
   return followed;
 }
 
-RepositoryRegistry::RepositoryRegistry(std::string settingsFolder)
+RepositoryRegistry::RepositoryRegistry(std::string settingsFolder, ZRKEventSubscriber* changes)
     : impl_(std::make_unique<Impl>(std::move(settingsFolder))) {
+  impl_->changes = changes;
   try {
     impl_->following.Start();
   } catch (const std::bad_alloc&) {
@@ -174,12 +176,13 @@ Repository* RepositoryRegistry::OpenNew(Open& open, const char* name, const Repo
   if (!store) return nullptr;
   auto* state =
       new (std::nothrow) typename Repository::Store(ZRKString(name), folder, className, std::move(store));
-  Repository* repository = state ? new Repository(state) : nullptr;
+  Repository* repository = state ? state->NewRepository() : nullptr;
   if (repository == nullptr) {
     delete state;
     LogRepositoryError(className, "out of memory for the repository " + std::string(name));
     return nullptr;
   }
+  state->AnnounceOn(impl_->changes, &kind == &kPreferences);
   open.emplace(name, OpenRepository<Repository>{repository, state});
   return repository;
 }
@@ -194,7 +197,7 @@ ZRKSysPreferenceRepository* RepositoryRegistry::Preferences(const char* name) {
 
 int RepositoryRegistry::ChangeDescriptor() const { return impl_->following.Descriptor(); }
 
-std::vector<ZRKFrame::FollowedChange> RepositoryRegistry::ProcessPendingChanges() {
+std::vector<FollowedRepository> RepositoryRegistry::ProcessPendingChanges() {
   try {
     return impl_->ProcessPendingChanges();
   } catch (const std::bad_alloc&) {
@@ -220,8 +223,8 @@ void RepositoryRegistry::SetFollowFiles(bool follow) {
   }
 }
 
-std::vector<ZRKFrame::OpenedRepository> RepositoryRegistry::Opened() const {
-  std::vector<ZRKFrame::OpenedRepository> opened;
+std::vector<OpenedRepositoryName> RepositoryRegistry::Opened() const {
+  std::vector<OpenedRepositoryName> opened;
   for (const auto& entry : impl_->settings) opened.push_back({entry.first, false});
   for (const auto& entry : impl_->preferences) opened.push_back({entry.first, true});
   return opened;

@@ -185,6 +185,7 @@ std::optional<bool> SettingsStore::RefreshChangedLines() {
     othersSaved = true;
     // A rollback undoes this process's changes, not another process's save.
     committed_.erase(key);
+    moved_.push_back({key, held ? std::optional(*held) : std::nullopt, values ? std::optional(*values) : std::nullopt});
     if (values != nullptr) {
       current_.Set(key, *values);
     } else {
@@ -264,6 +265,7 @@ void SettingsStore::Rollback() {
     const bool held = found != nullptr;
     if (held == committed.has_value() && (!held || *found == *committed)) continue;
     MarkWritten(key);
+    moved_.push_back({key, held ? std::optional(*found) : std::nullopt, committed});
     if (committed) {
       current_.Set(key, *committed);
     } else {
@@ -339,8 +341,12 @@ SettingsStore::Outcome SettingsStore::Rewrite(const std::string& path, const std
   // replaces it; but where folders cannot be locked, a process whose lock file was removed under
   // it may have, and the lock file cannot tell.
   const auto mayReplace = [&] { return read.IsStillAt(path); };
-  switch (WriteFileAtomically(path, text, &error, written, path == path_ ? &folderAfterSave_ : nullptr,
-                              mayReplace)) {
+  const Replacement replacement =
+      WriteFileAtomically(path, text, &error, written, path == path_ ? &folderAfterSave_ : nullptr, mayReplace);
+  if ((replacement == Replacement::Done || replacement == Replacement::DoneFolderNotSynced) && path == path_) {
+    ++fileWrites_;
+  }
+  switch (replacement) {
     case Replacement::Done: return Outcome::Written;
     case Replacement::Overtaken: return Outcome::Overtaken;
     case Replacement::DoneFolderNotSynced:
@@ -401,6 +407,9 @@ bool SettingsStore::TakeMerged(SettingValues merged) {
     othersSaved = true;
     // A rollback undoes this process's changes, not another process's save.
     committed_.erase(key);
+    const std::vector<int>* before = current_.Find(key);
+    const std::vector<int>* now = FindIn(merged, key);
+    moved_.push_back({key, before ? std::optional(*before) : std::nullopt, now ? std::optional(*now) : std::nullopt});
   });
   if (othersSaved) current_.Replace(std::move(merged));
   return othersSaved;

@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ZRKResolvedSettingKey.h"
+#include "settings/store/ZRKResolvedSettingKey.h"
 #include "settings/store/SettingsText.h"
 
 namespace zrkframe {
