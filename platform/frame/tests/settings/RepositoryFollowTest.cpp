@@ -436,7 +436,10 @@ class ChangeListener final : public ZRKEventSubscriber {
   static std::string Values(const std::vector<int>* values) {
     if (!values) return "unset";
     std::string text;
-    for (const int value : *values) text += (text.empty() ? "" : " ") + std::to_string(value);
+    for (const int value : *values) {
+      if (!text.empty()) text += ' ';
+      text += std::to_string(value);
+    }
     return text;
   }
   void OnChange(ZRKCallbackEvent, void*, ZRKNotification* notification, ZRKSubscriberData, ZRKCallback) {
