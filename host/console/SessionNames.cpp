@@ -3,6 +3,7 @@
 #include "ConsoleCommand.h"
 #include "HostSession.h"
 #include "KnownRepositories.h"
+#include "RepositoryContent.h"
 
 #include "ZRKCommandHeader.h"
 #include "ZRKFrame.h"
@@ -67,6 +68,14 @@ std::vector<std::string> ModuleNames() {
   return names;
 }
 
+std::vector<std::string> SettingKeys(const KnownRepositories& repositories) {
+  std::set<std::string> keys;
+  for (const RepositoryName& name : repositories.All()) {
+    for (auto& [key, values] : ReadRepository(name).values) keys.insert(key);
+  }
+  return {keys.begin(), keys.end()};
+}
+
 NameSource SessionNameSource(HostSession& session) {
   return [&session](NameKind kind) -> std::vector<std::string> {
     switch (kind) {
@@ -74,6 +83,7 @@ NameSource SessionNameSource(HostSession& session) {
       case NameKind::Header: return HeaderIds(session.Frame());
       case NameKind::Object: return ObjectNames(session.Part());
       case NameKind::Repository: return RepositoryNames(session.Repositories());
+      case NameKind::SettingKey: return SettingKeys(session.Repositories());
       case NameKind::Module: return ModuleNames();
       default: return {};
     }

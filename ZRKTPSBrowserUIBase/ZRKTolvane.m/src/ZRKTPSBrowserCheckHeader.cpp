@@ -1,6 +1,7 @@
 #include "ZRKTPSBrowserCheckHeader.h"
 
 #include "HeaderFrame.h"
+#include "ZRKSettingBinding.h"
 #include "ZRKSettingRepository.h"
 #include "ZRKTPSHdrDefines.h"
 
@@ -55,6 +56,7 @@ HRESULT ZRKTPSBrowserCheckHeader::Init(int defaultState) {
   if (!repository_) return E_FAIL;
   resolvedKey_ = repository_->ResolveSetting(settingKey_.CastToCharPtr());
   AddCallBack();
+  DeclareSettingBinding({kCheckHeaderRepository, false, settingKey_.str(), false, AsCheckState(defaultState), true});
   int value = AsCheckState(defaultState);
   ReadBoundValue(repository_, resolvedKey_, settingKey_, &value);
   repository_->Commit(1);

@@ -16,6 +16,7 @@
 #include "ZRKEventSubscriber.h"
 #include "ZRKFrameExport.h"
 #include "ZRKResolvedSettingKey.h"
+#include "ZRKSettingChange.h"
 #include "ZRKString.h"
 
 #include <string>
@@ -40,6 +41,9 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
                                              ZRKISysSettingController* controller);
   // The event the repository raises after every change of its values, its own writes included.
   static ZRKCallbackEvent Repository_Modified();
+  // Whether name may name a repository of either kind (1 to 128 letters, digits, '_', '-' or '.',
+  // not starting with '.'): a host listing the files of the settings folder opens no other.
+  static bool IsValidName(const char* name);
 
   ZRKMetaClass* GetMetaObject() const override;
   static ZRKMetaClass* MetaObject();
@@ -60,6 +64,10 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
   HRESULT WriteSetting(const char* key, const int* values, int count, int option);
   // Removes key; S_OK also when it was not stored, E_INVALIDARG for a null key.
   HRESULT RemoveSetting(const char* key);
+  // Every change in turn, as that many writes and removals, which the next save merges key by key;
+  // then Repository_Modified once, when there was a change. Answers S_OK, or E_OUTOFMEMORY
+  // (logged), the changes made so far kept and announced.
+  HRESULT ApplyChanges(const std::vector<ZRKSettingChange>& changes);
   // fileName null: the repository's own file. Answers E_FAIL (logged) when it could not save, or
   // E_OUTOFMEMORY; the changes then stay unsaved in memory.
   HRESULT SaveRepository(const char* fileName);

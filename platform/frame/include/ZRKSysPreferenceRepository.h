@@ -5,6 +5,7 @@
 
 #include "ZRKEventSubscriber.h"
 #include "ZRKFrameExport.h"
+#include "ZRKSettingChange.h"
 #include "ZRKString.h"
 
 #include <string>
@@ -29,6 +30,10 @@ class ZRK_FRAME_API ZRKSysPreferenceRepository : public ZRKEventSubscriber {
   int ReadPreference(const char* key, int* values, int count);
   // As ZRKSettingRepository::WriteSetting.
   HRESULT WritePreference(const char* key, const int* values, int count);
+  // As ZRKSettingRepository::RemoveSetting.
+  HRESULT RemovePreference(const char* key);
+  // As ZRKSettingRepository::ApplyChanges.
+  HRESULT ApplyChanges(const std::vector<ZRKSettingChange>& changes);
   // As ZRKSettingRepository::SaveRepository.
   HRESULT SaveRepository(const char* fileName);
 

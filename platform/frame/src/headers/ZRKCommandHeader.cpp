@@ -7,6 +7,7 @@
 #include "ZRKDictionary.h"
 #include "ZRKFrame.h"
 #include "ZRKHeaderStateNotification.h"
+#include "ZRKSettingBinding.h"
 #include "ZRKSysLog.h"
 #include "commands/CommandKeeper.h"
 #include "frame/FrameInternals.h"
@@ -16,6 +17,8 @@
 #include "identity/FrameClassIdentity.h"
 
 #include <array>
+#include <memory>
+#include <new>
 #include <string>
 
 namespace {
@@ -82,6 +85,7 @@ struct ZRKCommandHeader::State {
   bool unavailable = false;
   bool shown = false;
   zrkframe::HeaderList::Entry listEntry;
+  std::unique_ptr<ZRKSettingBinding> binding;
 };
 
 ZRK_FRAME_CLASS_IDENTITY(ZRKCommandHeader, ZRKEventSubscriber)
@@ -126,6 +130,17 @@ ZRKCommandHeader::~ZRKCommandHeader() {
 }
 
 ZRKCommandHeader* ZRKCommandHeader::Clone() { return new ZRKCommandHeader(this); }
+
+void ZRKCommandHeader::DeclareSettingBinding(const ZRKSettingBinding& binding) {
+  // A header without its binding still works; only the listing of its key misses it.
+  try {
+    state_->binding = std::make_unique<ZRKSettingBinding>(binding);
+  } catch (const std::bad_alloc&) {
+    ZRKSysLogError("ZRKCommandHeader: out of memory for the setting binding of a header\n");
+  }
+}
+
+const ZRKSettingBinding* ZRKCommandHeader::GetSettingBinding() const { return state_->binding.get(); }
 
 ZRKString ZRKCommandHeader::GetResourceFile(int /*level*/) { return "ZRKCommandHeader"; }
 

@@ -94,6 +94,25 @@ HRESULT RepositoryCore::Remove(const char* key) {
   });
 }
 
+HRESULT RepositoryCore::Apply(const std::vector<ZRKSettingChange>& changes) {
+  if (changes.empty()) return S_OK;
+  std::size_t applied = 0;
+  const HRESULT result = Guarded([&] {
+    for (const ZRKSettingChange& change : changes) {
+      if (change.values) {
+        store_->Write(change.key, change.values->data(), static_cast<int>(change.values->size()));
+      } else {
+        store_->Remove(change.key);
+      }
+      ++applied;
+    }
+    return S_OK;
+  });
+  // What was applied before memory ran out is visible: its followers must hear of it.
+  if (applied > 0) RaiseModified();
+  return result;
+}
+
 HRESULT RepositoryCore::Save(const char* fileName) {
   const HRESULT result = Guarded([&] { return SaveOrThrow(fileName); });
   if (FAILED(result)) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ZRKEventSubscriber.h"
+#include "ZRKSettingChange.h"
 #include "ZRKString.h"
 #include "ZRKTypes.h"
 #include "settings/store/SettingsStore.h"
@@ -43,6 +44,7 @@ class RepositoryCore {
   const ZRKResolvedSettingKey* Resolve(const char* key) noexcept;
   HRESULT Write(const char* key, const int* values, int count);
   HRESULT Remove(const char* key);
+  HRESULT Apply(const std::vector<ZRKSettingChange>& changes);
   // fileName null or this repository's name: its own file. Another valid repository name: every
   // key of this repository goes into that repository's file as well, and this repository keeps
   // its unsaved changes.

@@ -4,6 +4,7 @@
 #include "identity/FrameClassIdentity.h"
 #include "settings/RepositoryRegistry.h"
 #include "settings/RepositoryStores.h"
+#include "settings/store/RepositoryName.h"
 
 ZRK_FRAME_CLASS_IDENTITY(ZRKSettingRepository, ZRKEventSubscriber)
 
@@ -18,6 +19,10 @@ ZRKSettingRepository* ZRKSettingRepository::GetRepository(const char* name, int 
 ZRKCallbackEvent ZRKSettingRepository::Repository_Modified() {
   static constexpr char kModified[] = "ZRKSettingRepository_Modified";
   return kModified;
+}
+
+bool ZRKSettingRepository::IsValidName(const char* name) {
+  return name != nullptr && zrkframe::IsValidRepositoryName(name);
 }
 
 ZRKSettingRepository::ZRKSettingRepository(Store* store) : store_(store) {
@@ -39,6 +44,10 @@ HRESULT ZRKSettingRepository::WriteSetting(const char* key, const int* values, i
 }
 
 HRESULT ZRKSettingRepository::RemoveSetting(const char* key) { return store_->Remove(key); }
+
+HRESULT ZRKSettingRepository::ApplyChanges(const std::vector<ZRKSettingChange>& changes) {
+  return store_->Apply(changes);
+}
 
 HRESULT ZRKSettingRepository::SaveRepository(const char* fileName) { return store_->Save(fileName); }
 

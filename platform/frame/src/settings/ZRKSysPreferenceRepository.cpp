@@ -31,6 +31,12 @@ HRESULT ZRKSysPreferenceRepository::WritePreference(const char* key, const int* 
   return store_->Write(key, values, count);
 }
 
+HRESULT ZRKSysPreferenceRepository::RemovePreference(const char* key) { return store_->Remove(key); }
+
+HRESULT ZRKSysPreferenceRepository::ApplyChanges(const std::vector<ZRKSettingChange>& changes) {
+  return store_->Apply(changes);
+}
+
 HRESULT ZRKSysPreferenceRepository::SaveRepository(const char* fileName) { return store_->Save(fileName); }
 
 const ZRKString& ZRKSysPreferenceRepository::GetName() const { return store_->Name(); }

@@ -1,0 +1,59 @@
+#include "SettingsChanges.h"
+
+#include <algorithm>
+
+namespace zrkframe::host {
+
+namespace {
+
+std::optional<std::vector<int>> StoredValue(const ZRKSettingEntries& current, const std::string& key) {
+  const auto at = std::lower_bound(current.begin(), current.end(), key,
+                                   [](const auto& entry, const std::string& wanted) { return entry.first < wanted; });
+  if (at == current.end() || at->first != key) return std::nullopt;
+  return at->second;
+}
+
+}  // namespace
+
+std::optional<KeyChange> ChangeOf(const ZRKSettingEntries& current, const std::string& key,
+                                  const std::optional<std::vector<int>>& after) {
+  std::optional<std::vector<int>> before = StoredValue(current, key);
+  if (before == after) return std::nullopt;
+  return KeyChange{key, std::move(before), after};
+}
+
+std::vector<KeyChange> ChangesFrom(const ZRKSettingEntries& current, const std::vector<ZRKSettingChange>& changes) {
+  std::vector<KeyChange> made;
+  for (const ZRKSettingChange& change : changes) {
+    if (std::optional<KeyChange> one = ChangeOf(current, change.key, change.values)) made.push_back(std::move(*one));
+  }
+  return made;
+}
+
+void ApplyAndSave(std::vector<RepositoryChanges>& repositories) {
+  for (RepositoryChanges& repository : repositories) {
+    if (repository.changes.empty()) continue;
+    std::vector<ZRKSettingChange> changes;
+    changes.reserve(repository.changes.size());
+    for (const KeyChange& change : repository.changes) changes.push_back({change.key, change.after});
+    WithRepository(repository.name, [&](auto* opened) {
+      if (!opened) {
+        repository.failure = "the repository cannot be opened";
+        return;
+      }
+      if (FAILED(opened->ApplyChanges(changes))) {
+        repository.failure = "out of memory while changing it";
+        return;
+      }
+      repository.saved = SUCCEEDED(opened->SaveRepository(nullptr));
+      if (!repository.saved) repository.failure = opened->LastSaveFailure();
+    });
+  }
+}
+
+bool AllSaved(const std::vector<RepositoryChanges>& repositories) {
+  return std::all_of(repositories.begin(), repositories.end(),
+                     [](const RepositoryChanges& repository) { return repository.changes.empty() || repository.saved; });
+}
+
+}  // namespace zrkframe::host

@@ -1,0 +1,43 @@
+// Changes of many keys in the repositories, as a reset, an import or a restore makes them: shown
+// before they are made (each key old -> new), then written through each repository at once, so
+// that its bound headers read it once, and saved, which merges them key by key with what other
+// processes saved.
+#pragma once
+
+#include "KnownRepositories.h"
+
+#include "ZRKSettingChange.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zrkframe::host {
+
+struct KeyChange {
+  std::string key;
+  std::optional<std::vector<int>> before;  // nullopt: nothing stored
+  std::optional<std::vector<int>> after;   // nullopt: removed
+};
+
+struct RepositoryChanges {
+  RepositoryName name;
+  std::vector<KeyChange> changes;
+  // What the user should know of the changes: a key reset by removal whose headers disagree.
+  std::vector<std::string> notes;
+  bool saved = false;
+  std::string failure;  // why it was not changed or not saved; empty when it was
+};
+
+// The change of key to after, or nullopt when the repository already holds after.
+std::optional<KeyChange> ChangeOf(const ZRKSettingEntries& current, const std::string& key,
+                                  const std::optional<std::vector<int>>& after);
+// What turns current into the values of changes (ZRKSettingChangesBetween's or any).
+std::vector<KeyChange> ChangesFrom(const ZRKSettingEntries& current, const std::vector<ZRKSettingChange>& changes);
+
+// Writes the changes of each repository that has some and saves it; fills saved and failure.
+void ApplyAndSave(std::vector<RepositoryChanges>& repositories);
+// Whether every repository with changes was saved.
+bool AllSaved(const std::vector<RepositoryChanges>& repositories);
+
+}  // namespace zrkframe::host
