@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "EffectProbe.h"
+#include "RepositoryContent.h"
+
 namespace zrkframe::host {
 
 namespace {
@@ -30,6 +33,12 @@ std::vector<KeyChange> ChangesFrom(const ZRKSettingEntries& current, const std::
   return made;
 }
 
+std::string ChangeText(const RepositoryName& repository, const KeyChange& change) {
+  return std::string(KindName(repository.kind)) + " " + repository.name + " " + change.key + ": " +
+         (change.before ? ValuesText(*change.before) : "unset") + " -> " +
+         (change.after ? ValuesText(*change.after) : "removed");
+}
+
 void ApplyAndSave(std::vector<RepositoryChanges>& repositories) {
   for (RepositoryChanges& repository : repositories) {
     if (repository.changes.empty()) continue;
@@ -51,9 +60,24 @@ void ApplyAndSave(std::vector<RepositoryChanges>& repositories) {
   }
 }
 
-bool AllSaved(const std::vector<RepositoryChanges>& repositories) {
-  return std::all_of(repositories.begin(), repositories.end(),
-                     [](const RepositoryChanges& repository) { return repository.changes.empty() || repository.saved; });
+void ApplyReporting(HostSession& session, std::vector<RepositoryChanges>& plan, const std::string& headline,
+                    std::ostream& out) {
+  const EffectProbe probe(session);
+  ApplyAndSave(plan);
+  out << headline << '\n';
+  for (const RepositoryChanges& repository : plan)
+    for (const std::string& note : repository.notes) out << "  note: " << note << '\n';
+  probe.Report(out);
+}
+
+std::size_t KeyCount(const std::vector<RepositoryChanges>& plan) {
+  std::size_t keys = 0;
+  for (const RepositoryChanges& repository : plan) keys += repository.changes.size();
+  return keys;
+}
+
+std::string Counted(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 }  // namespace zrkframe::host

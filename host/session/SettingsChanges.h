@@ -9,10 +9,13 @@
 #include "ZRKSettingChange.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace zrkframe::host {
+
+class HostSession;
 
 struct KeyChange {
   std::string key;
@@ -35,9 +38,18 @@ std::optional<KeyChange> ChangeOf(const ZRKSettingEntries& current, const std::s
 // What turns current into the values of changes (ZRKSettingChangesBetween's or any).
 std::vector<KeyChange> ChangesFrom(const ZRKSettingEntries& current, const std::vector<ZRKSettingChange>& changes);
 
+// "settings NAME KEY: OLD -> NEW", NEW "removed" and OLD "unset" where there is none.
+std::string ChangeText(const RepositoryName& repository, const KeyChange& change);
+
 // Writes the changes of each repository that has some and saves it; fills saved and failure.
 void ApplyAndSave(std::vector<RepositoryChanges>& repositories);
-// Whether every repository with changes was saved.
-bool AllSaved(const std::vector<RepositoryChanges>& repositories);
+// ApplyAndSave, reported under headline: the notes, then what changed as a click's report says it
+// (values, saves, bound headers). A save that failed is reported, and then a ConsoleError.
+void ApplyReporting(HostSession& session, std::vector<RepositoryChanges>& plan, const std::string& headline,
+                    std::ostream& out);
+// How many keys plan changes.
+std::size_t KeyCount(const std::vector<RepositoryChanges>& plan);
+// "1 key", "3 keys": count with one or many.
+std::string Counted(std::size_t count, const char* one, const char* many);
 
 }  // namespace zrkframe::host

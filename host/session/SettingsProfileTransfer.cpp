@@ -45,6 +45,8 @@ ExportOutcome ExportProfile(HostSession& session, const std::string& path, const
   std::string error;
   if (!ZRKSettingsProfile::Write(path, ZRKSettingsProfile::Format(profile), &error))
     throw ConsoleError("cannot export to " + path + ": " + error);
+  outcome.summary = "exported " + Counted(outcome.keys, "key", "keys") + " of " +
+                    Counted(outcome.repositories, "repository", "repositories") + " to " + path;
   return outcome;
 }
 

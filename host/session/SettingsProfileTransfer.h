@@ -15,6 +15,8 @@ class HostSession;
 struct ExportOutcome {
   std::size_t repositories = 0;
   std::size_t keys = 0;
+  // "exported N keys of M repositories to FILE"
+  std::string summary;
 };
 
 // Every repository of the catalog, or those named (each of either kind), with what it stores.

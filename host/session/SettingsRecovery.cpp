@@ -1,6 +1,8 @@
 #include "SettingsRecovery.h"
 
 #include "ConsoleError.h"
+#include "EffectProbe.h"
+#include "HostSession.h"
 #include "SettingsCatalog.h"
 
 namespace zrkframe::host {
@@ -65,6 +67,15 @@ RestoreOutcome RestoreKeptAside(HostSession& session, const std::string& name, c
                        (result.failure.empty() ? "the repository cannot be opened" : result.failure) + kept);
   }
   return outcome;
+}
+
+void RestoreReporting(HostSession& session, const std::string& name, const std::string& copy, std::ostream& out) {
+  const EffectProbe probe(session);
+  const RestoreOutcome outcome = RestoreKeptAside(session, name, copy);
+  out << "restored " << session.ShownPath(outcome.restored.copy.path) << "; the state it replaced is kept in "
+      << session.ShownPath(outcome.keptAside) << '\n';
+  for (const std::string& skipped : outcome.restored.contents.skippedLines) out << "  left out, " << skipped << '\n';
+  probe.Report(out);
 }
 
 }  // namespace zrkframe::host

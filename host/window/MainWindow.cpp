@@ -23,6 +23,7 @@
 #include "MenuTree.h"
 #include "ResultCode.h"
 #include "SavedElsewhere.h"
+#include "SettingsDock.h"
 #include "ViewerPanel.h"
 #include "WindowTexts.h"
 #include "ZRKCommandHeader.h"
@@ -37,6 +38,7 @@ MainWindow::MainWindow(host::HostSession& session)
       browser_(new AnnotationBrowser(session.Part(), this)),
       console_(new ConsoleDock(this)),
       log_(new LogDock(this)),
+      settings_(new SettingsDock(session, *toolbar_, this)),
       menus_(nullptr),
       viewer_(new ViewerPanel(session.Part())) {
   setObjectName(QStringLiteral("MainWindow"));
@@ -51,6 +53,7 @@ MainWindow::MainWindow(host::HostSession& session)
   QMenu* view = menuBar()->addMenu(WindowText("Menu.View", "&View"));
   view->addAction(console_->toggleViewAction());
   view->addAction(log_->toggleViewAction());
+  view->addAction(settings_->toggleViewAction());
 
   addToolBar(Qt::TopToolBarArea, toolbar_);
   auto* splitter = new QSplitter(Qt::Horizontal);
@@ -65,6 +68,9 @@ MainWindow::MainWindow(host::HostSession& session)
   setCorner(Qt::BottomLeftCorner, Qt::BottomDockWidgetArea);
   setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
   addDockWidget(Qt::RightDockWidgetArea, log_);
+  addDockWidget(Qt::RightDockWidgetArea, settings_);
+  tabifyDockWidget(log_, settings_);
+  log_->raise();
   addDockWidget(Qt::BottomDockWidgetArea, console_);
   resizeDocks({log_}, {400}, Qt::Horizontal);
   resizeDocks({console_}, {250}, Qt::Vertical);
@@ -75,6 +81,10 @@ MainWindow::MainWindow(host::HostSession& session)
       session.Frame(), [this](ZRKCommandHeader& header, unsigned int) { toolbar_->ShowState(header); });
   connect(toolbar_, &HeaderToolbar::headerClicked, this, &MainWindow::Click);
   connect(console_, &ConsoleDock::lineEntered, this, &MainWindow::RunConsoleLine);
+  connect(settings_, &SettingsDock::reported, this, [this](const CommandOutput& output, bool) {
+    log_->AddReport(output);
+    ShowWhatHasNoEvent();
+  });
   connect(browser_, &AnnotationBrowser::objectSelected, this,
           [this](const QString& name) { RunAction("select " + host::QuoteWord(name.toStdString())); });
   connect(browser_, &AnnotationBrowser::contextMenuAsked, this, &MainWindow::OpenContextMenu);
@@ -149,6 +159,7 @@ void MainWindow::ShowWhatHasNoEvent() {
   browser_->Refresh();
   menus_->Refresh();
   log_->AddNewFrameLog();
+  settings_->Refresh();
   viewer_->update();
 }
 

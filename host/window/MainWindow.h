@@ -31,6 +31,7 @@ class FrameMenus;
 class HeaderStateFollower;
 class HeaderToolbar;
 class LogDock;
+class SettingsDock;
 class ViewerPanel;
 
 class MainWindow : public QMainWindow {
@@ -61,6 +62,7 @@ class MainWindow : public QMainWindow {
   ConsoleDock& Console() const { return *console_; }
   LogDock& Log() const { return *log_; }
   FrameMenus& Menus() const { return *menus_; }
+  SettingsDock& Settings() const { return *settings_; }
 
  private:
   void Click(ZRKCommandHeader* header);
@@ -74,6 +76,7 @@ class MainWindow : public QMainWindow {
   AnnotationBrowser* browser_;
   ConsoleDock* console_;
   LogDock* log_;
+  SettingsDock* settings_;
   FrameMenus* menus_;
   ViewerPanel* viewer_;
   HeaderStateFollower* follower_ = nullptr;  // one reference

@@ -26,10 +26,6 @@ namespace zrkframe::host {
 
 namespace {
 
-std::string StoredText(const std::optional<std::vector<int>>& values) {
-  return values ? ValuesText(*values) : "unset";
-}
-
 // "bound: ID STATE, ...; default D, changed" for a key that headers read; empty otherwise.
 std::string BindingLine(const SettingEntry& entry) {
   if (entry.headers.empty()) return {};
@@ -114,30 +110,6 @@ void Set(CommandContext& context, const std::vector<std::string>& words) {
   probe.Report(context.out);
 }
 
-void PrintNotes(const std::vector<RepositoryChanges>& plan, std::ostream& out) {
-  for (const RepositoryChanges& repository : plan)
-    for (const std::string& note : repository.notes) out << "  note: " << note << '\n';
-}
-
-// Makes the changes of plan, reporting them as a click's report does; headline first.
-void Apply(CommandContext& context, std::vector<RepositoryChanges>& plan, const std::string& headline) {
-  const EffectProbe probe(context.session);
-  ApplyAndSave(plan);
-  context.out << headline << '\n';
-  PrintNotes(plan, context.out);
-  probe.Report(context.out);
-}
-
-std::size_t KeyCount(const std::vector<RepositoryChanges>& plan) {
-  std::size_t keys = 0;
-  for (const RepositoryChanges& repository : plan) keys += repository.changes.size();
-  return keys;
-}
-
-std::string Counted(std::size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 // reset REPOSITORY [KEY] | reset --all
 void Reset(CommandContext& context, const std::vector<std::string>& words) {
   ResetScope scope;
@@ -152,23 +124,18 @@ void Reset(CommandContext& context, const std::vector<std::string>& words) {
     context.out << "nothing to reset: every key holds its default\n";
     return;
   }
-  Apply(context, plan, "reset " + Counted(KeyCount(plan), "key", "keys") + " to the default");
+  ApplyReporting(context.session, plan, "reset " + Counted(KeyCount(plan), "key", "keys") + " to the default", context.out);
 }
 
 // export FILE [REPOSITORY...]
 void Export(CommandContext& context, const std::vector<std::string>& words) {
   const std::vector<std::string> names(words.begin() + 1, words.end());
-  const ExportOutcome exported = ExportProfile(context.session, words[0], names);
-  context.out << "exported " << Counted(exported.keys, "key", "keys") << " of "
-              << Counted(exported.repositories, "repository", "repositories") << " to " << words[0] << '\n';
+  context.out << ExportProfile(context.session, words[0], names).summary << '\n';
 }
 
 void PrintPlan(const std::vector<RepositoryChanges>& plan, std::ostream& out) {
   for (const RepositoryChanges& repository : plan) {
-    for (const KeyChange& change : repository.changes) {
-      out << "  " << KindName(repository.name.kind) << ' ' << repository.name.name << ' ' << change.key << ": "
-          << StoredText(change.before) << " -> " << (change.after ? ValuesText(*change.after) : "removed") << '\n';
-    }
+    for (const KeyChange& change : repository.changes) out << "  " << ChangeText(repository.name, change) << '\n';
   }
 }
 
@@ -187,7 +154,7 @@ void Import(CommandContext& context, const std::vector<std::string>& words) {
     PrintPlan(plan, context.out);
     return;
   }
-  Apply(context, plan, "imported " + count + " from " + words[0]);
+  ApplyReporting(context.session, plan, "imported " + count + " from " + words[0], context.out);
 }
 
 std::string When(long long seconds) {
@@ -238,12 +205,7 @@ void Recover(CommandContext& context, const std::vector<std::string>& words) {
     PrintDifference(difference, context.out);
     return;
   }
-  const EffectProbe probe(session);
-  const RestoreOutcome outcome = RestoreKeptAside(session, words[0], words[1]);
-  context.out << "restored " << session.ShownPath(outcome.restored.copy.path) << "; the state it replaced is kept in "
-              << session.ShownPath(outcome.keptAside) << '\n';
-  for (const std::string& skipped : outcome.restored.contents.skippedLines) context.out << "  left out, " << skipped << '\n';
-  probe.Report(context.out);
+  RestoreReporting(session, words[0], words[1], context.out);
 }
 
 }  // namespace

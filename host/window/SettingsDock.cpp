@@ -1,0 +1,276 @@
+#include "SettingsDock.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <ctime>
+#include <sstream>
+
+#include "CommandRunner.h"
+#include "ConsoleError.h"
+#include "HeaderToolbar.h"
+#include "HostSession.h"
+#include "SettingsCatalog.h"
+#include "SettingsProfileTransfer.h"
+#include "SettingsRecovery.h"
+#include "SettingsTree.h"
+#include "WindowTexts.h"
+
+namespace zrkframe::window {
+
+namespace {
+
+constexpr int kFlashMilliseconds = 900;
+constexpr int kCopyRepositoryRole = Qt::UserRole;
+constexpr int kCopyLabelRole = Qt::UserRole + 1;
+
+QString PlanText(const std::vector<host::RepositoryChanges>& plan) {
+  QString text;
+  for (const host::RepositoryChanges& repository : plan) {
+    for (const host::KeyChange& change : repository.changes) text += FromUtf8(host::ChangeText(repository.name, change)) + '\n';
+    for (const std::string& note : repository.notes) text += FromUtf8("note: " + note) + '\n';
+  }
+  return text;
+}
+
+bool AskWithDialog(QWidget* parent, const QString& question, const QString& details) {
+  QMessageBox box(QMessageBox::Question, WindowText("Settings.Title", "Settings"), question,
+                  QMessageBox::Ok | QMessageBox::Cancel, parent);
+  box.setDetailedText(details);
+  box.setDefaultButton(QMessageBox::Cancel);
+  return box.exec() == QMessageBox::Ok;
+}
+
+QString ChooseWithDialog(QWidget* parent, bool save) {
+  const QString filter = WindowText("Settings.ProfileFilter", "Settings profiles (*.zrkprofile);;All files (*)");
+  return save ? QFileDialog::getSaveFileName(parent, WindowText("Settings.Export", "Export settings"), {}, filter)
+              : QFileDialog::getOpenFileName(parent, WindowText("Settings.Import", "Import settings"), {}, filter);
+}
+
+QString When(long long seconds) {
+  const std::time_t time = static_cast<std::time_t>(seconds);
+  std::tm parts{};
+  char text[32] = "";
+  if (gmtime_r(&time, &parts)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &parts);
+  return QString::fromLatin1(text);
+}
+
+QPushButton* AddButton(QHBoxLayout* row, const QString& text, const char* name) {
+  auto* button = new QPushButton(text);
+  button->setObjectName(QString::fromLatin1(name));
+  row->addWidget(button);
+  return button;
+}
+
+}  // namespace
+
+SettingsDock::SettingsDock(host::HostSession& session, HeaderToolbar& toolbar, QWidget* parent)
+    : QDockWidget(WindowText("Settings.Title", "Settings"), parent),
+      session_(session),
+      toolbar_(toolbar),
+      search_(new QLineEdit),
+      tabs_(new QTabWidget),
+      tree_(new SettingsTree(nullptr)),
+      copies_(new QTreeWidget),
+      confirm_([this](const QString& question, const QString& details) { return AskWithDialog(this, question, details); }),
+      choose_([this](bool save) { return ChooseWithDialog(this, save); }) {
+  setObjectName(QStringLiteral("SettingsDock"));
+  search_->setObjectName(QStringLiteral("SettingsSearch"));
+  search_->setPlaceholderText(WindowText("Settings.Search", "Search repositories, keys and headers"));
+  search_->setClearButtonEnabled(true);
+  copies_->setObjectName(QStringLiteral("KeptAsideCopies"));
+  copies_->setHeaderLabels({WindowText("Settings.Copy", "Copy"), WindowText("Settings.When", "When"),
+                            WindowText("Settings.Bytes", "Bytes"), WindowText("Settings.State", "State")});
+  copies_->setRootIsDecorated(false);
+
+  auto* keys = new QWidget;
+  auto* keysLayout = new QVBoxLayout(keys);
+  keysLayout->setContentsMargins(0, 0, 0, 0);
+  keysLayout->addWidget(tree_);
+  auto* resets = new QHBoxLayout;
+  QPushButton* resetKey = AddButton(resets, WindowText("Settings.ResetKey", "Reset key"), "ResetKey");
+  QPushButton* resetRepository =
+      AddButton(resets, WindowText("Settings.ResetRepository", "Reset repository"), "ResetRepository");
+  QPushButton* resetAll = AddButton(resets, WindowText("Settings.ResetAll", "Reset all"), "ResetAll");
+  resets->addStretch();
+  QPushButton* exportProfile = AddButton(resets, WindowText("Settings.ExportButton", "Export..."), "Export");
+  QPushButton* importProfile = AddButton(resets, WindowText("Settings.ImportButton", "Import..."), "Import");
+  keysLayout->addLayout(resets);
+
+  auto* kept = new QWidget;
+  auto* keptLayout = new QVBoxLayout(kept);
+  keptLayout->setContentsMargins(0, 0, 0, 0);
+  keptLayout->addWidget(copies_);
+  auto* restoreRow = new QHBoxLayout;
+  restoreRow->addStretch();
+  QPushButton* restore = AddButton(restoreRow, WindowText("Settings.Restore", "Restore..."), "Restore");
+  keptLayout->addLayout(restoreRow);
+
+  tabs_->addTab(keys, WindowText("Settings.Keys", "Keys"));
+  tabs_->addTab(kept, WindowText("Settings.KeptAside", "Kept aside"));
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
+  layout->addWidget(search_);
+  layout->addWidget(tabs_);
+  setWidget(content);
+
+  connect(search_, &QLineEdit::textChanged, this, &SettingsDock::Refresh);
+  connect(tree_, &QTreeWidget::currentItemChanged, this, &SettingsDock::FlashSelectedHeader);
+  connect(resetKey, &QPushButton::clicked, this, &SettingsDock::ResetSelectedKey);
+  connect(resetRepository, &QPushButton::clicked, this, &SettingsDock::ResetSelectedRepository);
+  connect(resetAll, &QPushButton::clicked, this, &SettingsDock::ResetEverything);
+  connect(exportProfile, &QPushButton::clicked, this, &SettingsDock::Export);
+  connect(importProfile, &QPushButton::clicked, this, &SettingsDock::Import);
+  connect(restore, &QPushButton::clicked, this, &SettingsDock::RestoreSelectedCopy);
+  connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    if (visible) Refresh();
+  });
+}
+
+void SettingsDock::Refresh() {
+  if (isHidden()) return;
+  tree_->Show(host::CatalogSettings(session_), search_->text());
+  ShowCopies();
+}
+
+void SettingsDock::ShowCopies() {
+  copies_->clear();
+  for (const host::RepositoryCopies& repository : host::ListKeptAside(session_)) {
+    for (const ZRKKeptAsideCopy& copy : repository.copies) {
+      auto* item = new QTreeWidgetItem(copies_);
+      item->setText(0, FromUtf8(session_.ShownPath(copy.path)));
+      item->setText(1, When(copy.modifiedSeconds));
+      item->setText(2, QString::number(copy.size));
+      item->setText(3, copy.usable ? (copy.parses ? WindowText("Settings.Parses", "parses")
+                                                  : WindowText("Settings.Damaged", "damaged, /p1", FromUtf8(copy.problem)))
+                                   : WindowText("Settings.Unusable", "unusable: /p1", FromUtf8(copy.problem)));
+      item->setData(0, kCopyRepositoryRole, FromUtf8(repository.name.name));
+      item->setData(0, kCopyLabelRole, FromUtf8(host::CopyLabel(copy)));
+      if (!copy.usable) item->setDisabled(true);
+    }
+  }
+  for (int column = 1; column < copies_->columnCount(); ++column) copies_->resizeColumnToContents(column);
+}
+
+void SettingsDock::FlashSelectedHeader() {
+  const std::optional<SettingsItem> selected = tree_->Selected();
+  if (!selected || selected->kind != SettingsItem::Kind::Header) return;
+  QAction* action = toolbar_.ActionOf(selected->headerId);
+  QPointer<QWidget> button = action ? toolbar_.widgetForAction(action) : nullptr;
+  if (!button) return;
+  button->setStyleSheet(QStringLiteral("background-color: #ffc94d;"));
+  QTimer::singleShot(kFlashMilliseconds, button, [button] {
+    if (button) button->setStyleSheet({});
+  });
+}
+
+void SettingsDock::ReportFailure(const std::exception& error, const std::string& report, bool changed) {
+  emit reported({false, report, std::string("zrkframe: ") + error.what() + '\n'}, changed);
+}
+
+bool SettingsDock::ApplyConfirmed(std::vector<host::RepositoryChanges> plan, const QString& question,
+                                  const std::string& headline) {
+  if (plan.empty()) {
+    emit reported({true, WindowText("Settings.NothingToChange", "nothing to change").toStdString() + '\n', {}}, false);
+    return false;
+  }
+  if (!confirm_(question, PlanText(plan))) return false;
+  std::ostringstream report;
+  try {
+    host::ApplyReporting(session_, plan, headline, report);
+  } catch (const host::ConsoleError& error) {
+    ReportFailure(error, report.str(), true);
+    return true;
+  }
+  emit reported({true, report.str(), {}}, true);
+  return true;
+}
+
+bool SettingsDock::Reset(const host::ResetScope& scope) {
+  try {
+    std::vector<host::RepositoryChanges> plan = host::PlanReset(session_, scope);
+    const std::size_t keys = host::KeyCount(plan);
+    return ApplyConfirmed(std::move(plan),
+                          WindowText("Settings.ConfirmReset", "Reset /p1 to the default?",
+                                     FromUtf8(host::Counted(keys, "key", "keys"))),
+                          "reset " + host::Counted(keys, "key", "keys") + " to the default");
+  } catch (const host::ConsoleError& error) {
+    ReportFailure(error, {}, false);
+    return false;
+  }
+}
+
+bool SettingsDock::ResetSelectedKey() {
+  const std::optional<SettingsItem> selected = tree_->Selected();
+  if (!selected || selected->kind == SettingsItem::Kind::Repository) return false;
+  return Reset({selected->repository.name, selected->key});
+}
+
+bool SettingsDock::ResetSelectedRepository() {
+  const std::optional<SettingsItem> selected = tree_->Selected();
+  if (!selected) return false;
+  return Reset({selected->repository.name, std::nullopt});
+}
+
+bool SettingsDock::ResetEverything() { return Reset({}); }
+
+bool SettingsDock::Export() {
+  const QString path = choose_(true);
+  if (path.isEmpty()) return false;
+  try {
+    emit reported({true, host::ExportProfile(session_, path.toStdString(), {}).summary + '\n', {}}, false);
+  } catch (const host::ConsoleError& error) {
+    ReportFailure(error, {}, false);
+  }
+  return false;
+}
+
+bool SettingsDock::Import() {
+  const QString path = choose_(false);
+  if (path.isEmpty()) return false;
+  try {
+    std::vector<host::RepositoryChanges> plan = host::PlanImport(session_, path.toStdString());
+    const QString question = WindowText("Settings.ConfirmImport", "Importing /p1 changes these keys. Go on?", path);
+    return ApplyConfirmed(std::move(plan), question, "imported " + path.toStdString());
+  } catch (const host::ConsoleError& error) {
+    ReportFailure(error, {}, false);
+    return false;
+  }
+}
+
+bool SettingsDock::RestoreSelectedCopy() {
+  const QTreeWidgetItem* item = copies_->currentItem();
+  if (!item) return false;
+  const std::string repository = item->data(0, kCopyRepositoryRole).toString().toStdString();
+  const std::string label = item->data(0, kCopyLabelRole).toString().toStdString();
+  try {
+    const host::CopyDifference difference = host::CompareKeptAside(session_, repository, label);
+    QString details = PlanText({{difference.name, difference.changes, {}, false, {}}});
+    for (const std::string& skipped : difference.contents.skippedLines) details += FromUtf8("left out, " + skipped) + '\n';
+    const QString question = WindowText("Settings.ConfirmRestore",
+                                        "Restore /p1? The state it replaces is kept aside.", item->text(0));
+    if (!confirm_(question, details)) return false;
+  } catch (const host::ConsoleError& error) {
+    ReportFailure(error, {}, false);
+    return false;
+  }
+  std::ostringstream report;
+  try {
+    host::RestoreReporting(session_, repository, label, report);
+  } catch (const host::ConsoleError& error) {
+    ReportFailure(error, report.str(), true);
+    return true;
+  }
+  emit reported({true, report.str(), {}}, true);
+  return true;
+}
+
+}  // namespace zrkframe::window
