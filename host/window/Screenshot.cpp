@@ -1,6 +1,7 @@
 #include "Screenshot.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -55,6 +56,12 @@ QString SaveScreenshot(MainWindow& window, const QString& path, const Screenshot
     if (!button)
       return QStringLiteral("no toolbar button for header '") + scene.pressedHeader + QStringLiteral("'");
     button->trigger();
+    QApplication::processEvents();
+  }
+  if (!scene.raisedDock.isEmpty()) {
+    auto* dock = window.findChild<QDockWidget*>(scene.raisedDock + QStringLiteral("Dock"));
+    if (!dock) return QStringLiteral("no dock '") + scene.raisedDock + QStringLiteral("'");
+    dock->raise();
     QApplication::processEvents();
   }
   if (!scene.menuObject.isEmpty()) {

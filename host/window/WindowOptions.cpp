@@ -17,6 +17,7 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments) {
                          : argument == "--screenshot" ? &options.screenshot
                          : argument == "--menu"       ? &options.menuObject
                          : argument == "--press"      ? &options.pressedHeader
+                         : argument == "--dock"       ? &options.raisedDock
                                                       : nullptr;
     if (!value) throw host::ConsoleError("unknown argument '" + argument + "'");
     if (i + 1 == arguments.size() || arguments[i + 1].empty())
@@ -26,13 +27,14 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments) {
   if (options.screenshot.empty()) {
     if (!options.menuObject.empty()) throw host::ConsoleError("'--menu' goes with '--screenshot'");
     if (!options.pressedHeader.empty()) throw host::ConsoleError("'--press' goes with '--screenshot'");
+    if (!options.raisedDock.empty()) throw host::ConsoleError("'--dock' goes with '--screenshot'");
   }
   return options;
 }
 
 const char* WindowUsageText() {
   return "Usage: zrkframe-window [--settings DIR] [--script FILE]\n"
-         "                       [--screenshot PNG [--press ID] [--menu OBJECT]]\n"
+         "                       [--screenshot PNG [--press ID] [--menu OBJECT] [--dock NAME]]\n"
          "\n"
          "The annotation browser's headers as a desktop window (Qt), over the same frame, module,\n"
          "sample part and settings as zrkframe.\n"
@@ -42,6 +44,7 @@ const char* WindowUsageText() {
          "  --screenshot PNG   render the window without a display to PNG and exit\n"
          "  --press ID         with --screenshot: press the toolbar button of header ID first\n"
          "  --menu OBJECT      with --screenshot: open OBJECT's contextual menu first, as a right click\n"
+         "  --dock NAME        with --screenshot: bring the dock NAME (Log, Settings) to the front\n"
          "  --help             this text\n"
          "\n"
          "Exit status: 0 done, 1 a command of the script or the screenshot failed, 2 a bad command\n"

@@ -86,7 +86,8 @@ int Run(const window::WindowOptions& options, QApplication& application) {
   if (mainWindow.QuitRequested() && options.screenshot.empty()) return exitStatus;
   if (!options.screenshot.empty()) {
     const window::ScreenshotScene scene{QString::fromStdString(options.pressedHeader),
-                                        QString::fromStdString(options.menuObject)};
+                                        QString::fromStdString(options.menuObject),
+                                        QString::fromStdString(options.raisedDock)};
     const QString error =
         window::SaveScreenshot(mainWindow, QString::fromStdString(options.screenshot), scene);
     if (!error.isEmpty()) {
