@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <set>
+#include <map>
 #include <string_view>
 
 namespace zrkframe::host {
@@ -36,40 +36,6 @@ void AddFilesOfFolder(const std::string& folder, Kind kind, std::set<std::pair<K
   ::closedir(directory);
 }
 
-// The bindings of one repository, by the key they read.
-struct BindingIndex {
-  std::map<std::string, std::vector<BoundHeaderEntry>, std::less<>> exact;
-  // Per-workbench bindings by the key they name, which reads KEY_WORKBENCH.
-  std::map<std::string, std::vector<BoundHeaderEntry>, std::less<>> perWorkbench;
-  // The keys the headers read now, stored or not.
-  std::set<std::string> read;
-
-  std::vector<BoundHeaderEntry> Of(std::string_view key) const {
-    std::vector<BoundHeaderEntry> found;
-    if (const auto exactly = exact.find(key); exactly != exact.end()) found = exactly->second;
-    if (perWorkbench.empty()) return found;
-    for (std::size_t blank = key.find('_'); blank != std::string_view::npos; blank = key.find('_', blank + 1)) {
-      if (const auto bound = perWorkbench.find(key.substr(0, blank)); bound != perWorkbench.end())
-        found.insert(found.end(), bound->second.begin(), bound->second.end());
-    }
-    return found;
-  }
-};
-
-using Indexes = std::map<std::pair<Kind, std::string>, BindingIndex>;
-
-Indexes IndexBindings() {
-  Indexes indexes;
-  for (const ZRKBoundHeader& bound : ZRKSettingBindings::List()) {
-    const ZRKSettingBinding& binding = *bound.binding;
-    BindingIndex& index = indexes[{binding.preferences ? Kind::Preferences : Kind::Settings, binding.repository}];
-    const BoundHeaderEntry entry{bound.header, binding.defaultValue, binding.followsChanges, binding.perWorkbench};
-    (binding.perWorkbench ? index.perWorkbench : index.exact)[binding.key].push_back(entry);
-    if (const std::optional<std::string> key = binding.EffectiveKey()) index.read.insert(*key);
-  }
-  return indexes;
-}
-
 void DecideDefault(SettingEntry& entry) {
   if (entry.headers.empty()) return;
   const int first = entry.headers.front().defaultValue;
@@ -83,39 +49,84 @@ void DecideDefault(SettingEntry& entry) {
   }
 }
 
-RepositoryEntry ReadEntry(const RepositoryName& name, const BindingIndex* index) {
-  RepositoryEntry repository{name, {}, false, {}};
-  ZRKSettingEntries stored;
-  WithRepository(name, [&](auto* opened) {
-    if (!opened) return;
-    repository.opened = true;
-    repository.filePath = opened->GetFilePath();
-    stored = opened->Entries();
-  });
-  std::vector<std::string> unstored;
-  if (index) {
-    for (const std::string& key : index->read) {
-      const auto at = std::lower_bound(stored.begin(), stored.end(), key,
-                                       [](const auto& entry, const std::string& wanted) { return entry.first < wanted; });
-      if (at == stored.end() || at->first != key) unstored.push_back(key);
+bool ByKey(const SettingEntry& entry, std::string_view key) { return entry.key < key; }
+
+Kind KindOf(const ZRKSettingBinding& binding) { return binding.preferences ? Kind::Preferences : Kind::Settings; }
+
+bool SameRepository(const ZRKSettingBinding* a, const ZRKSettingBinding* b) {
+  return a && a->preferences == b->preferences && a->repository == b->repository;
+}
+
+// One repository of the catalog while the bindings are sorted in: each binding finds its stored
+// key by one binary search, so that a catalog of many keys and many bound headers costs little
+// more per key than listing the keys.
+class RepositoryBuilder {
+ public:
+  explicit RepositoryBuilder(const RepositoryName& name) : entry_{name, {}, false, {}} {
+    ZRKSettingEntries stored;
+    WithRepository(name, [&](auto* opened) {
+      if (!opened) return;
+      entry_.opened = true;
+      entry_.filePath = opened->GetFilePath();
+      stored = opened->Entries();
+    });
+    entry_.keys.reserve(stored.size());
+    for (auto& [key, values] : stored) entry_.keys.push_back({std::move(key), std::move(values), {}, std::nullopt, false});
+  }
+
+  void Add(const ZRKSettingBinding& binding, const BoundHeaderEntry& header) {
+    if (binding.perWorkbench) {
+      perWorkbench_.emplace_back(&binding, header);
+      return;
+    }
+    // The keys are in key order: one binary search, nothing to build first.
+    std::vector<SettingEntry>& keys = entry_.keys;
+    if (const auto stored = std::lower_bound(keys.begin(), keys.end(), binding.key, ByKey);
+        stored != keys.end() && stored->key == binding.key) {
+      stored->headers.push_back(header);
+    } else {
+      unstored_[binding.key].push_back(header);
     }
   }
-  repository.keys.reserve(stored.size() + unstored.size());
-  auto unstoredKey = unstored.begin();
-  const auto add = [&](std::string key, std::optional<std::vector<int>> values) {
-    SettingEntry entry{std::move(key), std::move(values), {}, std::nullopt, false};
-    if (index) entry.headers = index->Of(entry.key);
-    DecideDefault(entry);
-    repository.keys.push_back(std::move(entry));
-  };
-  // Both lists are in key order: merged, the keys stay so.
-  for (auto& [key, values] : stored) {
-    while (unstoredKey != unstored.end() && *unstoredKey < key) add(*unstoredKey++, std::nullopt);
-    add(std::move(key), std::move(values));
+
+  RepositoryEntry Finish() {
+    std::vector<SettingEntry>& keys = entry_.keys;
+    if (!unstored_.empty()) {
+      std::vector<SettingEntry> merged;
+      merged.reserve(keys.size() + unstored_.size());
+      auto unstored = unstored_.begin();
+      for (SettingEntry& stored : keys) {
+        for (; unstored != unstored_.end() && unstored->first < stored.key; ++unstored)
+          merged.push_back({unstored->first, std::nullopt, std::move(unstored->second), std::nullopt, false});
+        merged.push_back(std::move(stored));
+      }
+      for (; unstored != unstored_.end(); ++unstored)
+        merged.push_back({unstored->first, std::nullopt, std::move(unstored->second), std::nullopt, false});
+      keys = std::move(merged);
+    }
+    // Per-workbench headers are few: the keys they read now are inserted one by one, and each
+    // key is matched against them.
+    for (const auto& [binding, header] : perWorkbench_) {
+      const std::optional<std::string> key = binding->EffectiveKey();
+      if (!key) continue;
+      const auto at = std::lower_bound(keys.begin(), keys.end(), *key, ByKey);
+      if (at == keys.end() || at->key != *key) keys.insert(at, {*key, std::nullopt, {}, std::nullopt, false});
+    }
+    if (!perWorkbench_.empty()) {
+      for (SettingEntry& entry : keys) {
+        for (const auto& [binding, header] : perWorkbench_)
+          if (binding->Covers(entry.key)) entry.headers.push_back(header);
+      }
+    }
+    for (SettingEntry& entry : keys) DecideDefault(entry);
+    return std::move(entry_);
   }
-  while (unstoredKey != unstored.end()) add(*unstoredKey++, std::nullopt);
-  return repository;
-}
+
+ private:
+  RepositoryEntry entry_;
+  std::map<std::string, std::vector<BoundHeaderEntry>, std::less<>> unstored_;
+  std::vector<std::pair<const ZRKSettingBinding*, BoundHeaderEntry>> perWorkbench_;
+};
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view wanted) {
   return std::search(text.begin(), text.end(), wanted.begin(), wanted.end(), [](char a, char b) {
@@ -145,16 +156,33 @@ std::vector<RepositoryEntry> CatalogSettings(HostSession& session, const std::op
     AddFilesOfFolder(folder + "/settings", Kind::Settings, names);
     AddFilesOfFolder(folder + "/preferences", Kind::Preferences, names);
   }
-  const Indexes indexes = IndexBindings();
-  for (const auto& [name, index] : indexes) names.insert(name);
+  const std::vector<ZRKBoundHeader> bindings = ZRKSettingBindings::List();
+  const ZRKSettingBinding* previous = nullptr;
+  for (const ZRKBoundHeader& bound : bindings) {
+    // Headers come in runs bound to one repository: each run is looked up once.
+    if (!SameRepository(previous, bound.binding)) names.insert({KindOf(*bound.binding), bound.binding->repository});
+    previous = bound.binding;
+  }
 
-  std::vector<RepositoryEntry> catalog;
+  std::map<std::pair<Kind, std::string>, RepositoryBuilder, std::less<>> builders;
   for (const auto& [kind, name] : names) {
     if (only && name != *only) continue;
     known.Add(kind, name);
-    const auto index = indexes.find({kind, name});
-    catalog.push_back(ReadEntry({kind, name}, index == indexes.end() ? nullptr : &index->second));
+    builders.emplace(std::pair(kind, name), RepositoryName{kind, name});
   }
+  previous = nullptr;
+  RepositoryBuilder* builder = nullptr;
+  for (const ZRKBoundHeader& bound : bindings) {
+    const ZRKSettingBinding& binding = *bound.binding;
+    if (!SameRepository(previous, &binding)) {
+      const auto found = builders.find(std::pair(KindOf(binding), binding.repository));
+      builder = found == builders.end() ? nullptr : &found->second;
+    }
+    previous = &binding;
+    if (builder) builder->Add(binding, {bound.header, binding.defaultValue, binding.followsChanges, binding.perWorkbench});
+  }
+  std::vector<RepositoryEntry> catalog;
+  for (auto& [name, builder] : builders) catalog.push_back(builder.Finish());
   return catalog;
 }
 
