@@ -14,6 +14,7 @@
 #include <set>
 #include <map>
 #include <string_view>
+#include <unordered_map>
 
 namespace zrkframe::host {
 
@@ -58,8 +59,8 @@ bool SameRepository(const ZRKSettingBinding* a, const ZRKSettingBinding* b) {
 }
 
 // One repository of the catalog while the bindings are sorted in: each binding finds its stored
-// key by one binary search, so that a catalog of many keys and many bound headers costs little
-// more per key than listing the keys.
+// key by one hash lookup, so that a catalog of many keys and many bound headers costs little more
+// per key than listing the keys.
 class RepositoryBuilder {
  public:
   explicit RepositoryBuilder(const RepositoryName& name) : entry_{name, {}, false, {}} {
@@ -72,6 +73,9 @@ class RepositoryBuilder {
     });
     entry_.keys.reserve(stored.size());
     for (auto& [key, values] : stored) entry_.keys.push_back({std::move(key), std::move(values), {}, std::nullopt, false});
+    // Views of the keys' own strings, which stay in place until Finish.
+    slots_.reserve(entry_.keys.size());
+    for (std::size_t slot = 0; slot < entry_.keys.size(); ++slot) slots_.emplace(entry_.keys[slot].key, slot);
   }
 
   void Add(const ZRKSettingBinding& binding, const BoundHeaderEntry& header) {
@@ -79,11 +83,8 @@ class RepositoryBuilder {
       perWorkbench_.emplace_back(&binding, header);
       return;
     }
-    // The keys are in key order: one binary search, nothing to build first.
-    std::vector<SettingEntry>& keys = entry_.keys;
-    if (const auto stored = std::lower_bound(keys.begin(), keys.end(), binding.key, ByKey);
-        stored != keys.end() && stored->key == binding.key) {
-      stored->headers.push_back(header);
+    if (const auto slot = slots_.find(binding.key); slot != slots_.end()) {
+      entry_.keys[slot->second].headers.push_back(header);
     } else {
       unstored_[binding.key].push_back(header);
     }
@@ -91,6 +92,7 @@ class RepositoryBuilder {
 
   RepositoryEntry Finish() {
     std::vector<SettingEntry>& keys = entry_.keys;
+    slots_.clear();
     if (!unstored_.empty()) {
       std::vector<SettingEntry> merged;
       merged.reserve(keys.size() + unstored_.size());
@@ -124,6 +126,7 @@ class RepositoryBuilder {
 
  private:
   RepositoryEntry entry_;
+  std::unordered_map<std::string_view, std::size_t> slots_;
   std::map<std::string, std::vector<BoundHeaderEntry>, std::less<>> unstored_;
   std::vector<std::pair<const ZRKSettingBinding*, BoundHeaderEntry>> perWorkbench_;
 };
