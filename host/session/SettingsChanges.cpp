@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "EffectProbe.h"
 #include "RepositoryContent.h"
 
 namespace zrkframe::host {
@@ -19,10 +18,10 @@ std::optional<std::vector<int>> StoredValue(const ZRKSettingEntries& current, co
 }  // namespace
 
 std::optional<KeyChange> ChangeOf(const ZRKSettingEntries& current, const std::string& key,
-                                  const std::optional<std::vector<int>>& after) {
+                                  const std::optional<std::vector<int>>& now) {
   std::optional<std::vector<int>> before = StoredValue(current, key);
-  if (before == after) return std::nullopt;
-  return KeyChange{key, std::move(before), after};
+  if (before == now) return std::nullopt;
+  return KeyChange{key, std::move(before), now};
 }
 
 std::vector<KeyChange> ChangesFrom(const ZRKSettingEntries& current, const std::vector<ZRKSettingChange>& changes) {
@@ -36,7 +35,7 @@ std::vector<KeyChange> ChangesFrom(const ZRKSettingEntries& current, const std::
 std::string ChangeText(const RepositoryName& repository, const KeyChange& change) {
   return std::string(KindName(repository.kind)) + " " + repository.name + " " + change.key + ": " +
          (change.before ? ValuesText(*change.before) : "unset") + " -> " +
-         (change.after ? ValuesText(*change.after) : "removed");
+         (change.now ? ValuesText(*change.now) : "removed");
 }
 
 void ApplyAndSave(std::vector<RepositoryChanges>& repositories) {
@@ -44,7 +43,7 @@ void ApplyAndSave(std::vector<RepositoryChanges>& repositories) {
     if (repository.changes.empty()) continue;
     std::vector<ZRKSettingChange> changes;
     changes.reserve(repository.changes.size());
-    for (const KeyChange& change : repository.changes) changes.push_back({change.key, change.after});
+    for (const KeyChange& change : repository.changes) changes.push_back({change.key, change.now});
     WithRepository(repository.name, [&](auto* opened) {
       if (!opened) {
         repository.failure = "the repository cannot be opened";
@@ -58,16 +57,6 @@ void ApplyAndSave(std::vector<RepositoryChanges>& repositories) {
       if (!repository.saved) repository.failure = opened->LastSaveFailure();
     });
   }
-}
-
-void ApplyReporting(HostSession& session, std::vector<RepositoryChanges>& plan, const std::string& headline,
-                    std::ostream& out) {
-  const EffectProbe probe(session);
-  ApplyAndSave(plan);
-  out << headline << '\n';
-  for (const RepositoryChanges& repository : plan)
-    for (const std::string& note : repository.notes) out << "  note: " << note << '\n';
-  probe.Report(out);
 }
 
 std::size_t KeyCount(const std::vector<RepositoryChanges>& plan) {

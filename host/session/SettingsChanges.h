@@ -4,24 +4,16 @@
 // processes saved.
 #pragma once
 
+#include "Effect.h"
 #include "KnownRepositories.h"
 
 #include "ZRKSettingChange.h"
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace zrkframe::host {
-
-class HostSession;
-
-struct KeyChange {
-  std::string key;
-  std::optional<std::vector<int>> before;  // nullopt: nothing stored
-  std::optional<std::vector<int>> after;   // nullopt: removed
-};
 
 struct RepositoryChanges {
   RepositoryName name;
@@ -32,9 +24,9 @@ struct RepositoryChanges {
   std::string failure;  // why it was not changed or not saved; empty when it was
 };
 
-// The change of key to after, or nullopt when the repository already holds after.
+// The change of key to now, or nullopt when the repository already holds that.
 std::optional<KeyChange> ChangeOf(const ZRKSettingEntries& current, const std::string& key,
-                                  const std::optional<std::vector<int>>& after);
+                                  const std::optional<std::vector<int>>& now);
 // What turns current into the values of changes (ZRKSettingChangesBetween's or any).
 std::vector<KeyChange> ChangesFrom(const ZRKSettingEntries& current, const std::vector<ZRKSettingChange>& changes);
 
@@ -43,10 +35,6 @@ std::string ChangeText(const RepositoryName& repository, const KeyChange& change
 
 // Writes the changes of each repository that has some and saves it; fills saved and failure.
 void ApplyAndSave(std::vector<RepositoryChanges>& repositories);
-// ApplyAndSave, reported under headline: the notes, then what changed as a click's report says it
-// (values, saves, bound headers). A save that failed is reported, and then a ConsoleError.
-void ApplyReporting(HostSession& session, std::vector<RepositoryChanges>& plan, const std::string& headline,
-                    std::ostream& out);
 // How many keys plan changes.
 std::size_t KeyCount(const std::vector<RepositoryChanges>& plan);
 // "1 key", "3 keys": count with one or many.

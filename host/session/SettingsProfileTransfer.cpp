@@ -1,6 +1,6 @@
 #include "SettingsProfileTransfer.h"
 
-#include "ConsoleError.h"
+#include "SessionError.h"
 #include "HostSession.h"
 #include "SettingsCatalog.h"
 
@@ -27,7 +27,7 @@ ExportOutcome ExportProfile(HostSession& session, const std::string& path, const
   for (const std::string& name : names) {
     const bool exists = std::any_of(catalog.begin(), catalog.end(),
                                     [&](const RepositoryEntry& repository) { return repository.name.name == name; });
-    if (!exists) throw ConsoleError("no repository '" + name + "'");
+    if (!exists) throw SessionError("no repository '" + name + "'");
   }
   std::vector<ZRKProfileRepository> profile;
   ExportOutcome outcome;
@@ -44,7 +44,7 @@ ExportOutcome ExportProfile(HostSession& session, const std::string& path, const
   }
   std::string error;
   if (!ZRKSettingsProfile::Write(path, ZRKSettingsProfile::Format(profile), &error))
-    throw ConsoleError("cannot export to " + path + ": " + error);
+    throw SessionError("cannot export to " + path + ": " + error);
   outcome.summary = "exported " + Counted(outcome.keys, "key", "keys") + " of " +
                     Counted(outcome.repositories, "repository", "repositories") + " to " + path;
   return outcome;
@@ -53,8 +53,8 @@ ExportOutcome ExportProfile(HostSession& session, const std::string& path, const
 std::vector<RepositoryChanges> PlanImport(HostSession& session, const std::string& path) {
   const ZRKProfileReadResult profile = ZRKSettingsProfile::Read(path);
   if (!profile.ok) {
-    if (profile.errorLine == 0) throw ConsoleError("cannot import " + profile.error);
-    throw ConsoleError("cannot import " + path + ", line " + std::to_string(profile.errorLine) + ": " + profile.error);
+    if (profile.errorLine == 0) throw SessionError("cannot import " + profile.error);
+    throw SessionError("cannot import " + path + ", line " + std::to_string(profile.errorLine) + ": " + profile.error);
   }
   std::vector<RepositoryChanges> plan;
   for (const ZRKProfileRepository& repository : profile.repositories) {

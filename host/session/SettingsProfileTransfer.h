@@ -20,11 +20,11 @@ struct ExportOutcome {
 };
 
 // Every repository of the catalog, or those named (each of either kind), with what it stores.
-// Throws ConsoleError for a name no repository has, or when the file cannot be written.
+// Throws SessionError for a name no repository has, or when the file cannot be written.
 ExportOutcome ExportProfile(HostSession& session, const std::string& path, const std::vector<std::string>& names);
 
 // What importing the profile at path would change, repository by repository (only those with
-// changes). Throws ConsoleError, naming the line, for a profile that cannot be read, is damaged
+// changes). Throws SessionError, naming the line, for a profile that cannot be read, is damaged
 // or is of a newer version: nothing is changed then.
 std::vector<RepositoryChanges> PlanImport(HostSession& session, const std::string& path);
 

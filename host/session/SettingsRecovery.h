@@ -6,7 +6,6 @@
 
 #include "ZRKKeptAsideCopies.h"
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,20 +30,8 @@ struct CopyDifference {
 };
 
 // Copy number (as listed, 1 for .corrupt-1; "r1" for .replaced-1) of the repository name.
-// Throws ConsoleError for a repository without such a copy, or a copy that cannot be read.
+// Throws SessionError for a repository without such a copy, or a copy that cannot be read.
 CopyDifference CompareKeptAside(HostSession& session, const std::string& name, const std::string& copy);
-
-struct RestoreOutcome {
-  CopyDifference restored;
-  std::string keptAside;  // where the replaced state went
-};
-
-// Throws ConsoleError when nothing could be restored; a failed save is one too, after the
-// state was kept aside and changed in memory.
-RestoreOutcome RestoreKeptAside(HostSession& session, const std::string& name, const std::string& copy);
-// RestoreKeptAside reported: where the replaced state went, the lines of the copy left out, and
-// what changed as a click's report says it (values, saves, bound headers).
-void RestoreReporting(HostSession& session, const std::string& name, const std::string& copy, std::ostream& out);
 
 // "3" for .corrupt-3, "r2" for .replaced-2: how a user names a copy.
 std::string CopyLabel(const ZRKKeptAsideCopy& copy);

@@ -1,6 +1,6 @@
 #include "SettingsReset.h"
 
-#include "ConsoleError.h"
+#include "SessionError.h"
 #include "SettingsCatalog.h"
 
 #include "ZRKCommandHeader.h"
@@ -21,7 +21,7 @@ std::string DisagreementNote(const SettingEntry& entry) {
 
 std::vector<RepositoryChanges> PlanReset(HostSession& session, const ResetScope& scope) {
   const std::vector<RepositoryEntry> catalog = CatalogSettings(session, scope.repository);
-  if (scope.repository && catalog.empty()) throw ConsoleError("no repository '" + *scope.repository + "'");
+  if (scope.repository && catalog.empty()) throw SessionError("no repository '" + *scope.repository + "'");
   std::vector<RepositoryChanges> plan;
   bool keyFound = false;
   for (const RepositoryEntry& repository : catalog) {
@@ -37,7 +37,7 @@ std::vector<RepositoryChanges> PlanReset(HostSession& session, const ResetScope&
     if (!changes.changes.empty()) plan.push_back(std::move(changes));
   }
   if (scope.key && !keyFound)
-    throw ConsoleError("no key '" + *scope.key + "' in '" + *scope.repository + "': nothing stored, no header bound");
+    throw SessionError("no key '" + *scope.key + "' in '" + *scope.repository + "': nothing stored, no header bound");
   return plan;
 }
 

@@ -25,7 +25,7 @@ struct ResetScope {
 };
 
 // What the reset would change, repository by repository (those with nothing to change left
-// out). Throws ConsoleError for a repository or a key that does not exist.
+// out). Throws SessionError for a repository or a key that does not exist.
 std::vector<RepositoryChanges> PlanReset(HostSession& session, const ResetScope& scope);
 
 }  // namespace zrkframe::host

@@ -12,12 +12,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <ctime>
-#include <sstream>
 
-#include "CommandRunner.h"
-#include "ConsoleError.h"
 #include "HeaderToolbar.h"
 #include "HostSession.h"
+#include "SessionError.h"
+#include "SettingsActions.h"
 #include "SettingsCatalog.h"
 #include "SettingsProfileTransfer.h"
 #include "SettingsRecovery.h"
@@ -72,10 +71,14 @@ QPushButton* AddButton(QHBoxLayout* row, const QString& text, const char* name) 
 
 }  // namespace
 
-SettingsDock::SettingsDock(host::HostSession& session, HeaderToolbar& toolbar, QWidget* parent)
+SettingsDock::SettingsDock(host::HostSession& session, HeaderToolbar& toolbar, Act act, Say inform, Say fail,
+                           QWidget* parent)
     : QDockWidget(WindowText("Settings.Title", "Settings"), parent),
       session_(session),
       toolbar_(toolbar),
+      act_(std::move(act)),
+      inform_(std::move(inform)),
+      fail_(std::move(fail)),
       search_(new QLineEdit),
       tabs_(new QTabWidget),
       tree_(new SettingsTree(nullptr)),
@@ -172,40 +175,32 @@ void SettingsDock::FlashSelectedHeader() {
   });
 }
 
-void SettingsDock::ReportFailure(const std::exception& error, const std::string& report, bool changed) {
-  emit reported({false, report, std::string("zrkframe: ") + error.what() + '\n'}, changed);
+bool SettingsDock::Planned(const std::function<void()>& plan) {
+  try {
+    plan();
+    return true;
+  } catch (const host::SessionError& error) {
+    fail_(FromUtf8(error.what()));
+    return false;
+  }
 }
 
 bool SettingsDock::ApplyConfirmed(std::vector<host::RepositoryChanges> plan, const QString& question,
-                                  const std::string& headline) {
+                                  host::Action action, const std::string& subject) {
   if (plan.empty()) {
-    emit reported({true, WindowText("Settings.NothingToChange", "nothing to change").toStdString() + '\n', {}}, false);
+    inform_(WindowText("Settings.NothingToChange", "Nothing to change."));
     return false;
   }
   if (!confirm_(question, PlanText(plan))) return false;
-  std::ostringstream report;
-  try {
-    host::ApplyReporting(session_, plan, headline, report);
-  } catch (const host::ConsoleError& error) {
-    ReportFailure(error, report.str(), true);
-    return true;
-  }
-  emit reported({true, report.str(), {}}, true);
-  return true;
+  return act_([&] { return host::ApplySettings(session_, action, std::move(plan), subject); }).has_value();
 }
 
 bool SettingsDock::Reset(const host::ResetScope& scope) {
-  try {
-    std::vector<host::RepositoryChanges> plan = host::PlanReset(session_, scope);
-    const std::size_t keys = host::KeyCount(plan);
-    return ApplyConfirmed(std::move(plan),
-                          WindowText("Settings.ConfirmReset", "Reset /p1 to the default?",
-                                     FromUtf8(host::Counted(keys, "key", "keys"))),
-                          "reset " + host::Counted(keys, "key", "keys") + " to the default");
-  } catch (const host::ConsoleError& error) {
-    ReportFailure(error, {}, false);
-    return false;
-  }
+  std::vector<host::RepositoryChanges> plan;
+  if (!Planned([&] { plan = host::PlanReset(session_, scope); })) return false;
+  const QString question = WindowText("Settings.ConfirmReset", "Reset /p1 to the default?",
+                                      FromUtf8(host::Counted(host::KeyCount(plan), "key", "keys")));
+  return ApplyConfirmed(std::move(plan), question, host::Action::ResetSettings);
 }
 
 bool SettingsDock::ResetSelectedKey() {
@@ -225,25 +220,19 @@ bool SettingsDock::ResetEverything() { return Reset({}); }
 bool SettingsDock::Export() {
   const QString path = choose_(true);
   if (path.isEmpty()) return false;
-  try {
-    emit reported({true, host::ExportProfile(session_, path.toStdString(), {}).summary + '\n', {}}, false);
-  } catch (const host::ConsoleError& error) {
-    ReportFailure(error, {}, false);
-  }
+  std::string summary;
+  if (Planned([&] { summary = host::ExportProfile(session_, path.toStdString(), {}).summary; }))
+    inform_(FromUtf8(summary));
   return false;
 }
 
 bool SettingsDock::Import() {
   const QString path = choose_(false);
   if (path.isEmpty()) return false;
-  try {
-    std::vector<host::RepositoryChanges> plan = host::PlanImport(session_, path.toStdString());
-    const QString question = WindowText("Settings.ConfirmImport", "Importing /p1 changes these keys. Go on?", path);
-    return ApplyConfirmed(std::move(plan), question, "imported " + path.toStdString());
-  } catch (const host::ConsoleError& error) {
-    ReportFailure(error, {}, false);
-    return false;
-  }
+  std::vector<host::RepositoryChanges> plan;
+  if (!Planned([&] { plan = host::PlanImport(session_, path.toStdString()); })) return false;
+  const QString question = WindowText("Settings.ConfirmImport", "Importing /p1 changes these keys. Go on?", path);
+  return ApplyConfirmed(std::move(plan), question, host::Action::ImportProfile, path.toStdString());
 }
 
 bool SettingsDock::RestoreSelectedCopy() {
@@ -251,26 +240,14 @@ bool SettingsDock::RestoreSelectedCopy() {
   if (!item) return false;
   const std::string repository = item->data(0, kCopyRepositoryRole).toString().toStdString();
   const std::string label = item->data(0, kCopyLabelRole).toString().toStdString();
-  try {
-    const host::CopyDifference difference = host::CompareKeptAside(session_, repository, label);
-    QString details = PlanText({{difference.name, difference.changes, {}, false, {}}});
-    for (const std::string& skipped : difference.contents.skippedLines) details += FromUtf8("left out, " + skipped) + '\n';
-    const QString question = WindowText("Settings.ConfirmRestore",
-                                        "Restore /p1? The state it replaces is kept aside.", item->text(0));
-    if (!confirm_(question, details)) return false;
-  } catch (const host::ConsoleError& error) {
-    ReportFailure(error, {}, false);
-    return false;
-  }
-  std::ostringstream report;
-  try {
-    host::RestoreReporting(session_, repository, label, report);
-  } catch (const host::ConsoleError& error) {
-    ReportFailure(error, report.str(), true);
-    return true;
-  }
-  emit reported({true, report.str(), {}}, true);
-  return true;
+  std::optional<host::CopyDifference> difference;
+  if (!Planned([&] { difference = host::CompareKeptAside(session_, repository, label); })) return false;
+  QString details = PlanText({{difference->name, difference->changes, {}, false, {}}});
+  for (const std::string& skipped : difference->contents.skippedLines) details += FromUtf8("left out, " + skipped) + '\n';
+  const QString question =
+      WindowText("Settings.ConfirmRestore", "Restore /p1? The state it replaces is kept aside.", item->text(0));
+  if (!confirm_(question, details)) return false;
+  return act_([&] { return host::RestoreCopy(session_, repository, label); }).has_value();
 }
 
 }  // namespace zrkframe::window

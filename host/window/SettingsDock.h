@@ -7,11 +7,12 @@
 #pragma once
 
 #include <QDockWidget>
-#include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Effect.h"
 #include "SettingsChanges.h"
 #include "SettingsReset.h"
 
@@ -28,13 +29,18 @@ namespace zrkframe::window {
 
 class HeaderToolbar;
 class SettingsTree;
-struct CommandOutput;
 
 class SettingsDock : public QDockWidget {
   Q_OBJECT
 
  public:
-  SettingsDock(host::HostSession& session, HeaderToolbar& toolbar, QWidget* parent);
+  // Runs an action as the window runs every action, and shows what it did; nullopt when it could
+  // not be done (the window has shown why).
+  using Act = std::function<std::optional<host::Effect>(const std::function<host::Effect()>& action)>;
+  // Tells the user something that changed nothing; or what could not be done.
+  using Say = std::function<void(const QString& message)>;
+
+  SettingsDock(host::HostSession& session, HeaderToolbar& toolbar, Act act, Say inform, Say fail, QWidget* parent);
 
   // Reads every repository again; nothing while the dock is closed.
   void Refresh();
@@ -47,7 +53,8 @@ class SettingsDock : public QDockWidget {
   using FileChooser = std::function<QString(bool save)>;
   void SetFileChooser(FileChooser choose) { choose_ = std::move(choose); }
 
-  // The actions of the dock's buttons; each answers whether it changed something.
+  // The actions of the dock's buttons; each answers whether it changed something (an export
+  // changes no repository).
   bool ResetSelectedKey();
   bool ResetSelectedRepository();
   bool ResetEverything();
@@ -59,21 +66,21 @@ class SettingsDock : public QDockWidget {
   QLineEdit& Search() const { return *search_; }
   QTreeWidget& Copies() const { return *copies_; }
 
- signals:
-  // What an action did, for the log; changed: the repositories were changed.
-  void reported(const CommandOutput& output, bool changed);
-
  private:
   bool Reset(const host::ResetScope& scope);
-  // Shows plan and, confirmed, makes it under headline.
-  bool ApplyConfirmed(std::vector<host::RepositoryChanges> plan, const QString& question, const std::string& headline);
-  // What error stopped an action, after report, what it did before.
-  void ReportFailure(const std::exception& error, const std::string& report, bool changed);
+  // Shows plan and, confirmed, makes it as action.
+  bool ApplyConfirmed(std::vector<host::RepositoryChanges> plan, const QString& question, host::Action action,
+                      const std::string& subject = {});
+  // Runs plan, which asks the session what an action would change; false when it could not tell.
+  bool Planned(const std::function<void()>& plan);
   void FlashSelectedHeader();
   void ShowCopies();
 
   host::HostSession& session_;
   HeaderToolbar& toolbar_;
+  Act act_;
+  Say inform_;
+  Say fail_;
   QLineEdit* search_;
   QTabWidget* tabs_;
   SettingsTree* tree_;

@@ -7,7 +7,7 @@
 #include "CommandArguments.h"
 #include "ConsoleCommand.h"
 #include "ConsoleError.h"
-#include "EffectProbe.h"
+#include "EffectText.h"
 #include "HeaderDescription.h"
 #include "HostSession.h"
 #include "RepositoryContent.h"
@@ -16,6 +16,7 @@
 #include "SettingsProfileTransfer.h"
 #include "SettingsRecovery.h"
 #include "SettingsReset.h"
+#include "SettingsActions.h"
 #include "Suggestion.h"
 #include "TextTable.h"
 
@@ -90,24 +91,11 @@ void Settings(CommandContext& context, const std::vector<std::string>& words) {
   if (!hint.empty()) context.out << "'" << words[0] << "' was not known until now" << hint << '\n';
 }
 
-// The repository a write goes to: the one of that name that exists, settings when both or none do.
-RepositoryName RepositoryToWrite(HostSession& session, const std::string& name) {
-  const std::vector<RepositoryEntry> named = CatalogSettings(session, name);
-  const bool preferencesOnly = named.size() == 1 && named.front().name.kind == RepositoryKind::Preferences;
-  return {preferencesOnly ? RepositoryKind::Preferences : RepositoryKind::Settings, name};
-}
-
 // set REPOSITORY KEY VALUE...
 void Set(CommandContext& context, const std::vector<std::string>& words) {
-  if (!ZRKSettingRepository::IsValidName(words[0].c_str())) throw ConsoleError("invalid repository name '" + words[0] + "'");
   std::vector<int> values;
   for (std::size_t i = 2; i < words.size(); ++i) values.push_back(ParseInteger(words[i], "VALUE"));
-  const RepositoryName name = RepositoryToWrite(context.session, words[0]);
-  context.session.Repositories().Add(name.kind, name.name);
-  const EffectProbe probe(context.session);
-  std::vector<RepositoryChanges> changes{{name, {{words[1], std::nullopt, values}}, {}, false, {}}};
-  ApplyAndSave(changes);
-  probe.Report(context.out);
+  Show(context, SetSetting(context.session, words[0], words[1], values));
 }
 
 // reset REPOSITORY [KEY] | reset --all
@@ -124,7 +112,7 @@ void Reset(CommandContext& context, const std::vector<std::string>& words) {
     context.out << "nothing to reset: every key holds its default\n";
     return;
   }
-  ApplyReporting(context.session, plan, "reset " + Counted(KeyCount(plan), "key", "keys") + " to the default", context.out);
+  Show(context, ApplySettings(context.session, Action::ResetSettings, std::move(plan)));
 }
 
 // export FILE [REPOSITORY...]
@@ -154,7 +142,7 @@ void Import(CommandContext& context, const std::vector<std::string>& words) {
     PrintPlan(plan, context.out);
     return;
   }
-  ApplyReporting(context.session, plan, "imported " + count + " from " + words[0], context.out);
+  Show(context, ApplySettings(context.session, Action::ImportProfile, std::move(plan), words[0]));
 }
 
 std::string When(long long seconds) {
@@ -205,7 +193,7 @@ void Recover(CommandContext& context, const std::vector<std::string>& words) {
     PrintDifference(difference, context.out);
     return;
   }
-  RestoreReporting(session, words[0], words[1], context.out);
+  Show(context, RestoreCopy(session, words[0], words[1]));
 }
 
 }  // namespace

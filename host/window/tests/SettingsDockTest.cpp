@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -143,7 +144,7 @@ class SettingsDockTest : public QObject {
     const QString profile = QString::fromStdString(settings_->Path()) + "/profile.zrkprofile";
     Dock().SetFileChooser([&](bool) { return profile; });
     Dock().Export();
-    QVERIFY(window_->Log().Text().contains("exported 1 key of 1 repository to " + profile));
+    QCOMPARE(window_->statusBar()->currentMessage(), "exported 1 key of 1 repository to " + profile);
     Press("ZRKTPSShowNamesHdr");
     QVERIFY(!Button("ZRKTPSShowNamesHdr")->isChecked());
 
