@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 
@@ -334,6 +335,32 @@ TEST_F(SettingsCommandsTest, RecoverListsTheCopiesKeptAsideAndRestoresOneAsANewS
   ASSERT_EQ(errors.size(), 2u) << back.err;
   EXPECT_EQ(errors[0], "zrkframe: cannot read the copy: " + file + ".corrupt-2: a FIFO, not a regular file");
   EXPECT_EQ(errors[1], "zrkframe: no copy '9' of 'ZRKTPSCheckHdr' (recover ZRKTPSCheckHdr lists them)");
+}
+
+// --json gives the effects of the settings actions as it gives a click's: every key old -> now,
+// the save, the headers that followed, and what a user should know besides.
+TEST_F(SettingsCommandsTest, TheSettingsActionsAnswerEffectsInJson) {
+  const ProcessResult result =
+      RunZrkframe(In(settings_, {"--json", "-c",
+                                 "check ZRKTPSOnHdr Shared 1; check ZRKTPSOffHdr Shared 0; check ZRKTPSNamesHdr "
+                                 "ShowNames 1; set ZRKTPSCheckHdr ShowNames 0; reset ZRKTPSCheckHdr"}));
+  ASSERT_EQ(result.exitStatus, 0) << result.err;
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 5u) << result.out;
+  const nlohmann::json set = nlohmann::json::parse(lines[3]);
+  EXPECT_EQ(set["effects"][0]["action"], "set");
+  const nlohmann::json reset = nlohmann::json::parse(lines[4]);
+  EXPECT_EQ(reset["command"], "reset ZRKTPSCheckHdr");
+  EXPECT_EQ(reset["ok"], true);
+  const nlohmann::json& effect = reset["effects"].at(0);
+  EXPECT_EQ(effect["action"], "reset");
+  const nlohmann::json& repository = effect["repositories"].at(0);
+  EXPECT_EQ(repository["name"], "ZRKTPSCheckHdr");
+  EXPECT_EQ(repository["saved"], true);
+  EXPECT_EQ(repository["keys"], nlohmann::json::parse(R"([{"key": "ShowNames", "before": [0], "now": [1]}])"));
+  EXPECT_EQ(effect["headers_changed"].at(0)["id"], "ZRKTPSNamesHdr");
+  EXPECT_EQ(effect["headers_changed"].at(0)["now"]["text"], "checked");
+  EXPECT_FALSE(effect.contains("notes")) << "the headers of Shared disagree, but nothing is stored to remove";
 }
 
 }  // namespace
