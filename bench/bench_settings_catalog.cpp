@@ -6,8 +6,11 @@
 //
 // ResetEverything: a reset of every key to the headers' default (what to change, the changes made
 // at once, one modification that every header reads, the save), held against one save of that
-// repository with the notifications of one write, which every header reads as well; "ratio" is
-// held against 2. "planning_us" is the part that finds what to change (the catalog above).
+// repository with the same changes and their notifications, made straight through the
+// repository ("ratio", held against 2): what the reset adds is finding what to change
+// ("planning_us", the catalog above). "ratio_to_one_key" holds it against a save after a write of
+// one key, whose notification every header reads too: the repository's writes of 10,000 keys are
+// most of the difference.
 //
 // Both in the same iteration, in turn in each order.
 #include "BenchSupport.h"
@@ -92,22 +95,30 @@ void ResetEverything(benchmark::State& state) {
   const int keys = static_cast<int>(state.range(0));
   const std::unique_ptr<Scene> scene = SetScene(state, folder, keys);
   if (!scene) return;
-  // Every key away from the headers' default 0, as before each reset.
+  // Every key away from the headers' default 0 before each reset, and the same changes back.
   std::vector<ZRKSettingChange> away;
-  for (int index = 0; index < keys; ++index) away.push_back({BoundKeyOf(index), std::vector<int>{1}});
-  Alternation alternation;
-  Clock::duration reset{};
-  Clock::duration planning{};
-  Clock::duration saveAndNotify{};
-  int round = 0;
-  for (auto _ : state) {
+  std::vector<ZRKSettingChange> back;
+  for (int index = 0; index < keys; ++index) {
+    away.push_back({BoundKeyOf(index), std::vector<int>{1}});
+    back.push_back({BoundKeyOf(index), std::vector<int>{0}});
+  }
+  const auto moveAway = [&] {
     state.PauseTiming();
     scene->repository->ApplyChanges(away);
     scene->repository->SaveRepository(nullptr);
     state.ResumeTiming();
+  };
+  Alternation alternation;
+  Clock::duration reset{};
+  Clock::duration planning{};
+  Clock::duration sameChanges{};
+  Clock::duration oneKey{};
+  int round = 0;
+  for (auto _ : state) {
     bool saved = true;
     alternation.Run(
         [&] {
+          moveAway();
           std::vector<RepositoryChanges> plan;
           const Clock::duration planned = Timed([&] { plan = PlanReset(scene->session, {}); });
           const Clock::duration applied = Timed([&] { ApplyAndSave(plan); });
@@ -116,12 +127,17 @@ void ResetEverything(benchmark::State& state) {
           saved = saved && !plan.empty() && plan.front().saved;
         },
         [&] {
-          const int value = ++round;
-          saveAndNotify += Timed([&] {
-            scene->repository->WriteSetting("Unbound", &value, 1, 0);
+          moveAway();
+          sameChanges += Timed([&] {
+            scene->repository->ApplyChanges(back);
             saved = SUCCEEDED(scene->repository->SaveRepository(nullptr)) && saved;
           });
         });
+    const int value = ++round;
+    oneKey += Timed([&] {
+      scene->repository->WriteSetting("Unbound", &value, 1, 0);
+      saved = SUCCEEDED(scene->repository->SaveRepository(nullptr)) && saved;
+    });
     if (!saved) {
       state.SkipWithError("a save failed");
       return;
@@ -129,8 +145,10 @@ void ResetEverything(benchmark::State& state) {
   }
   state.counters["reset_us"] = PerIteration(state, Microseconds(reset));
   state.counters["planning_us"] = PerIteration(state, Microseconds(planning));
-  state.counters["save_and_notify_us"] = PerIteration(state, Microseconds(saveAndNotify));
-  state.counters["ratio"] = Ratio(reset, saveAndNotify);
+  state.counters["same_changes_saved_us"] = PerIteration(state, Microseconds(sameChanges));
+  state.counters["one_key_saved_us"] = PerIteration(state, Microseconds(oneKey));
+  state.counters["ratio"] = Ratio(reset, sameChanges);
+  state.counters["ratio_to_one_key"] = Ratio(reset, oneKey);
 }
 
 BENCHMARK(ListingWithBoundHeaders)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -69,6 +69,16 @@ QPushButton* AddButton(QHBoxLayout* row, const QString& text, const char* name) 
   return button;
 }
 
+// A tab's page: what it shows above its row of buttons.
+QWidget* Page(QWidget* content, QHBoxLayout* buttons) {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(content);
+  layout->addLayout(buttons);
+  return page;
+}
+
 }  // namespace
 
 SettingsDock::SettingsDock(host::HostSession& session, HeaderToolbar& toolbar, Act act, Say inform, Say fail,
@@ -94,10 +104,6 @@ SettingsDock::SettingsDock(host::HostSession& session, HeaderToolbar& toolbar, A
                             WindowText("Settings.Bytes", "Bytes"), WindowText("Settings.State", "State")});
   copies_->setRootIsDecorated(false);
 
-  auto* keys = new QWidget;
-  auto* keysLayout = new QVBoxLayout(keys);
-  keysLayout->setContentsMargins(0, 0, 0, 0);
-  keysLayout->addWidget(tree_);
   auto* resets = new QHBoxLayout;
   QPushButton* resetKey = AddButton(resets, WindowText("Settings.ResetKey", "Reset key"), "ResetKey");
   QPushButton* resetRepository =
@@ -106,16 +112,11 @@ SettingsDock::SettingsDock(host::HostSession& session, HeaderToolbar& toolbar, A
   resets->addStretch();
   QPushButton* exportProfile = AddButton(resets, WindowText("Settings.ExportButton", "Export..."), "Export");
   QPushButton* importProfile = AddButton(resets, WindowText("Settings.ImportButton", "Import..."), "Import");
-  keysLayout->addLayout(resets);
-
-  auto* kept = new QWidget;
-  auto* keptLayout = new QVBoxLayout(kept);
-  keptLayout->setContentsMargins(0, 0, 0, 0);
-  keptLayout->addWidget(copies_);
   auto* restoreRow = new QHBoxLayout;
   restoreRow->addStretch();
   QPushButton* restore = AddButton(restoreRow, WindowText("Settings.Restore", "Restore..."), "Restore");
-  keptLayout->addLayout(restoreRow);
+  QWidget* keys = Page(tree_, resets);
+  QWidget* kept = Page(copies_, restoreRow);
 
   tabs_->addTab(keys, WindowText("Settings.Keys", "Keys"));
   tabs_->addTab(kept, WindowText("Settings.KeptAside", "Kept aside"));
