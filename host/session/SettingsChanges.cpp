@@ -4,6 +4,8 @@
 
 #include "RepositoryContent.h"
 
+#include "ZRKSettingRepository.h"
+
 namespace zrkframe::host {
 
 namespace {
@@ -32,8 +34,13 @@ std::vector<KeyChange> ChangesFrom(const ZRKSettingEntries& current, const std::
   return made;
 }
 
+std::string ShownKey(const std::string& key) {
+  const bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+  return plain ? key : ZRKSettingRepository::QuoteKey(key);
+}
+
 std::string ChangeText(const RepositoryName& repository, const KeyChange& change) {
-  return std::string(KindName(repository.kind)) + " " + repository.name + " " + change.key + ": " +
+  return std::string(KindName(repository.kind)) + " " + repository.name + " " + ShownKey(change.key) + ": " +
          (change.before ? ValuesText(*change.before) : "unset") + " -> " +
          (change.now ? ValuesText(*change.now) : "removed");
 }

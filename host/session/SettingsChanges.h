@@ -30,6 +30,10 @@ std::optional<KeyChange> ChangeOf(const ZRKSettingEntries& current, const std::s
 // What turns current into the values of changes (ZRKSettingChangesBetween's or any).
 std::vector<KeyChange> ChangesFrom(const ZRKSettingEntries& current, const std::vector<ZRKSettingChange>& changes);
 
+// key as a host shows it: as it stands when it is printable ASCII, else quoted and escaped, so
+// that a key another process stored cannot move a terminal's cursor or hide in the output.
+std::string ShownKey(const std::string& key);
+
 // "settings NAME KEY: OLD -> NEW", NEW "removed" and OLD "unset" where there is none.
 std::string ChangeText(const RepositoryName& repository, const KeyChange& change);
 

@@ -363,5 +363,18 @@ TEST_F(SettingsCommandsTest, TheSettingsActionsAnswerEffectsInJson) {
   EXPECT_FALSE(effect.contains("notes")) << "the headers of Shared disagree, but nothing is stored to remove";
 }
 
+// Keys come from files anyone may have written: one that holds control bytes is shown quoted and
+// escaped, as the file writes it, never as bytes that a terminal would obey.
+TEST_F(SettingsCommandsTest, AKeyWithControlBytesIsShownQuoted) {
+  ASSERT_EQ(::mkdir((settings_.Path() + "/settings").c_str(), 0700), 0);
+  WriteFile(settings_.Path() + "/settings/ZRKTPSCheckHdr.zrkset", "ZRKSettings 1\n\"clear\\x1b[2J\\r\" = 1\n");
+  const ProcessResult listed = Run("settings ZRKTPSCheckHdr");
+  EXPECT_THAT(Lines(listed.out), Contains("  \"clear\\x1B[2J\\r\" = 1")) << listed.out;
+  EXPECT_EQ(listed.out.find('\x1b'), std::string::npos);
+  const ProcessResult reset = Run("reset ZRKTPSCheckHdr");
+  EXPECT_THAT(Lines(reset.out), Contains("  setting removed: ZRKTPSCheckHdr \"clear\\x1B[2J\\r\"")) << reset.out;
+  EXPECT_EQ(reset.out.find('\x1b'), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zrkframe::host::testing

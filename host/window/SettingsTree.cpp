@@ -5,6 +5,7 @@
 
 #include "HeaderDescription.h"
 #include "RepositoryContent.h"
+#include "SettingsChanges.h"
 #include "WindowTexts.h"
 #include "ZRKCommandHeader.h"
 
@@ -33,7 +34,7 @@ void Mark(QTreeWidgetItem* item, const SettingsItem& what) {
 void AddKey(QTreeWidgetItem* parent, const host::RepositoryName& repository, const host::SettingEntry& entry) {
   auto* item = new QTreeWidgetItem(parent);
   Mark(item, {SettingsItem::Kind::Key, repository, entry.key, {}});
-  item->setText(SettingsTree::KeyColumn, FromUtf8(entry.key));
+  item->setText(SettingsTree::KeyColumn, FromUtf8(host::ShownKey(entry.key)));
   item->setText(SettingsTree::ValueColumn, entry.stored ? FromUtf8(host::ValuesText(*entry.stored))
                                                         : WindowText("Settings.NotStored", "(not stored)"));
   if (entry.defaultValue) {

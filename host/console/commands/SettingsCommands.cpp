@@ -55,7 +55,7 @@ void PrintCatalog(const HostSession& session, const std::vector<RepositoryEntry>
                                              [](const SettingEntry& entry) { return entry.stored.has_value(); });
     if (!storesSomething) out << "  nothing stored\n";
     for (const SettingEntry& entry : repository.keys) {
-      out << "  " << entry.key;
+      out << "  " << ShownKey(entry.key);
       if (entry.stored) {
         out << " =";
         for (const int value : *entry.stored) out << ' ' << value;

@@ -20,6 +20,7 @@
 #include "ZRKString.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,9 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
   // Whether name may name a repository of either kind (1 to 128 letters, digits, '_', '-' or '.',
   // not starting with '.'): a host listing the files of the settings folder opens no other.
   static bool IsValidName(const char* name);
+  // key as the repository's file writes it: quoted, with every byte that is not printable ASCII
+  // escaped; a host shows a key so when it could hold control bytes.
+  static std::string QuoteKey(std::string_view key);
 
   ZRKMetaClass* GetMetaObject() const override;
   static ZRKMetaClass* MetaObject();

@@ -5,6 +5,7 @@
 #include "settings/RepositoryRegistry.h"
 #include "settings/RepositoryStores.h"
 #include "settings/store/RepositoryName.h"
+#include "settings/store/SettingsText.h"
 
 ZRK_FRAME_CLASS_IDENTITY(ZRKSettingRepository, ZRKEventSubscriber)
 
@@ -24,6 +25,8 @@ ZRKCallbackEvent ZRKSettingRepository::Repository_Modified() {
 bool ZRKSettingRepository::IsValidName(const char* name) {
   return name != nullptr && zrkframe::IsValidRepositoryName(name);
 }
+
+std::string ZRKSettingRepository::QuoteKey(std::string_view key) { return zrkframe::QuoteSettingKey(key); }
 
 ZRKSettingRepository::ZRKSettingRepository(Store* store) : store_(store) {
   store_->Attach(this, Repository_Modified());
