@@ -1,6 +1,8 @@
 #include "SettingsRecovery.h"
 
 #include "SessionError.h"
+
+#include <ctime>
 #include "SettingsCatalog.h"
 
 namespace zrkframe::host {
@@ -28,6 +30,14 @@ ZRKSettingEntries StoredEntries(const RepositoryName& name) {
 }
 
 }  // namespace
+
+std::string ModifiedText(const ZRKKeptAsideCopy& copy) {
+  const std::time_t time = static_cast<std::time_t>(copy.modifiedSeconds);
+  std::tm parts{};
+  char text[32] = "";
+  if (gmtime_r(&time, &parts)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &parts);
+  return text;
+}
 
 std::string CopyLabel(const ZRKKeptAsideCopy& copy) {
   return (copy.replaced ? "r" : "") + std::to_string(copy.number);

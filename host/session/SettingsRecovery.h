@@ -33,6 +33,9 @@ struct CopyDifference {
 // Throws SessionError for a repository without such a copy, or a copy that cannot be read.
 CopyDifference CompareKeptAside(HostSession& session, const std::string& name, const std::string& copy);
 
+// "2026-12-31 18:04:38 UTC": when a copy was last modified, as hosts show it.
+std::string ModifiedText(const ZRKKeptAsideCopy& copy);
+
 // "3" for .corrupt-3, "r2" for .replaced-2: how a user names a copy.
 std::string CopyLabel(const ZRKKeptAsideCopy& copy);
 

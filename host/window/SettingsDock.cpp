@@ -11,7 +11,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <ctime>
 
 #include "HeaderToolbar.h"
 #include "HostSession.h"
@@ -52,14 +51,6 @@ QString ChooseWithDialog(QWidget* parent, bool save) {
   const QString filter = WindowText("Settings.ProfileFilter", "Settings profiles (*.zrkprofile);;All files (*)");
   return save ? QFileDialog::getSaveFileName(parent, WindowText("Settings.Export", "Export settings"), {}, filter)
               : QFileDialog::getOpenFileName(parent, WindowText("Settings.Import", "Import settings"), {}, filter);
-}
-
-QString When(long long seconds) {
-  const std::time_t time = static_cast<std::time_t>(seconds);
-  std::tm parts{};
-  char text[32] = "";
-  if (gmtime_r(&time, &parts)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &parts);
-  return QString::fromLatin1(text);
 }
 
 QPushButton* AddButton(QHBoxLayout* row, const QString& text, const char* name) {
@@ -151,7 +142,7 @@ void SettingsDock::ShowCopies() {
     for (const ZRKKeptAsideCopy& copy : repository.copies) {
       auto* item = new QTreeWidgetItem(copies_);
       item->setText(0, FromUtf8(session_.ShownPath(copy.path)));
-      item->setText(1, When(copy.modifiedSeconds));
+      item->setText(1, FromUtf8(host::ModifiedText(copy)));
       item->setText(2, QString::number(copy.size));
       item->setText(3, copy.usable ? (copy.parses ? WindowText("Settings.Parses", "parses")
                                                   : WindowText("Settings.Damaged", "damaged, /p1", FromUtf8(copy.problem)))

@@ -2,7 +2,6 @@
 // to each key and their defaults; writing a key, resetting to the defaults, a profile to a file
 // and back, and the copies of damaged files kept aside.
 #include <algorithm>
-#include <ctime>
 
 #include "CommandArguments.h"
 #include "ConsoleCommand.h"
@@ -145,14 +144,6 @@ void Import(CommandContext& context, const std::vector<std::string>& words) {
   Show(context, ApplySettings(context.session, Action::ImportProfile, std::move(plan), words[0]));
 }
 
-std::string When(long long seconds) {
-  const std::time_t time = static_cast<std::time_t>(seconds);
-  std::tm parts{};
-  char text[32] = "";
-  if (gmtime_r(&time, &parts)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &parts);
-  return text;
-}
-
 std::string CopyState(const ZRKKeptAsideCopy& copy) {
   if (!copy.usable) return "unusable: " + copy.problem;
   if (copy.parses) return "parses";
@@ -165,7 +156,7 @@ void PrintCopies(const HostSession& session, const std::vector<RepositoryCopies>
     out << KindName(repository.name.kind) << ' ' << repository.name.name << '\n';
     TextTable table({"copy", "path", "when", "bytes", "state"});
     for (const ZRKKeptAsideCopy& copy : repository.copies) {
-      table.AddRow({CopyLabel(copy), session.ShownPath(copy.path), When(copy.modifiedSeconds),
+      table.AddRow({CopyLabel(copy), session.ShownPath(copy.path), ModifiedText(copy),
                     std::to_string(copy.size), CopyState(copy)});
     }
     table.Print(out);

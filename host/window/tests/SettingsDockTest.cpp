@@ -2,6 +2,8 @@
 // clicks and other processes' saves, narrows to a search, flashes the button of a bound header,
 // and shows what a reset or an import changes before it asks and does it.
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -10,6 +12,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "HeaderToolbar.h"
 #include "HostSession.h"
@@ -62,6 +66,47 @@ class SettingsDockTest : public QObject {
   void init() {
     settings_ = std::make_unique<zrksupport::TemporaryFolder>("zrkframe-settings-dock");
     QVERIFY2(!settings_->Path().empty(), settings_->Failure().c_str());
+    Open();
+  }
+  void cleanup() {
+    window_.reset();
+    session_.reset();
+    settings_.reset();
+  }
+
+  void aRestoreOfACopyKeptAsideAsksFirstAndTheBoundButtonFollows() {
+    window_.reset();
+    session_.reset();
+    const std::string file = settings_->Path() + "/settings/ZRKTPSCheckHdr.zrkset";
+    QVERIFY(QDir().mkpath(QString::fromStdString(settings_->Path() + "/settings")));
+    QFile damaged(QString::fromStdString(file));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("ZRKSettings 1\n\"ShowNames\" = 1\n\"Broken = 1\n");
+    damaged.close();
+    QCOMPARE(::mkfifo((file + ".corrupt-2").c_str(), 0600), 0);
+    Open();  // the store keeps the damaged file aside as FILE.corrupt-1 and starts empty
+    QVERIFY(window_->RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 0"));
+    QTreeWidget& copies = Dock().Copies();
+    QCOMPARE(copies.topLevelItemCount(), 2);
+    QVERIFY(copies.topLevelItem(1)->isDisabled());
+    QVERIFY(copies.topLevelItem(1)->text(3).startsWith("unusable: a FIFO"));
+
+    copies.setCurrentItem(copies.topLevelItem(0));
+    answer_ = false;
+    QVERIFY(!Dock().RestoreSelectedCopy());
+    QCOMPARE(details_, QStringLiteral("settings ZRKTPSCheckHdr ShowNames: unset -> 1\n"
+                                      "left out, line 3: key not closed by '\"'\n"));
+    QVERIFY(!Button("ZRKTPSShowNamesHdr")->isChecked());
+    answer_ = true;
+    QVERIFY(Dock().RestoreSelectedCopy());
+    QVERIFY(Button("ZRKTPSShowNamesHdr")->isChecked());
+    QCOMPARE(copies.topLevelItemCount(), 3);
+    QVERIFY(copies.topLevelItem(2)->text(0).endsWith(".replaced-1"));
+    QVERIFY(window_->Log().Text().contains("the state it replaced is kept in"));
+  }
+
+ private:
+  void Open() {
     session_ = std::make_unique<host::HostSession>(settings_->Path());
     window_ = std::make_unique<MainWindow>(*session_);
     window_->show();
@@ -75,11 +120,8 @@ class SettingsDockTest : public QObject {
     question_.clear();
     details_.clear();
   }
-  void cleanup() {
-    window_.reset();
-    session_.reset();
-    settings_.reset();
-  }
+
+ private slots:
 
   void theDockShowsAClicksNewValueAndTheBoundHeaderBesideIt() {
     QVERIFY(window_->RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 0"));
