@@ -12,9 +12,8 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
-#include <map>
 #include <string_view>
-#include <unordered_map>
+#include <iterator>
 
 namespace zrkframe::host {
 
@@ -52,84 +51,75 @@ void DecideDefault(SettingEntry& entry) {
 
 bool ByKey(const SettingEntry& entry, std::string_view key) { return entry.key < key; }
 
-Kind KindOf(const ZRKSettingBinding& binding) { return binding.preferences ? Kind::Preferences : Kind::Settings; }
-
-bool SameRepository(const ZRKSettingBinding* a, const ZRKSettingBinding* b) {
-  return a && a->preferences == b->preferences && a->repository == b->repository;
+BoundHeaderEntry EntryOf(const ZRKBoundHeader& bound) {
+  const ZRKSettingBinding& binding = *bound.binding;
+  return {bound.header, binding.defaultValue, binding.followsChanges, binding.perWorkbench};
 }
 
-// One repository of the catalog while the bindings are sorted in: each binding finds its stored
-// key by one hash lookup, so that a catalog of many keys and many bound headers costs little more
-// per key than listing the keys.
-class RepositoryBuilder {
- public:
-  explicit RepositoryBuilder(const RepositoryName& name) : entry_{name, {}, false, {}} {
-    ZRKSettingEntries stored;
-    WithRepository(name, [&](auto* opened) {
-      if (!opened) return;
-      entry_.opened = true;
-      entry_.filePath = opened->GetFilePath();
-      stored = opened->Entries();
+void AddHeaders(const std::vector<ZRKBoundHeader>& bound, SettingEntry& entry) {
+  entry.headers.reserve(entry.headers.size() + bound.size());
+  for (const ZRKBoundHeader& header : bound) entry.headers.push_back(EntryOf(header));
+}
+
+// The keys the per-workbench headers read now are inserted one by one (they are few), and each
+// key takes the per-workbench headers that read it in some workbench.
+void AddPerWorkbench(const std::vector<ZRKBoundHeader>& perWorkbench, std::vector<SettingEntry>& keys) {
+  if (perWorkbench.empty()) return;
+  for (const ZRKBoundHeader& bound : perWorkbench) {
+    const std::optional<std::string> key = bound.binding->EffectiveKey();
+    if (!key) continue;
+    const auto at = std::lower_bound(keys.begin(), keys.end(), *key, ByKey);
+    if (at == keys.end() || at->key != *key) keys.insert(at, {*key, std::nullopt, {}, std::nullopt, false});
+  }
+  for (SettingEntry& entry : keys) {
+    for (const ZRKBoundHeader& bound : perWorkbench)
+      if (bound.binding->Covers(entry.key)) entry.headers.push_back(EntryOf(bound));
+  }
+}
+
+// One repository of the catalog: its stored keys, each with the headers the frame's header list
+// has bound to it, looked up once, so that a catalog of many keys with their headers costs little
+// more per key than listing the keys; then the keys headers read that hold nothing.
+RepositoryEntry ReadEntry(const RepositoryName& name) {
+  RepositoryEntry repository{name, {}, false, {}};
+  const ZRKRepositoryBindings* bindings =
+      ZRKSettingBindings::Of(name.kind == Kind::Preferences, name.name);
+  std::vector<SettingEntry>& keys = repository.keys;
+  std::size_t boundKeys = 0;
+  WithRepository(name, [&](auto* opened) {
+    if (!opened) return;
+    repository.opened = true;
+    repository.filePath = opened->GetFilePath();
+    // Each key read in place, into its entry, with the headers bound to it.
+    opened->ForEachEntry([&](const std::string& key, const std::vector<int>& values) {
+      keys.push_back({key, values, {}, std::nullopt, false});
+      if (const std::vector<ZRKBoundHeader>* bound = bindings ? bindings->BoundTo(key) : nullptr) {
+        AddHeaders(*bound, keys.back());
+        ++boundKeys;
+      }
     });
-    entry_.keys.reserve(stored.size());
-    for (auto& [key, values] : stored) entry_.keys.push_back({std::move(key), std::move(values), {}, std::nullopt, false});
-    // Views of the keys' own strings, which stay in place until Finish.
-    slots_.reserve(entry_.keys.size());
-    for (std::size_t slot = 0; slot < entry_.keys.size(); ++slot) slots_.emplace(entry_.keys[slot].key, slot);
+  });
+  if (!bindings) return repository;
+  if (boundKeys < bindings->KeyCount()) {
+    std::vector<SettingEntry> unstored;
+    for (const std::string_view key : bindings->Keys()) {
+      const auto at = std::lower_bound(keys.begin(), keys.end(), key, ByKey);
+      if (at != keys.end() && at->key == key) continue;
+      unstored.push_back({std::string(key), std::nullopt, {}, std::nullopt, false});
+      AddHeaders(*bindings->BoundTo(key), unstored.back());
+    }
+    std::sort(unstored.begin(), unstored.end(), [](const SettingEntry& a, const SettingEntry& b) { return a.key < b.key; });
+    std::vector<SettingEntry> merged;
+    merged.reserve(keys.size() + unstored.size());
+    std::merge(std::make_move_iterator(keys.begin()), std::make_move_iterator(keys.end()),
+               std::make_move_iterator(unstored.begin()), std::make_move_iterator(unstored.end()),
+               std::back_inserter(merged), [](const SettingEntry& a, const SettingEntry& b) { return a.key < b.key; });
+    keys = std::move(merged);
   }
-
-  void Add(const ZRKSettingBinding& binding, const BoundHeaderEntry& header) {
-    if (binding.perWorkbench) {
-      perWorkbench_.emplace_back(&binding, header);
-      return;
-    }
-    if (const auto slot = slots_.find(binding.key); slot != slots_.end()) {
-      entry_.keys[slot->second].headers.push_back(header);
-    } else {
-      unstored_[binding.key].push_back(header);
-    }
-  }
-
-  RepositoryEntry Finish() {
-    std::vector<SettingEntry>& keys = entry_.keys;
-    slots_.clear();
-    if (!unstored_.empty()) {
-      std::vector<SettingEntry> merged;
-      merged.reserve(keys.size() + unstored_.size());
-      auto unstored = unstored_.begin();
-      for (SettingEntry& stored : keys) {
-        for (; unstored != unstored_.end() && unstored->first < stored.key; ++unstored)
-          merged.push_back({unstored->first, std::nullopt, std::move(unstored->second), std::nullopt, false});
-        merged.push_back(std::move(stored));
-      }
-      for (; unstored != unstored_.end(); ++unstored)
-        merged.push_back({unstored->first, std::nullopt, std::move(unstored->second), std::nullopt, false});
-      keys = std::move(merged);
-    }
-    // Per-workbench headers are few: the keys they read now are inserted one by one, and each
-    // key is matched against them.
-    for (const auto& [binding, header] : perWorkbench_) {
-      const std::optional<std::string> key = binding->EffectiveKey();
-      if (!key) continue;
-      const auto at = std::lower_bound(keys.begin(), keys.end(), *key, ByKey);
-      if (at == keys.end() || at->key != *key) keys.insert(at, {*key, std::nullopt, {}, std::nullopt, false});
-    }
-    if (!perWorkbench_.empty()) {
-      for (SettingEntry& entry : keys) {
-        for (const auto& [binding, header] : perWorkbench_)
-          if (binding->Covers(entry.key)) entry.headers.push_back(header);
-      }
-    }
-    for (SettingEntry& entry : keys) DecideDefault(entry);
-    return std::move(entry_);
-  }
-
- private:
-  RepositoryEntry entry_;
-  std::unordered_map<std::string_view, std::size_t> slots_;
-  std::map<std::string, std::vector<BoundHeaderEntry>, std::less<>> unstored_;
-  std::vector<std::pair<const ZRKSettingBinding*, BoundHeaderEntry>> perWorkbench_;
-};
+  AddPerWorkbench(bindings->PerWorkbench(), keys);
+  for (SettingEntry& entry : keys) DecideDefault(entry);
+  return repository;
+}
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view wanted) {
   return std::search(text.begin(), text.end(), wanted.begin(), wanted.end(), [](char a, char b) {
@@ -159,33 +149,15 @@ std::vector<RepositoryEntry> CatalogSettings(HostSession& session, const std::op
     AddFilesOfFolder(folder + "/settings", Kind::Settings, names);
     AddFilesOfFolder(folder + "/preferences", Kind::Preferences, names);
   }
-  const std::vector<ZRKBoundHeader> bindings = ZRKSettingBindings::List();
-  const ZRKSettingBinding* previous = nullptr;
-  for (const ZRKBoundHeader& bound : bindings) {
-    // Headers come in runs bound to one repository: each run is looked up once.
-    if (!SameRepository(previous, bound.binding)) names.insert({KindOf(*bound.binding), bound.binding->repository});
-    previous = bound.binding;
-  }
+  for (const ZRKBoundRepository& bound : ZRKSettingBindings::Repositories())
+    names.insert({bound.preferences ? Kind::Preferences : Kind::Settings, bound.name});
 
-  std::map<std::pair<Kind, std::string>, RepositoryBuilder, std::less<>> builders;
+  std::vector<RepositoryEntry> catalog;
   for (const auto& [kind, name] : names) {
     if (only && name != *only) continue;
     known.Add(kind, name);
-    builders.emplace(std::pair(kind, name), RepositoryName{kind, name});
+    catalog.push_back(ReadEntry({kind, name}));
   }
-  previous = nullptr;
-  RepositoryBuilder* builder = nullptr;
-  for (const ZRKBoundHeader& bound : bindings) {
-    const ZRKSettingBinding& binding = *bound.binding;
-    if (!SameRepository(previous, &binding)) {
-      const auto found = builders.find(std::pair(KindOf(binding), binding.repository));
-      builder = found == builders.end() ? nullptr : &found->second;
-    }
-    previous = &binding;
-    if (builder) builder->Add(binding, {bound.header, binding.defaultValue, binding.followsChanges, binding.perWorkbench});
-  }
-  std::vector<RepositoryEntry> catalog;
-  for (auto& [name, builder] : builders) catalog.push_back(builder.Finish());
   return catalog;
 }
 

@@ -80,8 +80,25 @@ TEST_P(SettingBindingTest, TheHeaderDeclaresWhatItReadsAndTheFrameListsIt) {
   EXPECT_TRUE(binding.Covers(GetParam().effectiveKey));
   EXPECT_EQ(ShowsChecked(*header), expected.defaultValue != 0) << "nothing stored: the default shows";
 
+  // The header list keeps the binding by repository and key as well.
+  const ZRKRepositoryBindings* indexed = ZRKSettingBindings::Of(expected.preferences, expected.repository);
+  ASSERT_NE(indexed, nullptr);
+  const std::vector<ZRKBoundHeader>* byKey = indexed->BoundTo(expected.key);
+  const std::vector<ZRKBoundHeader>& found = expected.perWorkbench ? indexed->PerWorkbench() : *byKey;
+  if (expected.perWorkbench) {
+    EXPECT_EQ(byKey, nullptr);
+  } else {
+    ASSERT_NE(byKey, nullptr);
+  }
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found.front().header, header);
+  EXPECT_EQ(indexed->KeyCount(), expected.perWorkbench ? 0u : 1u);
+  ASSERT_EQ(ZRKSettingBindings::Repositories().size(), 1u);
+  EXPECT_EQ(ZRKSettingBindings::Repositories().front().name, expected.repository);
+
   delete header;
   EXPECT_TRUE(ZRKSettingBindings::List().empty()) << "the binding goes with its header";
+  EXPECT_EQ(ZRKSettingBindings::Of(expected.preferences, expected.repository), nullptr);
 }
 
 // With nothing stored, a header that follows its repository reads it again at every
@@ -144,6 +161,18 @@ TEST_F(DeclaredBindingTest, AHeaderLeftUnboundDeclaresNothingAndClonesDeclareWha
   std::vector<std::string> listed;
   for (const ZRKBoundHeader& bound : ZRKSettingBindings::List()) listed.push_back(bound.header->GetID().str());
   EXPECT_EQ(listed, (std::vector<std::string>{"Keep", "Pref", "Browser"}));
+  const std::vector<ZRKBoundHeader>* names = ZRKSettingBindings::Of(false, "ZRKTPSCheckHdr")->BoundTo("Names");
+  ASSERT_NE(names, nullptr);
+  ASSERT_EQ(names->size(), 1u);
+  EXPECT_EQ(names->front().header, browser);
+
+  // A second header on the same key stands after the first; a header that goes leaves the other.
+  auto* second = new ZRKTPSBrowserCheckHeader("Second", "Names", 0, 0);
+  ASSERT_EQ(names->size(), 2u);
+  EXPECT_EQ((*names)[1].header, second);
+  delete browser;
+  ASSERT_EQ(ZRKSettingBindings::Of(false, "ZRKTPSCheckHdr")->BoundTo("Names")->size(), 1u);
+  EXPECT_EQ(ZRKSettingBindings::Of(false, "ZRKTPSCheckHdr")->BoundTo("Names")->front().header, second);
 }
 
 }  // namespace

@@ -134,7 +134,9 @@ ZRKCommandHeader* ZRKCommandHeader::Clone() { return new ZRKCommandHeader(this);
 void ZRKCommandHeader::DeclareSettingBinding(const ZRKSettingBinding& binding) {
   // A header without its binding still works; only the listing of its key misses it.
   try {
-    state_->binding = std::make_unique<ZRKSettingBinding>(binding);
+    auto declared = std::make_unique<ZRKSettingBinding>(binding);
+    if (zrkframe::HeaderList* list = state_->listEntry.list) list->Bind(state_->listEntry, declared.get());
+    state_->binding = std::move(declared);
   } catch (const std::bad_alloc&) {
     ZRKSysLogError("ZRKCommandHeader: out of memory for the setting binding of a header\n");
   }

@@ -10,6 +10,7 @@
 // .tmp.<pid>, .corrupt-<n>) ends otherwise, so no repository name can reach one of them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -58,6 +59,9 @@ class RepositoryCore {
   const ZRKString& Name() const { return name_; }
   std::string FilePath() const { return store_->Path(); }
   std::vector<std::pair<std::string, std::vector<int>>> Entries() const;
+  void ForEachEntry(const std::function<void(const std::string& key, const std::vector<int>& values)>& visit) const {
+    for (const auto& [key, values] : store_->Values()) visit(key, values);
+  }
   int FailedSaves() const { return failedSaves_; }
   const std::string& LastSaveFailure() const { return lastSaveFailure_; }
   bool HasUnsavedChanges() const { return store_->HasUnsavedChanges(); }

@@ -66,6 +66,11 @@ std::vector<std::pair<std::string, std::vector<int>>> ZRKSettingRepository::Entr
   return store_->Entries();
 }
 
+void ZRKSettingRepository::ForEachEntry(
+    const std::function<void(const std::string& key, const std::vector<int>& values)>& visit) const {
+  store_->ForEachEntry(visit);
+}
+
 int ZRKSettingRepository::FailedSaves() const { return store_->FailedSaves(); }
 
 std::string ZRKSettingRepository::LastSaveFailure() const { return store_->LastSaveFailure(); }

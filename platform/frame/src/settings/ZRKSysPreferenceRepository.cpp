@@ -47,6 +47,11 @@ std::vector<std::pair<std::string, std::vector<int>>> ZRKSysPreferenceRepository
   return store_->Entries();
 }
 
+void ZRKSysPreferenceRepository::ForEachEntry(
+    const std::function<void(const std::string& key, const std::vector<int>& values)>& visit) const {
+  store_->ForEachEntry(visit);
+}
+
 int ZRKSysPreferenceRepository::FailedSaves() const { return store_->FailedSaves(); }
 
 std::string ZRKSysPreferenceRepository::LastSaveFailure() const { return store_->LastSaveFailure(); }
