@@ -1,16 +1,14 @@
 #include "ZRKSettingBinding.h"
 
 #include "ZRKCommandHeader.h"
-#include "ZRKFrmContext.h"
-#include "frame/FrameInternals.h"
+#include "headers/HeaderContext.h"
 #include "headers/HeaderList.h"
 
 std::optional<std::string> ZRKSettingBinding::EffectiveKey() const {
   if (!perWorkbench) return key;
-  const ZRKFrmContext* context = ZRKFrmContext::GetContext();
-  if (!context) return std::nullopt;
-  const ZRKString workbench = context->GetWorkbenchName();
-  return key + "_" + workbench.str();
+  const std::optional<std::string> workbench = zrkframe::CurrentWorkbenchName();
+  if (!workbench) return std::nullopt;
+  return key + "_" + *workbench;
 }
 
 bool ZRKSettingBinding::Covers(const std::string& storedKey) const {
