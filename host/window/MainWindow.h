@@ -29,6 +29,7 @@ namespace zrkframe::window {
 
 class AnnotationBrowser;
 class ConsoleDock;
+class DesktopShell;
 class FrameMenus;
 class HeaderStateFollower;
 class HeaderToolbar;
@@ -74,6 +75,7 @@ class MainWindow : public QMainWindow {
   LogDock& Log() const { return *log_; }
   FrameMenus& Menus() const { return *menus_; }
   SettingsDock& Settings() const { return *settings_; }
+  DesktopShell& Desktop() const { return *desktop_; }
 
  private:
   static void WaitForLock(std::chrono::microseconds most, void* window);
@@ -92,6 +94,7 @@ class MainWindow : public QMainWindow {
   SettingsDock* settings_;
   FrameMenus* menus_;
   ViewerPanel* viewer_;
+  DesktopShell* desktop_ = nullptr;
   HeaderStateFollower* follower_ = nullptr;  // one reference
   QPointer<QMenu> openMenu_;
   bool busy_ = false;

@@ -101,17 +101,30 @@ SettingsDock::SettingsDock(host::HostSession& session, HeaderToolbar& toolbar, A
       AddButton(resets, WindowText("Settings.ResetRepository", "Reset repository"), "ResetRepository");
   QPushButton* resetAll = AddButton(resets, WindowText("Settings.ResetAll", "Reset all"), "ResetAll");
   resets->addStretch();
-  QPushButton* exportProfile = AddButton(resets, WindowText("Settings.ExportButton", "Export..."), "Export");
-  QPushButton* importProfile = AddButton(resets, WindowText("Settings.ImportButton", "Import..."), "Import");
+  // The profile's buttons on a row of their own: the dock stays as narrow as the log beside it.
+  auto* profile = new QHBoxLayout;
+  profile->addStretch();
+  QPushButton* exportProfile = AddButton(profile, WindowText("Settings.ExportButton", "Export..."), "Export");
+  QPushButton* importProfile = AddButton(profile, WindowText("Settings.ImportButton", "Import..."), "Import");
   auto* restoreRow = new QHBoxLayout;
   restoreRow->addStretch();
   QPushButton* restore = AddButton(restoreRow, WindowText("Settings.Restore", "Restore..."), "Restore");
   QWidget* keys = Page(tree_, resets);
+  static_cast<QVBoxLayout*>(keys->layout())->addLayout(profile);
   QWidget* kept = Page(copies_, restoreRow);
+  keys->setAccessibleName(WindowText("Settings.Keys", "Keys"));
+  kept->setAccessibleName(WindowText("Settings.KeptAside", "Kept aside"));
+  tree_->setAccessibleName(WindowText("Settings.TreeName", "Settings and the headers bound to them"));
+  copies_->setAccessibleName(WindowText("Settings.CopiesName", "Copies kept aside"));
+  search_->setAccessibleName(WindowText("Settings.SearchName", "Search the settings"));
 
+  tabs_->setAccessibleName(WindowText("Settings.TabsName", "Keys and copies kept aside"));
+  if (auto* pages = tabs_->findChild<QWidget*>(QStringLiteral("qt_tabwidget_stackedwidget")))
+    pages->setAccessibleName(WindowText("Settings.PagesName", "Settings pages"));
   tabs_->addTab(keys, WindowText("Settings.Keys", "Keys"));
   tabs_->addTab(kept, WindowText("Settings.KeptAside", "Kept aside"));
   auto* content = new QWidget;
+  content->setAccessibleName(WindowText("Settings.Title", "Settings"));
   auto* layout = new QVBoxLayout(content);
   layout->addWidget(search_);
   layout->addWidget(tabs_);

@@ -14,7 +14,7 @@ struct WindowOptions {
   std::string menuObject;                     // --menu OBJECT
   std::string pressedHeader;                  // --press ID
   std::string raisedDock;                     // --dock NAME
-  bool help = false;
+  std::string paletteQuery;                   // --palette TEXT
 };
 
 // Throws std::invalid_argument naming the first thing that is wrong.

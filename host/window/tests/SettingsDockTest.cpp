@@ -84,8 +84,10 @@ class SettingsDockTest : public QObject {
     damaged.write("ZRKSettings 1\n\"ShowNames\" = 1\n\"Broken = 1\n");
     damaged.close();
     QCOMPARE(::mkfifo((file + ".corrupt-2").c_str(), 0600), 0);
-    Open();  // the store keeps the damaged file aside as FILE.corrupt-1 and starts empty
+    Open();
     QVERIFY(window_->RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 0"));
+    // The store keeps the damaged file aside as FILE.corrupt-1 at the first save of a change.
+    QVERIFY(window_->RunConsoleLine("set ZRKTPSCheckHdr Other 2"));
     QTreeWidget& copies = Dock().Copies();
     QCOMPARE(copies.topLevelItemCount(), 2);
     QVERIFY(copies.topLevelItem(1)->isDisabled());
@@ -94,7 +96,8 @@ class SettingsDockTest : public QObject {
     copies.setCurrentItem(copies.topLevelItem(0));
     answer_ = false;
     QVERIFY(!Dock().RestoreSelectedCopy());
-    QCOMPARE(details_, QStringLiteral("settings ZRKTPSCheckHdr ShowNames: unset -> 1\n"
+    QCOMPARE(details_, QStringLiteral("settings ZRKTPSCheckHdr Other: 2 -> removed\n"
+                                      "settings ZRKTPSCheckHdr ShowNames: unset -> 1\n"
                                       "left out, line 3: key not closed by '\"'\n"));
     QVERIFY(!Button("ZRKTPSShowNamesHdr")->isChecked());
     answer_ = true;

@@ -113,5 +113,8 @@ ZRKProfileReadResult ZRKSettingsProfile::Read(const std::string& path) {
 }
 
 bool ZRKSettingsProfile::Write(const std::string& path, const std::string& text, std::string* error) {
-  return zrkframe::WriteFileAtomically(path, text, error);
+  // A profile whose folder could not be synced is written all the same: only a power loss now
+  // could take it back.
+  const zrkframe::Replacement written = zrkframe::WriteFileAtomically(path, text, error);
+  return written == zrkframe::Replacement::Done || written == zrkframe::Replacement::DoneFolderNotSynced;
 }

@@ -66,7 +66,10 @@ class ModificationCounter : public ZRKEventSubscriber {
 TEST_F(KeptAsideCopiesTest, ACorruptFileTheStoreKeptAsideIsListedAndItsIntactLinesComeBack) {
   const std::string damaged = "ZRKSettings 1\n\"ShowNames\" = 1\n\"broken = \n\"Other\" = 2 3\n";
   WriteFileBytes(File(), damaged);
-  Repository();  // the store keeps the damaged file aside as it loads
+  // The store keeps the damaged file aside at the first save of a change.
+  const int value = 1;
+  Repository().WriteSetting("New", &value, 1, 0);
+  ASSERT_EQ(Repository().SaveRepository(nullptr), S_OK);
   const std::vector<ZRKKeptAsideCopy> copies = ZRKKeptAsideCopies::List(File());
   ASSERT_EQ(copies.size(), 1u);
   const ZRKKeptAsideCopy& copy = copies.front();
