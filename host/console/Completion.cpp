@@ -22,7 +22,10 @@ std::optional<Argument> ArgumentOf(const std::string& command, std::size_t index
   if ((command == "click" || command == "headers") && index == 1) return Argument{NameKind::Header};
   if (command == "clip") return index == 1 ? Argument{NameKind::Header} : Argument{NameKind::Object, true};
   if (command == "menu" || command == "select") return Argument{NameKind::Object, true};
-  if (command == "settings" && index == 1) return Argument{NameKind::Repository};
+  if ((command == "settings" || command == "recover") && index == 1) return Argument{NameKind::Repository};
+  if ((command == "set" || command == "reset") && index == 1) return Argument{NameKind::Repository};
+  if ((command == "set" || command == "reset") && index == 2) return Argument{NameKind::SettingKey};
+  if (command == "export" && index >= 2) return Argument{NameKind::Repository};
   if (command == "prefcheck" && index == 2) return Argument{NameKind::Repository};
   if (command == "load" && index == 1) return Argument{NameKind::Module};
   if (command == "mode" && index == 1) return Argument{NameKind::Mode};

@@ -9,7 +9,7 @@
 namespace zrkframe::host {
 
 // The kinds of name a command's words take.
-enum class NameKind { Command, Header, Object, Repository, Module, Mode, OnOff, RecordState };
+enum class NameKind { Command, Header, Object, Repository, SettingKey, Module, Mode, OnOff, RecordState };
 
 // The names of a kind as the session knows them when Tab is pressed.
 using NameSource = std::function<std::vector<std::string>(NameKind)>;
@@ -21,8 +21,8 @@ struct Completion {
 
 // beforeCursor: the line up to the cursor. The word being typed is completed by the kind its
 // command takes at that place: command names first, then header IDs, object names (which may
-// hold blanks, so the rest of the line is one name), repository names, module names, modes and
-// on/off. Names that start with what is typed come first; when none does, names that start with
+// hold blanks, so the rest of the line is one name), repository names, the keys of the known
+// repositories, module names, modes and on/off. Names that start with what is typed come first; when none does, names that start with
 // it ignoring case. No candidates where the command takes no known name.
 Completion Complete(const std::string& beforeCursor, const NameSource& names);
 

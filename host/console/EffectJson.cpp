@@ -27,6 +27,10 @@ const char* ActionName(Action action) {
     case Action::UnloadModule: return "unload";
     case Action::SaveUnsaved: return "save";
     case Action::FollowSaves: return "follow";
+    case Action::SetSetting: return "set";
+    case Action::ResetSettings: return "reset";
+    case Action::ImportProfile: return "import";
+    case Action::RestoreCopy: return "restore";
   }
   return "";
 }
@@ -107,6 +111,8 @@ Json EffectJson(const Effect& effect, const HostSession& session) {
   if (effect.action == Action::Click || effect.action == Action::RunMenuEntry)
     json["command_started"] = effect.commandStarted ? Json(*effect.commandStarted) : Json(nullptr);
   if (effect.madeCurrent) json["current_object"] = *effect.madeCurrent;
+  if (!effect.notes.empty()) json["notes"] = effect.notes;
+  if (effect.keptAside) json["kept_aside"] = session.ShownPath(*effect.keptAside);
   if (effect.action == Action::OpenMenu) json["menu"] = MenuJson(effect.menu);
   if (effect.action == Action::BuildToolbar) json["toolbar"] = ArrayOf(effect.toolbar, HeaderJson);
   if (effect.modes)

@@ -4,6 +4,7 @@
 #include "MenuTree.h"
 #include "RepositoryContent.h"
 #include "ResultCode.h"
+#include "SettingsChanges.h"
 #include "TextTable.h"
 
 namespace zrkframe::host {
@@ -32,9 +33,9 @@ void PrintRepository(const RepositoryEffect& repository, const HostSession& sess
   const std::string& name = repository.repository.name;
   for (const KeyChange& change : repository.keys) {
     if (!change.now) {
-      out << "  " << what << " removed: " << name << ' ' << change.key << '\n';
+      out << "  " << what << " removed: " << name << ' ' << ShownKey(change.key) << '\n';
     } else {
-      out << "  " << what << " written: " << name << ' ' << change.key << " = " << ValuesText(*change.now)
+      out << "  " << what << " written: " << name << ' ' << ShownKey(change.key) << " = " << ValuesText(*change.now)
           << " (was " << (change.before ? ValuesText(*change.before) : "unset") << ")\n";
     }
   }
@@ -94,6 +95,24 @@ void PrintClippingHeader(const Effect& effect, std::ostream& out) {
     out << ", none created (the header for these modes is listed already, or cannot be made)\n";
 }
 
+std::size_t KeysChanged(const Effect& effect) {
+  std::size_t keys = 0;
+  for (const RepositoryEffect& repository : effect.repositories) keys += repository.keys.size();
+  return keys;
+}
+
+// The heading of a reset, an import or a restore, and what the user should know besides.
+void PrintSettingsHeading(const Effect& effect, const HostSession& session, std::ostream& out) {
+  const std::string keys = Counted(KeysChanged(effect), "key", "keys");
+  if (effect.action == Action::ResetSettings) out << "reset " << keys << " to the default\n";
+  if (effect.action == Action::ImportProfile) out << "imported " << keys << " from " << effect.subject << '\n';
+  if (effect.action == Action::RestoreCopy) {
+    out << "restored " << session.ShownPath(effect.subject) << "; the state it replaced is kept in "
+        << session.ShownPath(effect.keptAside.value_or("")) << '\n';
+  }
+  for (const std::string& note : effect.notes) out << "  " << (effect.action == Action::ResetSettings ? "note: " : "") << note << '\n';
+}
+
 void PrintSavedElsewhere(const Effect& effect, const HostSession& session, std::ostream& out) {
   for (const SavedElsewhere& saved : effect.savedElsewhere)
     out << "saved by another process: " << saved.repository.name << " -> " << session.ShownPath(saved.filePath)
@@ -148,6 +167,10 @@ void PrintEffect(const Effect& effect, const HostSession& session, std::ostream&
       return;
     case Action::UnloadModule: out << "unloaded: " << effect.subject << '\n'; return;
     case Action::SaveUnsaved: return;
+    case Action::SetSetting: break;
+    case Action::ResetSettings:
+    case Action::ImportProfile:
+    case Action::RestoreCopy: PrintSettingsHeading(effect, session, out); break;
   }
   PrintChanges(effect, session, out);
 }

@@ -19,6 +19,7 @@ NameSource SessionNameSource(HostSession& session) {
       case NameKind::Header: return HeaderIds(session.Frame());
       case NameKind::Object: return ObjectNames(session.Part());
       case NameKind::Repository: return RepositoryNames(session.Repositories());
+      case NameKind::SettingKey: return SettingKeys(session.Repositories());
       case NameKind::Module: return ModuleNames();
       default: return {};
     }

@@ -36,6 +36,10 @@ enum class Action {
   UnloadModule,
   SaveUnsaved,
   FollowSaves,
+  SetSetting,
+  ResetSettings,
+  ImportProfile,
+  RestoreCopy,
 };
 
 // A header as an effect tells it: enough to name it and show its state without asking it again.
@@ -132,6 +136,10 @@ struct Effect {
   std::string modulePath;
   bool alreadyLoaded = false;
   std::optional<std::string> madeCurrent;  // the object the action made current
+  // What a user should know of what a reset, an import or a restore did beyond the values: keys
+  // whose headers disagree on their default, lines of a copy left out.
+  std::vector<std::string> notes;
+  std::optional<std::string> keptAside;  // where a restore kept the state it replaced
 
   // What changed meanwhile.
   std::vector<std::string> modulesLoaded;

@@ -1,6 +1,7 @@
 #include "HostNames.h"
 
 #include "KnownRepositories.h"
+#include "RepositoryContent.h"
 
 #include "ZRKCommandHeader.h"
 #include "ZRKFrame.h"
@@ -36,6 +37,14 @@ std::vector<std::string> RepositoryNames(const KnownRepositories& repositories) 
     if (std::find(names.begin(), names.end(), repository.name) == names.end()) names.push_back(repository.name);
   }
   return names;
+}
+
+std::vector<std::string> SettingKeys(const KnownRepositories& repositories) {
+  std::set<std::string> keys;
+  for (const RepositoryName& name : repositories.All()) {
+    for (auto& [key, values] : ReadRepository(name).values) keys.insert(key);
+  }
+  return {keys.begin(), keys.end()};
 }
 
 std::vector<std::string> ModuleNames() {

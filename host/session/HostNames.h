@@ -16,6 +16,8 @@ class KnownRepositories;
 std::vector<std::string> HeaderIds(const ZRKFrame& frame);
 std::vector<std::string> ObjectNames(const ZRKSampleAnnotatedPart& part);
 std::vector<std::string> RepositoryNames(const KnownRepositories& repositories);
+// Every key stored in the known repositories, each once, in order.
+std::vector<std::string> SettingKeys(const KnownRepositories& repositories);
 // The loaded modules, then the other modules (lib<Name>.so with a valid name) in the folders
 // they were loaded from.
 std::vector<std::string> ModuleNames();

@@ -11,6 +11,7 @@ std::vector<std::string> Names(NameKind kind) {
     case NameKind::Header: return {"ZRKTPSCmdHideAllHdr", "ZRKTPSCmdShowAllHdr", "TPSClippingPlane"};
     case NameKind::Object: return {"Front capture", "Front view", "Rear capture"};
     case NameKind::Repository: return {"ZRKTPSCheckHdr", "ZRKDbrBrowsers"};
+    case NameKind::SettingKey: return {"ShowNames", "Tree_ZRKTPSWorkbench"};
     case NameKind::Module: return {"ZRKTolvane", "ZRKDfcBase"};
     default: return {};
   }
@@ -33,6 +34,13 @@ TEST(CompletionTest, CompletesTheNameEachPlaceOfACommandTakes) {
       {"menu Front", 5, {"Front capture", "Front view"}},
       {"settings ZRKT", 9, {"ZRKTPSCheckHdr"}},
       {"prefcheck ID ZRKD", 13, {"ZRKDbrBrowsers"}},
+      {"reset ZRKD", 6, {"ZRKDbrBrowsers"}},
+      {"reset ZRKDbrBrowsers T", 21, {"Tree_ZRKTPSWorkbench"}},
+      {"set ZRKTPSCheckHdr s", 19, {"ShowNames"}},
+      {"set ZRKTPSCheckHdr ShowNames ", 29, {}},  // the value is the user's
+      {"recover Z", 8, {"ZRKTPSCheckHdr", "ZRKDbrBrowsers"}},
+      {"export profile.zrkprofile ZRKTPSCheckHdr Z", 41, {"ZRKTPSCheckHdr", "ZRKDbrBrowsers"}},
+      {"export pro", 7, {}},  // a file name
       {"load ZRKT", 5, {"ZRKTolvane"}},
       {"mode r", 5, {"review", "refinement"}},
       {"mode review o", 12, {"on", "off"}},

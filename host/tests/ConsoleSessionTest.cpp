@@ -434,7 +434,8 @@ TEST_F(ConsoleSessionTest, HelpOnACommandShowsItsUsageAndAnExampleThatRuns) {
     const ProcessResult one = Run("help " + name);
     ASSERT_EQ(one.exitStatus, 0) << name << one.err;
     const std::string example = Lines(one.out).at(2).substr(std::string("example: ").size());
-    if (name == "quit" || name == "record") continue;  // they end the session or write a file
+    // They end the session, or write or read a file in the working folder.
+    if (name == "quit" || name == "record" || name == "export" || name == "import") continue;
     const ProcessResult run = Run(example);
     EXPECT_EQ(run.exitStatus, 0) << example << '\n' << run.err;
   }

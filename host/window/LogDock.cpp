@@ -49,6 +49,12 @@ QString Heading(const host::Effect& effect) {
     case Action::BuildToolbar: return WindowText("Log.Toolbar", "toolbar built");
     case Action::SaveUnsaved: return WindowText("Log.SavedAtQuit", "saved what was not saved");
     case Action::FollowSaves: break;
+    case Action::SetSetting: return WindowText("Log.Set", "set: /p1", subject);
+    case Action::ResetSettings: return WindowText("Log.Reset", "reset to the default");
+    case Action::ImportProfile: return WindowText("Log.Imported", "imported: /p1", subject);
+    case Action::RestoreCopy:
+      return WindowText("Log.Restored", "restored: /p1", subject) + "; " +
+             WindowText("Log.KeptAside", "the state it replaced is kept in /p1", FromUtf8(effect.keptAside.value_or("")));
   }
   return {};
 }
@@ -62,6 +68,7 @@ QStringList Changes(const host::Effect& effect) {
     lines << (effect.commandStarted ? WindowText("Log.Started", "command started: /p1", FromUtf8(*effect.commandStarted))
                                     : WindowText("Log.NoCommand", "no command started"));
   }
+  for (const std::string& note : effect.notes) lines << FromUtf8(note);
   for (const host::SavedElsewhere& saved : effect.savedElsewhere)
     lines << WindowText("Log.SavedElsewhere", "saved by another process: /p1", FromUtf8(saved.repository.name));
   for (const host::RepositoryEffect& repository : effect.repositories) {

@@ -22,6 +22,7 @@
 #include "HostSession.h"
 #include "LogDock.h"
 #include "SessionError.h"
+#include "SettingsDock.h"
 #include "ViewerPanel.h"
 #include "WindowTexts.h"
 #include "ZRKCommandHeader.h"
@@ -35,6 +36,10 @@ MainWindow::MainWindow(host::HostSession& session)
       browser_(new AnnotationBrowser(session.Part(), this)),
       console_(new ConsoleDock(session, this)),
       log_(new LogDock(this)),
+      settings_(new SettingsDock(
+          session, *toolbar_, [this](const std::function<host::Effect()>& action) { return Act(action); },
+          [this](const QString& message) { statusBar()->showMessage(message); },
+          [this](const QString& error) { log_->AddError(error); }, this)),
       menus_(nullptr),
       viewer_(new ViewerPanel(session.Part())) {
   setObjectName(QStringLiteral("MainWindow"));
@@ -50,6 +55,7 @@ MainWindow::MainWindow(host::HostSession& session)
   QMenu* view = menuBar()->addMenu(WindowText("Menu.View", "&View"));
   view->addAction(console_->toggleViewAction());
   view->addAction(log_->toggleViewAction());
+  view->addAction(settings_->toggleViewAction());
 
   addToolBar(Qt::TopToolBarArea, toolbar_);
   auto* splitter = new QSplitter(Qt::Horizontal);
@@ -65,6 +71,9 @@ MainWindow::MainWindow(host::HostSession& session)
   setCorner(Qt::BottomLeftCorner, Qt::BottomDockWidgetArea);
   setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
   addDockWidget(Qt::RightDockWidgetArea, log_);
+  addDockWidget(Qt::RightDockWidgetArea, settings_);
+  tabifyDockWidget(log_, settings_);
+  log_->raise();
   addDockWidget(Qt::BottomDockWidgetArea, console_);
   resizeDocks({log_}, {400}, Qt::Horizontal);
   resizeDocks({console_}, {250}, Qt::Vertical);
@@ -166,6 +175,7 @@ void MainWindow::ShowChanges() {
   toolbar_->Sync();
   if (std::exchange(objectsMayHaveChanged_, false)) browser_->Refresh();
   menus_->Refresh();
+  settings_->Refresh();
   viewer_->update();
   desktop_->Refresh();
 }

@@ -34,6 +34,7 @@ class FrameMenus;
 class HeaderStateFollower;
 class HeaderToolbar;
 class LogDock;
+class SettingsDock;
 class ViewerPanel;
 
 class MainWindow : public QMainWindow {
@@ -73,6 +74,7 @@ class MainWindow : public QMainWindow {
   ConsoleDock& Console() const { return *console_; }
   LogDock& Log() const { return *log_; }
   FrameMenus& Menus() const { return *menus_; }
+  SettingsDock& Settings() const { return *settings_; }
   DesktopShell& Desktop() const { return *desktop_; }
 
  private:
@@ -89,6 +91,7 @@ class MainWindow : public QMainWindow {
   AnnotationBrowser* browser_;
   ConsoleDock* console_;
   LogDock* log_;
+  SettingsDock* settings_;
   FrameMenus* menus_;
   ViewerPanel* viewer_;
   DesktopShell* desktop_ = nullptr;

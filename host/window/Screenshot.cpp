@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -62,6 +63,12 @@ QString SaveScreenshot(MainWindow& window, const QString& path, const Screenshot
     if (!button)
       return QStringLiteral("no toolbar button for header '") + scene.pressedHeader + QStringLiteral("'");
     button->trigger();
+    QApplication::processEvents();
+  }
+  if (!scene.raisedDock.isEmpty()) {
+    auto* dock = window.findChild<QDockWidget*>(scene.raisedDock + QStringLiteral("Dock"));
+    if (!dock) return QStringLiteral("no dock '") + scene.raisedDock + QStringLiteral("'");
+    dock->raise();
     QApplication::processEvents();
   }
   if (!scene.menuObject.isEmpty()) {

@@ -11,6 +11,7 @@ class MainWindow;
 struct ScreenshotScene {
   QString pressedHeader;  // a header whose toolbar button is pressed first; empty: none
   QString menuObject;     // an object whose contextual menu is open, its first submenu too; empty: none
+  QString raisedDock;     // the dock brought to the front: "Settings" for the SettingsDock; empty: as it opens
   QString paletteQuery;   // what is typed in the open command palette; empty: no palette
 };
 

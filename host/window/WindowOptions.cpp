@@ -15,6 +15,7 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments) {
                          : argument == "--screenshot" ? &options.screenshot
                          : argument == "--menu"       ? &options.menuObject
                          : argument == "--press"      ? &options.pressedHeader
+                         : argument == "--dock"       ? &options.raisedDock
                          : argument == "--palette"    ? &options.paletteQuery
                                                       : nullptr;
     if (!value) throw std::invalid_argument("unknown argument '" + argument + "'");
@@ -25,6 +26,7 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments) {
   if (options.screenshot.empty()) {
     if (!options.menuObject.empty()) throw std::invalid_argument("'--menu' goes with '--screenshot'");
     if (!options.pressedHeader.empty()) throw std::invalid_argument("'--press' goes with '--screenshot'");
+    if (!options.raisedDock.empty()) throw std::invalid_argument("'--dock' goes with '--screenshot'");
     if (!options.paletteQuery.empty()) throw std::invalid_argument("'--palette' goes with '--screenshot'");
   }
   return options;
@@ -32,7 +34,8 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments) {
 
 const char* WindowUsageText() {
   return "Usage: zrkframe-window [--settings DIR] [--script FILE]\n"
-         "                       [--screenshot PNG [--press ID] [--menu OBJECT] [--palette TEXT]]\n"
+         "                       [--screenshot PNG [--press ID] [--menu OBJECT] [--palette TEXT]\n"
+         "                                         [--dock NAME]]\n"
          "       zrkframe-window --version | --help\n"
          "\n"
          "The annotation browser's headers as a desktop window (Qt), over the same frame, module,\n"
@@ -43,6 +46,7 @@ const char* WindowUsageText() {
          "  --screenshot PNG   render the window without a display to PNG and exit\n"
          "  --press ID         with --screenshot: press the toolbar button of header ID first\n"
          "  --menu OBJECT      with --screenshot: open OBJECT's contextual menu first, as a right click\n"
+         "  --dock NAME        with --screenshot: bring the dock NAME (Log, Settings) to the front\n"
          "  --palette TEXT     with --screenshot: open the command palette with TEXT typed in it\n"
          "  --version          the program's version and Qt's\n"
          "  --help             this text\n"

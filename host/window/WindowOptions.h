@@ -13,6 +13,7 @@ struct WindowOptions {
   std::string screenshot;                     // --screenshot PNG
   std::string menuObject;                     // --menu OBJECT
   std::string pressedHeader;                  // --press ID
+  std::string raisedDock;                     // --dock NAME
   std::string paletteQuery;                   // --palette TEXT
 };
 

@@ -106,6 +106,7 @@ int RunWindow(const window::WindowOptions& options, window::MainWindow& mainWind
   if (!options.screenshot.empty()) {
     const window::ScreenshotScene scene{QString::fromStdString(options.pressedHeader),
                                         QString::fromStdString(options.menuObject),
+                                        QString::fromStdString(options.raisedDock),
                                         QString::fromStdString(options.paletteQuery)};
     const QString error = window::SaveScreenshot(mainWindow, QString::fromStdString(options.screenshot), scene);
     if (!error.isEmpty()) {

@@ -15,6 +15,7 @@
 #include "ZRKFrmContext.h"
 #include "ZRKOmxSmartReference.h"
 #include "ZRKRecord.h"
+#include "ZRKSettingBinding.h"
 #include "ZRKSettingRepository.h"
 #include "ZRKSysPreferenceRepository.h"
 #include "ZRKTPSHdrDefines.h"
@@ -94,6 +95,7 @@ ZRKDfuHeaderCheckPreference::ZRKDfuHeaderCheckPreference(const ZRKString& id, co
     if (preferences->ReadPreference(key_.CastToCharPtr(), &value, 1) != 1) {
       ReportConditionAssertion(kSourceFile, __LINE__);
     }
+    DeclareSettingBinding({repositoryName_.str(), true, key_.str(), false, defaultValue, false});
   } else {
     // Capture and replay must not depend on what a user once chose: they start from unchecked.
     if (repositoryName_ == kPerWorkbenchRepository && RecordIsCapturingOrReplaying()) value = 0;
@@ -103,6 +105,8 @@ ZRKDfuHeaderCheckPreference::ZRKDfuHeaderCheckPreference(const ZRKString& id, co
     if (!settings) return;
     settings->ReadSetting(effectiveKey.CastToCharPtr(), &value, 1);
     Subscribe(*settings);
+    DeclareSettingBinding(
+        {repositoryName_.str(), false, key_.str(), repositoryName_ == kPerWorkbenchRepository, defaultValue, true});
   }
   if (const auto arguments = ZRKInterfaceHandle<ZRKAfrCommandHeaderArgs>::Adopt(GetArgs())) {
     SetBoxedArgument(*arguments.Get(), kUsePrefRepArgument, new ZRKBoxingOfint(usePreferenceRepository ? 1 : 0));
@@ -121,8 +125,16 @@ ZRKDfuHeaderCheckPreference::ZRKDfuHeaderCheckPreference(ZRKCommandHeader* sourc
   }
   repositoryName_ = preferenceSource->repositoryName_;
   key_ = preferenceSource->key_;
-  if (!preferenceSource->subscription_) return;
-  if (ZRKSettingRepository* settings = FindSettingsOrReport(repositoryName_, __LINE__)) Subscribe(*settings);
+  // The clone writes where its source writes, and follows as its source follows.
+  const ZRKSettingBinding* binding = preferenceSource->GetSettingBinding();
+  if (!preferenceSource->subscription_) {
+    if (binding) DeclareSettingBinding(*binding);
+    return;
+  }
+  if (ZRKSettingRepository* settings = FindSettingsOrReport(repositoryName_, __LINE__)) {
+    Subscribe(*settings);
+    if (binding) DeclareSettingBinding(*binding);
+  }
 }
 
 ZRKDfuHeaderCheckPreference::~ZRKDfuHeaderCheckPreference() {

@@ -1,6 +1,7 @@
 #include "ZRKTPSBrowserCheckHeader.h"
 
 #include "HeaderFrame.h"
+#include "ZRKSettingBinding.h"
 #include "ZRKSettingRepository.h"
 #include "ZRKTPSHdrDefines.h"
 
@@ -45,6 +46,7 @@ HRESULT ZRKTPSBrowserCheckHeader::Init(int defaultState) {
   repository_ = ZRKSettingRepository::GetRepository(kCheckHeaderRepository, 0, ZRKSettingReadWrite, nullptr);
   if (!repository_) return E_FAIL;
   AddCallBack();
+  DeclareSettingBinding({kCheckHeaderRepository, false, settingKey_.str(), false, AsCheckState(defaultState), true});
   int value = AsCheckState(defaultState);
   repository_->ReadSetting(settingKey_.CastToCharPtr(), &value, 1);
   repository_->Commit(1);

@@ -1,6 +1,5 @@
 // Commands that change or show the state the module reads: annotation modes, record facility,
-// workbench and workshop, the stored settings, the frame's log and its modules.
-#include <algorithm>
+// workbench and workshop, the frame's log and its modules.
 
 #include "Actions.h"
 #include "CommandArguments.h"
@@ -9,12 +8,8 @@
 #include "EffectText.h"
 #include "HostSession.h"
 #include "Macro.h"
-#include "SessionNames.h"
-#include "Suggestion.h"
 #include "ZRKFrame.h"
-#include "ZRKSettingRepository.h"
 #include "ZRKSysLog.h"
-#include "ZRKSysPreferenceRepository.h"
 
 namespace zrkframe::host {
 
@@ -67,45 +62,6 @@ void Workshop(CommandContext& context, const std::vector<std::string>& words) {
   Show(context, SelectWorkshop(context.session, words[0]));
 }
 
-template <class Repository>
-void PrintRepository(const HostSession& session, const char* kind, const std::string& name, Repository* repository,
-                     std::ostream& out) {
-  if (!repository) throw ConsoleError(std::string("cannot open the ") + kind + " repository '" + name + "'");
-  out << kind << ' ' << name << " (" << session.ShownPath(repository->GetFilePath()) << ")\n";
-  const auto entries = repository->Entries();
-  if (entries.empty()) out << "  nothing stored\n";
-  for (const auto& [key, values] : entries) {
-    out << "  " << key << " =";
-    for (const int value : values) out << ' ' << value;
-    out << '\n';
-  }
-}
-
-void PrintRepository(const HostSession& session, const RepositoryName& name, std::ostream& out) {
-  WithRepository(name, [&](auto* repository) {
-    PrintRepository(session, KindName(name.kind), name.name, repository, out);
-  });
-}
-
-// settings [REPOSITORY]: every known repository, or both kinds under one name.
-void Settings(CommandContext& context, const std::vector<std::string>& words) {
-  KnownRepositories& known = context.session.Repositories();
-  context.out << "settings folder: " << context.session.ShownPath(context.session.Frame().SettingsFolder()) << '\n';
-  if (words.empty()) {
-    for (const RepositoryName& name : known.All()) PrintRepository(context.session, name, context.out);
-    return;
-  }
-  const std::vector<std::string> knownNames = RepositoryNames(known);
-  const bool named = std::find(knownNames.begin(), knownNames.end(), words[0]) != knownNames.end();
-  for (const RepositoryKind kind : {RepositoryKind::Settings, RepositoryKind::Preferences}) {
-    PrintRepository(context.session, {kind, words[0]}, context.out);
-    known.Add(kind, words[0]);
-  }
-  // Any name makes a repository, so a typo shows an empty one: say which known one is close.
-  const std::string hint = named ? "" : Suggestion(words[0], knownNames);
-  if (!hint.empty()) context.out << "'" << words[0] << "' was not known until now" << hint << '\n';
-}
-
 void Log(CommandContext& context, const std::vector<std::string>&) {
   const auto entries = ZRKSysLog::Entries();
   if (const unsigned long long dropped = ZRKSysLog::DroppedEntries(); dropped > 0) {
@@ -141,8 +97,6 @@ std::vector<ConsoleCommand> StateCommands() {
        "settings it changed; 'zrkframe --script FILE --replay' runs it and says whether they match.\n"},
       {"workbench", "workbench NAME", "make NAME the current workbench", "workbench ZRKTPSWorkbench", 1, 1, Workbench},
       {"workshop", "workshop NAME", "make NAME the current workshop", "workshop TPSCapture", 1, 1, Workshop},
-      {"settings", "settings [REPOSITORY]", "what is stored, in the known repositories or in REPOSITORY",
-       "settings ZRKTPSCheckHdr", 0, 1, Settings},
       {"log", "log", "the frame's error and abend log", "log", 0, 0, Log},
       {"load", "load MODULE", "load another module by name", "load ZRKDfcBase", 1, 1, Load},
       {"unload", "unload MODULE", "unload a module, unless something still holds it", "unload ZRKDfcBase", 1, 1,

@@ -23,6 +23,7 @@ class ZRKCmdRep;
 class ZRKCmdStarter;
 class ZRKCommand;
 class ZRKDialog;
+struct ZRKSettingBinding;
 
 enum ZRKAfrHeaderBehavior {
   ZRKAfrHeaderPlain = 0,
@@ -130,6 +131,12 @@ class ZRK_FRAME_API ZRKCommandHeader : public ZRKEventSubscriber {
 
   // The newest header listed under id in the current frame; null when absent. mode is reserved.
   static ZRKCommandHeader* GetHeaderFromList(const ZRKString& id, int mode);
+
+  // The value this header shows, declared by the header once bound (ZRKSettingBinding.h); a
+  // second declaration replaces the first.
+  void DeclareSettingBinding(const ZRKSettingBinding& binding);
+  // The binding declared last; null when none was.
+  const ZRKSettingBinding* GetSettingBinding() const;
 
  protected:
   // Copies the source's identity, arguments, state, behaviour and settings; not listed.

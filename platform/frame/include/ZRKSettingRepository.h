@@ -15,9 +15,12 @@
 
 #include "ZRKEventSubscriber.h"
 #include "ZRKFrameExport.h"
+#include "ZRKSettingChange.h"
 #include "ZRKString.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,6 +38,12 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
                                              ZRKISysSettingController* controller);
   // The event the repository raises after every change of its values, its own writes included.
   static ZRKCallbackEvent Repository_Modified();
+  // Whether name may name a repository of either kind (1 to 128 letters, digits, '_', '-' or '.',
+  // not starting with '.'): a host listing the files of the settings folder opens no other.
+  static bool IsValidName(const char* name);
+  // key as the repository's file writes it: quoted, with every byte that is not printable ASCII
+  // escaped; a host shows a key so when it could hold control bytes.
+  static std::string QuoteKey(std::string_view key);
 
   ZRKMetaClass* GetMetaObject() const override;
   static ZRKMetaClass* MetaObject();
@@ -46,6 +55,10 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
   HRESULT WriteSetting(const char* key, const int* values, int count, int option);
   // Removes key; S_OK also when it was not stored, E_INVALIDARG for a null key.
   HRESULT RemoveSetting(const char* key);
+  // Every change in turn, as that many writes and removals, which the next save merges key by key;
+  // then Repository_Modified once, when there was a change. Answers S_OK, or E_OUTOFMEMORY
+  // (logged), the changes made so far kept and announced.
+  HRESULT ApplyChanges(const std::vector<ZRKSettingChange>& changes);
   // fileName null: the repository's own file. Answers E_FAIL (logged) when it could not save, or
   // E_OUTOFMEMORY; the changes then stay unsaved in memory.
   HRESULT SaveRepository(const char* fileName);
@@ -61,6 +74,9 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
   std::string GetFilePath() const;
   // Every key with its values, for hosts and tests.
   std::vector<std::pair<std::string, std::vector<int>>> Entries() const;
+  // Calls visit with every key and its values, in key order, copying nothing: for a host that
+  // lists many keys. visit must not change the repository.
+  void ForEachEntry(const std::function<void(const std::string& key, const std::vector<int>& values)>& visit) const;
   // What a host tells its user: how many saves of this repository failed, the reason of the last
   // failure (empty once a save succeeds), and whether changes wait for a save.
   int FailedSaves() const;

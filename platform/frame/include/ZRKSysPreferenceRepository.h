@@ -5,8 +5,10 @@
 
 #include "ZRKEventSubscriber.h"
 #include "ZRKFrameExport.h"
+#include "ZRKSettingChange.h"
 #include "ZRKString.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +27,10 @@ class ZRK_FRAME_API ZRKSysPreferenceRepository : public ZRKEventSubscriber {
   int ReadPreference(const char* key, int* values, int count);
   // As ZRKSettingRepository::WriteSetting.
   HRESULT WritePreference(const char* key, const int* values, int count);
+  // As ZRKSettingRepository::RemoveSetting.
+  HRESULT RemovePreference(const char* key);
+  // As ZRKSettingRepository::ApplyChanges.
+  HRESULT ApplyChanges(const std::vector<ZRKSettingChange>& changes);
   // As ZRKSettingRepository::SaveRepository.
   HRESULT SaveRepository(const char* fileName);
 
@@ -34,6 +40,9 @@ class ZRK_FRAME_API ZRKSysPreferenceRepository : public ZRKEventSubscriber {
   std::string GetFilePath() const;
   // Every key with its values, for hosts and tests.
   std::vector<std::pair<std::string, std::vector<int>>> Entries() const;
+  // Calls visit with every key and its values, in key order, copying nothing: for a host that
+  // lists many keys. visit must not change the repository.
+  void ForEachEntry(const std::function<void(const std::string& key, const std::vector<int>& values)>& visit) const;
   // What a host tells its user: how many saves of this repository failed, the reason of the last
   // failure (empty once a save succeeds), and whether changes wait for a save.
   int FailedSaves() const;

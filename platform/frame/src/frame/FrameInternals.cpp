@@ -49,6 +49,12 @@ void AnnounceHeaderChange(const HeaderList* list, ZRKCommandHeader* header, unsi
   notification->Release();
 }
 
+std::optional<std::string> CurrentWorkbenchName() {
+  const auto* frame = ZRKFrameAccess::CurrentState();
+  if (!frame || !frame->context) return std::nullopt;
+  return frame->context->GetWorkbenchName().str();
+}
+
 HRESULT LoadModuleThroughFrame(const char* name) {
   ZRKFrame* frame = ZRKFrame::Current();
   return frame ? frame->LoadModule(name) : E_FAIL;

@@ -7,6 +7,8 @@
 #include "ZRKTypes.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class ZRKCommandHeader;
 
@@ -29,6 +31,10 @@ bool FrameRuns(std::uint64_t number);
 // Raises the header state event of the frame whose header list is list (null: header is not
 // listed); nothing when that frame is shutting down or nobody listens.
 void AnnounceHeaderChange(const HeaderList* list, ZRKCommandHeader* header, unsigned int changes);
+
+// The name of the current workbench; nullopt when the current frame has no context (or there is
+// no frame).
+std::optional<std::string> CurrentWorkbenchName();
 
 // Loads a module through the current frame, which then unloads it at shutdown; E_FAIL without a
 // frame.

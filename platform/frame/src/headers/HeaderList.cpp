@@ -50,6 +50,15 @@ void HeaderList::Unlink(Entry& entry) {
   if (entry.older) entry.older->newer = entry.newer;
   entry.older = entry.newer = entry.before = entry.after = nullptr;
   entry.list = nullptr;
+  Bind(entry, nullptr);
+}
+
+void HeaderList::Bind(Entry& entry, const ZRKSettingBinding* binding) {
+  if (entry.binding) bindings_.Remove(entry.header, entry.binding);
+  entry.binding = nullptr;
+  if (!binding) return;
+  bindings_.Add(entry.header, binding);
+  entry.binding = binding;
 }
 
 ZRKCommandHeader* HeaderList::Newest(std::string_view id) const {

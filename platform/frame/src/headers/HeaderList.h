@@ -7,6 +7,8 @@
 // nothing but, for an ID not listed yet, its place in the index.
 #pragma once
 
+#include "headers/BindingIndex.h"
+
 #include <cstddef>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +29,7 @@ class HeaderList {
     Entry* newer = nullptr;
     Entry* before = nullptr;  // in the order of construction
     Entry* after = nullptr;
+    const ZRKSettingBinding* binding = nullptr;  // the header's own, in bindings_ while listed
   };
 
   HeaderList() = default;
@@ -45,6 +48,10 @@ class HeaderList {
   // Unlists the header constructed last and gives it; null when the list is empty.
   ZRKCommandHeader* TakeLast();
 
+  // The binding a listed header declared, in place of the one it declared before (null: none).
+  void Bind(Entry& entry, const ZRKSettingBinding* binding);
+  const BindingIndex& Bindings() const { return bindings_; }
+
  private:
   void Unlink(Entry& entry);
 
@@ -53,6 +60,7 @@ class HeaderList {
   std::size_t size_ = 0;
   // Keyed by the newest entry's own ID.
   std::unordered_map<std::string_view, Entry*> newestById_;
+  BindingIndex bindings_;
 };
 
 }  // namespace zrkframe

@@ -6,6 +6,7 @@
 #include "ZRKCommand.h"
 #include "ZRKDictionary.h"
 #include "ZRKHeaderStateNotification.h"
+#include "ZRKSettingBinding.h"
 #include "ZRKSysLog.h"
 #include "commands/CommandKeeper.h"
 #include "headers/HeaderContext.h"
@@ -16,6 +17,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
 
 namespace {
@@ -82,6 +85,7 @@ struct ZRKCommandHeader::State {
   bool shown = false;
   std::uint64_t frame = zrkframe::CurrentFrameNumber();  // current at construction
   zrkframe::HeaderList::Entry listEntry;
+  std::unique_ptr<ZRKSettingBinding> binding;
 };
 
 ZRK_FRAME_CLASS_IDENTITY(ZRKCommandHeader, ZRKEventSubscriber)
@@ -130,6 +134,19 @@ ZRKCommandHeader::~ZRKCommandHeader() {
 }
 
 ZRKCommandHeader* ZRKCommandHeader::Clone() { return new ZRKCommandHeader(this); }
+
+void ZRKCommandHeader::DeclareSettingBinding(const ZRKSettingBinding& binding) {
+  // A header without its binding still works; only the listing of its key misses it.
+  try {
+    auto declared = std::make_unique<ZRKSettingBinding>(binding);
+    if (zrkframe::HeaderList* list = state_->listEntry.list) list->Bind(state_->listEntry, declared.get());
+    state_->binding = std::move(declared);
+  } catch (const std::bad_alloc&) {
+    ZRKSysLogError("ZRKCommandHeader: out of memory for the setting binding of a header\n");
+  }
+}
+
+const ZRKSettingBinding* ZRKCommandHeader::GetSettingBinding() const { return state_->binding.get(); }
 
 ZRKString ZRKCommandHeader::GetResourceFile(int /*level*/) { return "ZRKCommandHeader"; }
 

@@ -138,6 +138,38 @@ HRESULT RepositoryCore::Remove(const char* key) {
   });
 }
 
+HRESULT RepositoryCore::Apply(const std::vector<ZRKSettingChange>& changes) {
+  if (changes.empty()) return S_OK;
+  const bool listened = Listened();
+  // What each key held before, for the listeners of the frame's repository changes.
+  std::vector<std::optional<std::vector<int>>> before;
+  std::size_t applied = 0;
+  const HRESULT result = Guarded([&] {
+    if (listened) before.reserve(changes.size());
+    for (const ZRKSettingChange& change : changes) {
+      if (listened) {
+        const auto found = store_->Values().find(change.key);
+        before.push_back(found == store_->Values().end() ? std::nullopt : std::optional(found->second));
+      }
+      if (change.values) {
+        store_->Write(change.key, change.values->data(), static_cast<int>(change.values->size()));
+      } else {
+        store_->Remove(change.key);
+      }
+      ++applied;
+    }
+    return S_OK;
+  });
+  // What was applied before memory ran out is visible: its followers must hear of it.
+  if (applied == 0) return result;
+  RaiseModified();
+  for (std::size_t i = 0; listened && i < applied; ++i) {
+    const std::optional<std::vector<int>>& now = changes[i].values;
+    if (before[i] != now) AnnounceValue(changes[i].key, before[i] ? &*before[i] : nullptr, now ? &*now : nullptr, false);
+  }
+  return result;
+}
+
 HRESULT RepositoryCore::Save(const char* fileName) {
   const unsigned long long writes = store_->FileWrites();
   const HRESULT result = Guarded([&] { return SaveOrThrow(fileName); });

@@ -10,12 +10,14 @@
 // .tmp.<pid>, .corrupt-<n>) ends otherwise, so no repository name can reach one of them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ZRKEventSubscriber.h"
+#include "ZRKSettingChange.h"
 #include "ZRKString.h"
 #include "ZRKTypes.h"
 #include "settings/store/SettingsStore.h"
@@ -44,6 +46,7 @@ class RepositoryCore {
   int Read(const char* key, int* values, int count) const;
   HRESULT Write(const char* key, const int* values, int count);
   HRESULT Remove(const char* key);
+  HRESULT Apply(const std::vector<ZRKSettingChange>& changes);
   // fileName null or this repository's name: its own file. Another valid repository name: every
   // key of this repository goes into that repository's file as well, and this repository keeps
   // its unsaved changes.
@@ -57,6 +60,9 @@ class RepositoryCore {
   const ZRKString& Name() const { return name_; }
   std::string FilePath() const { return store_->Path(); }
   std::vector<std::pair<std::string, std::vector<int>>> Entries() const;
+  void ForEachEntry(const std::function<void(const std::string& key, const std::vector<int>& values)>& visit) const {
+    for (const auto& [key, values] : store_->Values()) visit(key, values);
+  }
   int FailedSaves() const { return failedSaves_; }
   const std::string& LastSaveFailure() const { return lastSaveFailure_; }
   bool HasUnsavedChanges() const { return store_->HasUnsavedChanges(); }

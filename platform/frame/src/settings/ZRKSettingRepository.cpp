@@ -4,6 +4,8 @@
 #include "identity/FrameClassIdentity.h"
 #include "settings/RepositoryRegistry.h"
 #include "settings/RepositoryStores.h"
+#include "settings/store/RepositoryName.h"
+#include "settings/store/SettingsText.h"
 
 ZRK_FRAME_CLASS_IDENTITY(ZRKSettingRepository, ZRKEventSubscriber)
 
@@ -19,6 +21,12 @@ ZRKCallbackEvent ZRKSettingRepository::Repository_Modified() {
   static constexpr char kModified[] = "ZRKSettingRepository_Modified";
   return kModified;
 }
+
+bool ZRKSettingRepository::IsValidName(const char* name) {
+  return name != nullptr && zrkframe::IsValidRepositoryName(name);
+}
+
+std::string ZRKSettingRepository::QuoteKey(std::string_view key) { return zrkframe::QuoteSettingKey(key); }
 
 ZRKSettingRepository::ZRKSettingRepository(Store* store) : store_(store) {
   store_->Attach(this, Repository_Modified());
@@ -36,6 +44,10 @@ HRESULT ZRKSettingRepository::WriteSetting(const char* key, const int* values, i
 
 HRESULT ZRKSettingRepository::RemoveSetting(const char* key) { return store_->Remove(key); }
 
+HRESULT ZRKSettingRepository::ApplyChanges(const std::vector<ZRKSettingChange>& changes) {
+  return store_->Apply(changes);
+}
+
 HRESULT ZRKSettingRepository::SaveRepository(const char* fileName) { return store_->Save(fileName); }
 
 HRESULT ZRKSettingRepository::Commit(int /*option*/) { return store_->Commit(); }
@@ -48,6 +60,11 @@ std::string ZRKSettingRepository::GetFilePath() const { return store_->FilePath(
 
 std::vector<std::pair<std::string, std::vector<int>>> ZRKSettingRepository::Entries() const {
   return store_->Entries();
+}
+
+void ZRKSettingRepository::ForEachEntry(
+    const std::function<void(const std::string& key, const std::vector<int>& values)>& visit) const {
+  store_->ForEachEntry(visit);
 }
 
 int ZRKSettingRepository::FailedSaves() const { return store_->FailedSaves(); }

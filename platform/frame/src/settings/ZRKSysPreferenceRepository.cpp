@@ -31,6 +31,12 @@ HRESULT ZRKSysPreferenceRepository::WritePreference(const char* key, const int* 
   return store_->Write(key, values, count);
 }
 
+HRESULT ZRKSysPreferenceRepository::RemovePreference(const char* key) { return store_->Remove(key); }
+
+HRESULT ZRKSysPreferenceRepository::ApplyChanges(const std::vector<ZRKSettingChange>& changes) {
+  return store_->Apply(changes);
+}
+
 HRESULT ZRKSysPreferenceRepository::SaveRepository(const char* fileName) { return store_->Save(fileName); }
 
 const ZRKString& ZRKSysPreferenceRepository::GetName() const { return store_->Name(); }
@@ -39,6 +45,11 @@ std::string ZRKSysPreferenceRepository::GetFilePath() const { return store_->Fil
 
 std::vector<std::pair<std::string, std::vector<int>>> ZRKSysPreferenceRepository::Entries() const {
   return store_->Entries();
+}
+
+void ZRKSysPreferenceRepository::ForEachEntry(
+    const std::function<void(const std::string& key, const std::vector<int>& values)>& visit) const {
+  store_->ForEachEntry(visit);
 }
 
 int ZRKSysPreferenceRepository::FailedSaves() const { return store_->FailedSaves(); }

@@ -1,0 +1,42 @@
+// The settings as the Settings dock shows them: a tree of repositories, their keys with the
+// stored value, the default of the bound headers and a marker on the keys that differ from it,
+// and under each key the headers bound to it with their state.
+#pragma once
+
+#include <QString>
+#include <QTreeWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SettingsCatalog.h"
+
+namespace zrkframe::window {
+
+// What an item of the tree stands for.
+struct SettingsItem {
+  enum class Kind { Repository, Key, Header } kind = Kind::Repository;
+  host::RepositoryName repository{host::RepositoryKind::Settings, {}};
+  std::string key;       // Key and Header items
+  std::string headerId;  // Header items
+};
+
+class SettingsTree : public QTreeWidget {
+  Q_OBJECT
+
+ public:
+  enum Column { KeyColumn, ValueColumn, DefaultColumn, ChangedColumn };
+
+  explicit SettingsTree(QWidget* parent);
+
+  // Shows catalog, keeping which repositories were collapsed and which item was selected. With a
+  // filter, only the keys whose repository, key or bound header holds it.
+  void Show(const std::vector<host::RepositoryEntry>& catalog, const QString& filter);
+
+  static std::optional<SettingsItem> ItemOf(const QTreeWidgetItem* item);
+  std::optional<SettingsItem> Selected() const;
+  // The item of key in repository name; null when it is not shown.
+  QTreeWidgetItem* KeyItem(const std::string& name, const std::string& key) const;
+};
+
+}  // namespace zrkframe::window
