@@ -24,7 +24,7 @@ TEST_F(ReferenceTest, HandlesBalanceReferencesAndTheLastReleaseDeletes) {
     ZRKBaseUnknown_var copy(first);
     EXPECT_EQ(dog->GetReferenceCount(), 3u);
     ZRKBaseUnknown_var moved(std::move(copy));
-    EXPECT_EQ(copy.Get(), nullptr);
+    EXPECT_EQ(copy.Get(), nullptr);  // NOLINT(bugprone-use-after-move): what a move leaves
     EXPECT_EQ(dog->GetReferenceCount(), 3u);
     ZRKBaseUnknown_var& alias = first;
     first = alias;

@@ -350,7 +350,7 @@ TEST_P(RepositoryFollowTest, FourProcessesSavingTheirOwn250KeysEachEndWithAllTho
           frame.ProcessPendingChanges();
         }
       }
-      ASSERT_TRUE(FollowUntil(frame, [&] { return kind().Size(repository) == kProcesses * kKeys; }))
+      ASSERT_TRUE(FollowUntil(frame, [&] { return kind().Size(repository) == std::size_t{kProcesses} * kKeys; }))
           << kind().Size(repository) << " keys";
       for (int other = 0; other < kProcesses; ++other) {
         const std::string key = "p" + std::to_string(other) + "-" + std::to_string(kKeys - 1);
