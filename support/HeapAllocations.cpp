@@ -50,7 +50,7 @@ void Free(void* memory) noexcept {
 
 }  // namespace
 
-namespace zrktestheap {
+namespace zrksupport {
 
 long LiveBlocks() { return liveBlocks.load(); }
 long long LiveBytes() { return liveBytes.load(); }
@@ -66,7 +66,7 @@ void StopFailing() { untilFailure = -1; }
 
 bool AnyFailed() { return failed.load(); }
 
-}  // namespace zrktestheap
+}  // namespace zrksupport
 
 void* operator new(std::size_t size) { return AllocateOrThrow(size); }
 void* operator new[](std::size_t size) { return AllocateOrThrow(size); }

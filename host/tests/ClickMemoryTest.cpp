@@ -51,8 +51,8 @@ TEST(ClickMemoryTest, TenThousandClicksOfEachKindOfHeaderKeepNoMoreHeapThanTheFi
       for (int i = 0; i < clicks; ++i) {
         EXPECT_TRUE(console.Execute(click));
         if (i < clicks - kPeakClicks) continue;
-        peak.first = std::max(peak.first, zrktestheap::LiveBlocks());
-        peak.second = std::max(peak.second, zrktestheap::LiveBytes());
+        peak.first = std::max(peak.first, zrksupport::LiveBlocks());
+        peak.second = std::max(peak.second, zrksupport::LiveBytes());
       }
       return peak;
     };

@@ -9,7 +9,7 @@
 
 #include <ostream>
 
-namespace checks {
+namespace zrktest {
 namespace {
 
 constexpr const char* kRepository = "ZRKTPSCheckHdr";
@@ -38,7 +38,7 @@ class BrowserCheckHeaderTest : public CheckHeaderTest, public ::testing::WithPar
     return GetParam().make(id, key, defaultState);
   }
   Owned<ZRKCommandHeader> CloneOf(ZRKCommandHeader* header) {
-    return Owned<ZRKCommandHeader>(header->Clone());
+    return Owned<ZRKCommandHeader>::Adopt(header->Clone());
   }
   static int IsChecked(ZRKCommandHeader* header) { return static_cast<ZRKCheckHeader*>(header)->IsChecked(); }
 };
@@ -124,17 +124,17 @@ TEST_P(BrowserCheckHeaderTest, CloneIsBoundToTheSameKey) {
   Owned<ZRKCommandHeader> unsetClone = CloneOf(header);
   ASSERT_NE(unsetClone, nullptr);
   EXPECT_STREQ(unsetClone->IsA(), GetParam().name);
-  EXPECT_EQ(IsChecked(unsetClone.get()), 0) << "the source's default is not carried over";
+  EXPECT_EQ(IsChecked(unsetClone.Get()), 0) << "the source's default is not carried over";
 
   StoreSetting(kRepository, "Key", 1);
-  EXPECT_EQ(IsChecked(unsetClone.get()), 1);
+  EXPECT_EQ(IsChecked(unsetClone.Get()), 1);
   Owned<ZRKCommandHeader> storedClone = CloneOf(header);
-  EXPECT_EQ(IsChecked(storedClone.get()), 1);
+  EXPECT_EQ(IsChecked(storedClone.Get()), 1);
 
-  Frame().Click(storedClone.get());
+  Frame().Click(storedClone.Get());
   EXPECT_EQ(StoredSetting(kRepository, "Key"), 0);
   EXPECT_EQ(header->IsChecked(), 0);
-  EXPECT_EQ(IsChecked(unsetClone.get()), 0);
+  EXPECT_EQ(IsChecked(unsetClone.Get()), 0);
 }
 
 // A header kept past its frame (a clone, or a listed header someone still references) holds a
@@ -145,11 +145,11 @@ TEST_P(BrowserCheckHeaderTest, HeaderKeptPastItsFrameReachesNoRepository) {
     const char* name;
     Owned<ZRKCommandHeader> (*keep)(ZRKTPSBrowserCheckHeader* listed);
   } cases[] = {
-      {"clone", [](ZRKTPSBrowserCheckHeader* listed) { return Owned<ZRKCommandHeader>(listed->Clone()); }},
+      {"clone", [](ZRKTPSBrowserCheckHeader* listed) { return Owned<ZRKCommandHeader>::Adopt(listed->Clone()); }},
       {"listed header",
        [](ZRKTPSBrowserCheckHeader* listed) {
          listed->AddRef();
-         return Owned<ZRKCommandHeader>(listed);
+         return Owned<ZRKCommandHeader>::Adopt(listed);
        }},
   };
   for (const auto& c : cases) {
@@ -159,16 +159,16 @@ TEST_P(BrowserCheckHeaderTest, HeaderKeptPastItsFrameReachesNoRepository) {
     ASSERT_EQ(Settings(kRepository).SaveRepository(nullptr), S_OK);
     Owned<ZRKCommandHeader> kept = c.keep(Make("Hdr", "Key"));
     ASSERT_NE(kept, nullptr);
-    ASSERT_EQ(IsChecked(kept.get()), 1);
+    ASSERT_EQ(IsChecked(kept.Get()), 1);
 
     ShutDownFrame();
     EXPECT_EQ(kept->StartCommand(), nullptr);
-    EXPECT_EQ(IsChecked(kept.get()), 0) << "the click still toggles the button";
+    EXPECT_EQ(IsChecked(kept.Get()), 0) << "the click still toggles the button";
 
     StartFrame();
     EXPECT_EQ(StoredSetting(kRepository, "Key"), 1) << "the click after shutdown wrote nothing";
     StoreSetting(kRepository, "Key", 1);
-    EXPECT_EQ(IsChecked(kept.get()), 0) << "it follows no repository of the new frame";
+    EXPECT_EQ(IsChecked(kept.Get()), 0) << "it follows no repository of the new frame";
     EXPECT_EQ(kept->StartCommand(), nullptr);
     EXPECT_EQ(StoredSetting(kRepository, "Key"), 1);
   }
@@ -231,9 +231,9 @@ using UnboundBrowserCheckHeaderTest = CheckHeaderTest;
 
 TEST_F(UnboundBrowserCheckHeaderTest, CloneOfAnotherKindTogglesButTouchesNoRepository) {
   auto* plain = new ZRKCheckHeader("Plain", ZRKString());
-  Owned<BrowserCloneOfAnySource> unbound(new BrowserCloneOfAnySource(plain));
+  auto unbound = Owned<BrowserCloneOfAnySource>::Adopt(new BrowserCloneOfAnySource(plain));
 
-  Frame().Click(unbound.get());
+  Frame().Click(unbound.Get());
   EXPECT_EQ(unbound->IsChecked(), 1);
   EXPECT_TRUE(Settings(kRepository).Entries().empty());
 
@@ -244,7 +244,7 @@ TEST_F(UnboundBrowserCheckHeaderTest, CloneOfAnotherKindTogglesButTouchesNoRepos
 
 TEST_F(UnboundBrowserCheckHeaderTest, HeaderWithoutRepositoryKeepsTheFramesInitialState) {
   ShutDownFrame();
-  Owned<ZRKTPSBrowserCheckHeader> header(new ZRKTPSBrowserCheckHeader("Hdr", "Key", 1, 0));
+  auto header = Owned<ZRKTPSBrowserCheckHeader>::Adopt(new ZRKTPSBrowserCheckHeader("Hdr", "Key", 1, 0));
   EXPECT_EQ(header->IsChecked(), 0) << "the default is applied only with a repository";
   EXPECT_EQ(header->StartCommand(), nullptr);
   EXPECT_EQ(header->IsChecked(), 1);
@@ -255,4 +255,4 @@ TEST_F(UnboundBrowserCheckHeaderTest, HeaderWithoutRepositoryKeepsTheFramesIniti
 }
 
 }  // namespace
-}  // namespace checks
+}  // namespace zrktest

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace checks {
+namespace zrktest {
 namespace {
 
 constexpr const char* kRepository = "ZRKTestChecks";
@@ -158,7 +158,7 @@ TEST_F(PreferenceCheckHeaderTest, CaptureAndReplayStartBrowsersHeadersUnchecked)
 TEST_F(PreferenceCheckHeaderTest, ClickLiftsTheSubscriptionWhileTheCommandWritesAndSaves) {
   ZRKDfuHeaderCheckPreference* header = Make(kRepository, "Key", 0);
   ZRKSettingRepository& repository = Settings(kRepository);
-  Owned<SubscriberCounter> counter(new SubscriberCounter(repository));
+  auto counter = Owned<SubscriberCounter>::Adopt(new SubscriberCounter(repository));
   ASSERT_EQ(repository.CountCallbacks(), 2);
 
   ZRKCommand* command = Frame().Click(header);
@@ -168,7 +168,7 @@ TEST_F(PreferenceCheckHeaderTest, ClickLiftsTheSubscriptionWhileTheCommandWrites
   EXPECT_EQ(header->GetCmdState(), kChecked);
   EXPECT_EQ(Frame().RunDeferredWork(), 1);
 
-  counter.reset();
+  counter.Clear();
   RestartFrame();
   EXPECT_EQ(StoredSetting(kRepository, "Key"), 1);
 }
@@ -242,56 +242,56 @@ TEST_F(PreferenceCheckHeaderTest, NotificationWithoutContextReadsNothing) {
 TEST_F(PreferenceCheckHeaderTest, CloneFollowsTheSameSettingAndStartsTheSameCommand) {
   StoreSetting(kRepository, "Key", 1);
   ZRKDfuHeaderCheckPreference* header = Make(kRepository, "Key", 0);
-  Owned<ZRKCommandHeader> clone(header->Clone());
+  auto clone = Owned<ZRKCommandHeader>::Adopt(header->Clone());
   ASSERT_NE(clone, nullptr);
   EXPECT_STREQ(clone->IsA(), "ZRKDfuHeaderCheckPreference");
   EXPECT_EQ(clone->GetCmdState(), kChecked);
-  EXPECT_EQ(DescribeArguments(*clone), DescribeArguments(*header));
+  EXPECT_EQ(DescribeArguments(*clone.Get()), DescribeArguments(*header));
 
   StoreSetting(kRepository, "Key", 0);
   EXPECT_EQ(clone->GetCmdState(), kUnchecked);
-  Frame().Click(clone.get());
+  Frame().Click(clone.Get());
   EXPECT_EQ(StoredSetting(kRepository, "Key"), 1);
   EXPECT_EQ(header->GetCmdState(), kChecked);
   Frame().RunDeferredWork();
-  clone.reset();
+  clone.Clear();
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{});
 }
 
 TEST_F(PreferenceCheckHeaderTest, CloneOfAnotherKindStaysEmptyAndUnsubscribed) {
   auto* plain = new ZRKCommandHeader("Plain", "ZRKTolvane", "ZRKDfuCheckPreferenceCmd", nullptr, 1);
-  Owned<PreferenceCloneOfAnySource> clone(new PreferenceCloneOfAnySource(plain));
+  auto clone = Owned<PreferenceCloneOfAnySource>::Adopt(new PreferenceCloneOfAnySource(plain));
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"});
-  clone.reset();
+  clone.Clear();
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"})
       << "an unsubscribed clone has nothing to remove";
 }
 
 TEST_F(PreferenceCheckHeaderTest, CloneOutlivingItsFrameCannotUnsubscribe) {
-  Owned<ZRKCommandHeader> clone(Make(kRepository, "Key", 0)->Clone());
+  auto clone = Owned<ZRKCommandHeader>::Adopt(Make(kRepository, "Key", 0)->Clone());
   ShutDownFrame();
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{});
-  clone.reset();
+  clone.Clear();
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"});
   StartFrame();
 }
 
 TEST_F(PreferenceCheckHeaderTest, SubscribedCloneWithoutRepositoryStartsNothingAndCannotSubscribe) {
-  Owned<ZRKCommandHeader> clone(Make(kRepository, "Key", 0)->Clone());
+  auto clone = Owned<ZRKCommandHeader>::Adopt(Make(kRepository, "Key", 0)->Clone());
   ShutDownFrame();
 
   EXPECT_EQ(clone->StartCommand(), nullptr);
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"}) << "no command ran";
-  Owned<ZRKCommandHeader> cloneOfClone(clone->Clone());
+  auto cloneOfClone = Owned<ZRKCommandHeader>::Adopt(clone->Clone());
   EXPECT_EQ(Assertions(kPreferenceSource), (Strings{"pointer", "pointer"}));
-  cloneOfClone.reset();
+  cloneOfClone.Clear();
   EXPECT_EQ(Assertions(kPreferenceSource), (Strings{"pointer", "pointer"}))
       << "a clone that could not subscribe has nothing to remove";
-  clone.reset();
+  clone.Clear();
   EXPECT_EQ(Assertions(kPreferenceSource), (Strings{"pointer", "pointer", "pointer"}))
       << "the start that stopped left the subscription in place";
   StartFrame();
 }
 
 }  // namespace
-}  // namespace checks
+}  // namespace zrktest

@@ -8,7 +8,7 @@
 #include "FrameTestFixture.h"
 #include "ZRKMsgCatalog.h"
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 // Catalogues are cached by file for the life of the process, so every test uses names of its own.
@@ -47,7 +47,7 @@ TEST_F(BuildMessageTest, AMessageIsFoundWithItsParameters) {
   Write(second_, "msg/Found.msg", "Title = Display /p1\\nof /p2\n");
   const ZRKUnicodeString parameters[] = {"sets", "part"};
   EXPECT_EQ(Build("Found", "Title", parameters, 2), "Display sets\nof part");
-  EXPECT_EQ(ErrorLines(), 0);
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 0);
 }
 
 TEST_F(BuildMessageTest, TheFirstFolderOnThePathWins) {
@@ -75,7 +75,7 @@ TEST_F(BuildMessageTest, TheLanguageVariantIsPreferredAndTheCatalogueWithoutLang
     EXPECT_EQ(Build("Lang", c.key), c.expected)
         << (c.lcAll ? c.lcAll : "-") << " " << (c.lang ? c.lang : "-");
   }
-  EXPECT_EQ(ErrorLines(), 0);
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 0);
 }
 
 TEST_F(BuildMessageTest, NoMessageGivesTheDefaultTextAndOneErrorPerCall) {
@@ -91,17 +91,17 @@ TEST_F(BuildMessageTest, NoMessageGivesTheDefaultTextAndOneErrorPerCall) {
     for (int call = 1; call <= 2; ++call) {
       ZRKSysLog::Clear();
       EXPECT_EQ(Build(c.catalogue, c.key), "default") << c.catalogue;
-      EXPECT_EQ(ErrorLines(), 1) << c.catalogue << " call " << call;
-      EXPECT_NE(LastLogLine().find(c.logged), std::string::npos) << LastLogLine();
+      EXPECT_EQ(LogCount(ZRKLogKind::Error), 1) << c.catalogue << " call " << call;
+      EXPECT_NE(LastLogMessage().find(c.logged), std::string::npos) << LastLogMessage();
     }
   }
 }
 
 TEST_F(BuildMessageTest, ACatalogueNameWithControlBytesIsLoggedOnOneLine) {
   EXPECT_EQ(Build("Bad\nZRKMsgCatalog: forged", "Key"), "default");
-  ASSERT_EQ(ErrorLines(), 1);
-  EXPECT_EQ(LastLogLine().find('\n'), LastLogLine().size() - 1) << LastLogLine();
-  EXPECT_NE(LastLogLine().find("Bad\\x0AZRKMsgCatalog: forged"), std::string::npos) << LastLogLine();
+  ASSERT_EQ(LogCount(ZRKLogKind::Error), 1);
+  EXPECT_EQ(LastLogMessage().find('\n'), LastLogMessage().size() - 1) << LastLogMessage();
+  EXPECT_NE(LastLogMessage().find("Bad\\x0AZRKMsgCatalog: forged"), std::string::npos) << LastLogMessage();
 }
 
 TEST_F(BuildMessageTest, FindingAMessageTellsWhetherThereIsOneAndLogsNothing) {
@@ -123,7 +123,7 @@ TEST_F(BuildMessageTest, FindingAMessageTellsWhetherThereIsOneAndLogsNothing) {
     EXPECT_EQ(ZRKMsgCatalog::FindMessage(c.catalogue, c.key, text), c.expected != nullptr) << c.catalogue;
     EXPECT_EQ(text.ConvertToUTF8(), c.expected ? c.expected : "untouched") << c.catalogue << ' ' << c.key;
   }
-  EXPECT_EQ(ErrorLines(), 0);
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 0);
 }
 
 TEST_F(BuildMessageTest, AResourceFileIsAPlainFileOfThePathAndItsNameIsChecked) {
@@ -150,4 +150,4 @@ TEST_F(BuildMessageTest, AResourceFileIsAPlainFileOfThePathAndItsNameIsChecked) 
 }
 
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

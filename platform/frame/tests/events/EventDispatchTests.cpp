@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 constexpr const char* kChanged = "Changed";
@@ -290,4 +290,4 @@ TEST_F(EventDispatchTest, ACallbackIsHeldUntilRemovedOrItsPublisherIsGone) {
 }
 
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

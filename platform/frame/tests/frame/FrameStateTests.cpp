@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 using FrameStateTest = FrameTest;
@@ -236,4 +236,4 @@ TEST(FrameSettingsFolderTest, AGivenFolderWinsThenTheEnvironmentDecides) {
 }
 
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 constexpr const char* kTestModule = "ZRKFrameCommandsTestModule";
@@ -145,8 +145,8 @@ TEST_F(ClickTest, AnAbsentCommandGivesNullAndOneError) {
     ZRKSysLog::Clear();
     ZRKCommandHeader* header = NewHeader("X", c.commandClass, c.module);
     EXPECT_EQ(Frame().Click(header), nullptr) << c.module;
-    EXPECT_EQ(ErrorLines(), 1) << c.module;
-    EXPECT_NE(LastLogLine().find(c.logged), std::string::npos) << LastLogLine();
+    EXPECT_EQ(LogCount(ZRKLogKind::Error), 1) << c.module;
+    EXPECT_NE(LastLogMessage().find(c.logged), std::string::npos) << LastLogMessage();
   }
   EXPECT_EQ(Frame().PendingCommands(), 0);
 }
@@ -156,7 +156,7 @@ TEST_F(ClickTest, WithoutAFrameNothingIsStarted) {
   ZRKCommandHeader* header = NewHeader("X");
   EXPECT_EQ(header->StartCommand(), nullptr);
   EXPECT_EQ(commandRecord.created, 0);
-  EXPECT_EQ(ErrorLines(), 1);
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 1);
   header->Release();
 }
 
@@ -177,11 +177,11 @@ TEST_F(ClickTest, TheHeadersModuleIsLoadedOnItsFirstStartAndUnloadedAtShutdown) 
   EXPECT_EQ(argumentsSeen(), 1);
   ASSERT_NE(Frame().Click(header), nullptr);
   EXPECT_EQ(created(), 2);
-  EXPECT_EQ(ErrorLines(), 0);
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 0);
 
   Frame().Shutdown();
   EXPECT_FALSE(ZRKModuleLoader::IsLoaded(kTestModule));
 }
 
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

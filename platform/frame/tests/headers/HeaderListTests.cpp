@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 using Headers = std::vector<ZRKCommandHeader*>;
@@ -115,4 +115,4 @@ TEST_F(HeaderListTest, AHeaderReferencedElsewhereOutlivesShutdownUnlisted) {
 }
 
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

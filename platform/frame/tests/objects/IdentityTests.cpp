@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace zrkframe::testing {
+namespace zrktest {
 namespace {
 
 using IdentityTest = ObjectModelTest;
@@ -114,4 +114,4 @@ TEST(GuidText, RefusesAnythingElse) {
 }
 
 }  // namespace
-}  // namespace zrkframe::testing
+}  // namespace zrktest

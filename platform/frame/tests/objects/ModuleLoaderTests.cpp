@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-namespace zrkframe::testing {
+namespace zrktest {
 namespace {
 
 constexpr const char* kModule = "ZRKObjectsTestModule";
 
-using zrkframetest::ScopedEnvironment;
-using zrkframetest::TemporaryFolder;
+using zrktest::ScopedEnvironment;
+using zrktest::TemporaryFolder;
 
 std::vector<const ZRKDictionaryEntry*> EntriesOf(const char* module) {
   std::vector<const ZRKDictionaryEntry*> found;
@@ -110,7 +110,7 @@ TEST_F(ModuleLoaderTest, QueryInterfaceGivesAWorkingTieAndTheImplementationLives
   EXPECT_EQ(constructed(), 1);
   EXPECT_EQ(destroyed(), 1);
   EXPECT_EQ(ZRKObjectAllocator::LiveObjects(), liveBefore);
-  EXPECT_EQ(LogLines(ZRKLogKind::Abend), 0);
+  EXPECT_EQ(LogCount(ZRKLogKind::Abend), 0);
 }
 
 TEST_F(ModuleLoaderTest, UnloadingRunsStaticDestructorsWithdrawsEntriesAndKeepsMetaClasses) {
@@ -185,8 +185,8 @@ TEST_F(ModuleLoaderTest, RefusedNamesGiveOneClearErrorAndNoCrash) {
     std::string error;
     EXPECT_FALSE(ZRKModuleLoader::IsValidName(name));
     EXPECT_EQ(ZRKModuleLoader::Load(name, &error), E_INVALIDARG);
-    ASSERT_EQ(LogLines(ZRKLogKind::Error), 1);
-    EXPECT_EQ(LastLog(), error);
+    ASSERT_EQ(LogCount(ZRKLogKind::Error), 1);
+    EXPECT_EQ(LastLogMessage(), error);
     EXPECT_NE(error.find("refused module name"), std::string::npos);
     EXPECT_EQ(error.find_first_of("\t\n"), std::string::npos);
     EXPECT_EQ(ZRKModuleLoader::Unload(name), E_INVALIDARG);
@@ -214,7 +214,7 @@ TEST_F(ModuleLoaderTest, ANameOfNoLoadableLibraryFailsWithOneLine) {
     ZRKSysLog::Clear();
     std::string error;
     EXPECT_EQ(ZRKModuleLoader::Load(c.name, &error), E_FAIL);
-    EXPECT_EQ(LogLines(ZRKLogKind::Error), 1);
+    EXPECT_EQ(LogCount(ZRKLogKind::Error), 1);
     EXPECT_NE(error.find(c.said), std::string::npos) << error;
     EXPECT_FALSE(ZRKModuleLoader::IsLoaded(c.name));
   }
@@ -222,4 +222,4 @@ TEST_F(ModuleLoaderTest, ANameOfNoLoadableLibraryFailsWithOneLine) {
 }
 
 }  // namespace
-}  // namespace zrkframe::testing
+}  // namespace zrktest

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace zrkframe::testing {
+namespace zrktest {
 namespace {
 
 inline constexpr IID IID_ZRKITestUnanswered = {
@@ -160,11 +160,11 @@ TEST_F(ReferenceTest, ReleaseInsideTheDestructorDeletesOnceAndReportsAnOverRelea
     ZRKSysLog::Clear();
     (new SelfReleasing(c.mode))->Release();
     EXPECT_EQ(counts.destroyed, 1);
-    EXPECT_EQ(LogLines(ZRKLogKind::Abend), c.abends);
+    EXPECT_EQ(LogCount(ZRKLogKind::Abend), c.abends);
     EXPECT_EQ(LiveSinceStart(), 0);
   }
-  EXPECT_NE(LastLog().find("released more often than referenced"), std::string::npos);
+  EXPECT_NE(LastLogMessage().find("released more often than referenced"), std::string::npos);
 }
 
 }  // namespace
-}  // namespace zrkframe::testing
+}  // namespace zrktest

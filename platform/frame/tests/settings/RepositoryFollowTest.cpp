@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "LogReader.h"
 #include "SettingsTestSupport.h"
+#include "ZRKBaseUnknown_var.h"
 #include "ZRKFrame.h"
 #include "ZRKSettingRepository.h"
 #include "ZRKSysLog.h"
@@ -20,16 +22,17 @@
 
 namespace {
 
-using zrksettingstest::ExitedCleanly;
-using zrksettingstest::FileExists;
-using zrksettingstest::FolderEntries;
-using zrksettingstest::Pipe;
-using zrksettingstest::ReadFileBytes;
-using zrksettingstest::RunInChild;
-using zrksettingstest::StartChild;
-using zrksettingstest::TemporaryFolder;
-using zrksettingstest::WaitForChild;
-using zrksettingstest::WriteFileBytes;
+using zrktest::ExitedCleanly;
+using zrktest::FileExists;
+using zrktest::FolderEntries;
+using zrktest::LastLogMessage;
+using zrktest::Pipe;
+using zrktest::ReadFileBytes;
+using zrktest::RunInChild;
+using zrktest::StartChild;
+using zrktest::TemporaryFolder;
+using zrktest::WaitForChild;
+using zrktest::WriteFileBytes;
 
 constexpr auto kPatience = std::chrono::seconds(60);
 
@@ -73,11 +76,7 @@ struct Kind {
     constexpr int kTries = 10;
     HRESULT saved = E_FAIL;
     for (int tries = 0; tries < kTries && FAILED(saved); ++tries) saved = TrySave(repository);
-    EXPECT_EQ(saved, S_OK) << LastLogLine();
-  }
-  static std::string LastLogLine() {
-    const auto entries = ZRKSysLog::Entries();
-    return entries.empty() ? std::string() : entries.back().message;
+    EXPECT_EQ(saved, S_OK) << LastLogMessage();
   }
   std::size_t Size(ZRKEventSubscriber* repository) const {
     return preferences ? static_cast<ZRKSysPreferenceRepository*>(repository)->Entries().size()
@@ -103,10 +102,7 @@ class EventCounter : public ZRKEventSubscriber {
   void OnModified(ZRKCallbackEvent, void*, ZRKNotification*, ZRKSubscriberData, ZRKCallback) { ++count; }
 };
 
-struct Releaser {
-  void operator()(ZRKBaseUnknown* object) const { object->Release(); }
-};
-using CounterPtr = std::unique_ptr<EventCounter, Releaser>;
+using CounterPtr = ZRKInterfaceHandle<EventCounter>;
 
 bool Readable(int fd, std::chrono::milliseconds wait) {
   pollfd ready{fd, POLLIN, 0};
@@ -182,7 +178,7 @@ TEST_P(RepositoryFollowTest, AnotherProcessesSaveArrivesWithOneEventAndThisProce
   kind().Save(repository);
   // The save's own file event is still pending: it must bring nothing.
   ASSERT_TRUE(Readable(frame_->ChangeDescriptor(), std::chrono::milliseconds(0)));
-  const CounterPtr events(new EventCounter(repository, kind().Modified()));
+  const auto events = CounterPtr::Adopt(new EventCounter(repository, kind().Modified()));
   EXPECT_TRUE(frame_->ProcessPendingChanges().empty());
   EXPECT_EQ(events->count, 0);
 
@@ -213,7 +209,7 @@ TEST_P(RepositoryFollowTest, AnUnsavedWriteKeepsItsValueThroughAnotherProcessesS
   ZRKEventSubscriber* repository = kind().Open("Shared");
   ASSERT_NE(repository, nullptr);
   kind().Write(repository, "k", 5);
-  const CounterPtr events(new EventCounter(repository, kind().Modified()));
+  const auto events = CounterPtr::Adopt(new EventCounter(repository, kind().Modified()));
 
   SaveElsewhere({{"k", 1}, {"other", 2}});
   ASSERT_TRUE(FollowUntil(*frame_, [&] { return kind().Read(repository, "other") == 2; }));
@@ -230,7 +226,7 @@ TEST_P(RepositoryFollowTest, AnotherProcessesSaveOfOnlyAKeyWrittenHereChangesNot
   ZRKEventSubscriber* repository = kind().Open("Shared");
   ASSERT_NE(repository, nullptr);
   kind().Write(repository, "k", 5);
-  const CounterPtr events(new EventCounter(repository, kind().Modified()));
+  const auto events = CounterPtr::Adopt(new EventCounter(repository, kind().Modified()));
   SaveElsewhere({{"k", 1}});
   ASSERT_TRUE(Readable(frame_->ChangeDescriptor(), std::chrono::milliseconds(0)));
   EXPECT_TRUE(frame_->ProcessPendingChanges().empty());
@@ -250,7 +246,7 @@ TEST_P(RepositoryFollowTest, ValuesStayWhenTheFileOrAFolderIsRemovedAndWhatIsSav
     kind().Save(repository);
     SaveElsewhere({{"b", 2}});
     ASSERT_TRUE(FollowUntil(*frame_, [&] { return kind().Read(repository, "b") == 2; }));
-    const CounterPtr events(new EventCounter(repository, kind().Modified()));
+    const auto events = CounterPtr::Adopt(new EventCounter(repository, kind().Modified()));
 
     std::filesystem::remove_all(removed);
     ProcessWhatIsPending(*frame_);
@@ -272,7 +268,7 @@ TEST_P(RepositoryFollowTest, ValuesStayWhenTheFileOrAFolderIsRemovedAndWhatIsSav
 TEST_P(RepositoryFollowTest, TurnedOffNothingFollowsAndTurnedOnAgainWhatWasSavedMeanwhileArrivesAtOnce) {
   ZRKEventSubscriber* repository = kind().Open("Shared");
   ASSERT_NE(repository, nullptr);
-  const CounterPtr events(new EventCounter(repository, kind().Modified()));
+  const auto events = CounterPtr::Adopt(new EventCounter(repository, kind().Modified()));
   frame_->SetFollowFiles(false);
   EXPECT_EQ(frame_->ChangeDescriptor(), -1);
   SaveElsewhere({{"a", 2}});

@@ -19,7 +19,7 @@
 namespace zrkframe {
 namespace {
 
-using zrksettingstest::WriteFileBytes;
+using zrktest::WriteFileBytes;
 
 std::string BaseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
@@ -185,9 +185,9 @@ class PowerLossTest : public StoreTest, public testing::WithParamInterface<Power
  protected:
   // Loads a folder holding files, as a new process would find it after the crash.
   SettingValues LoadCrashed(const std::map<std::string, std::string>& files, std::vector<std::string>* reports) {
-    zrksettingstest::TemporaryFolder crashed;
+    zrktest::TemporaryFolder crashed;
     const std::string folder = crashed / "settings";
-    EXPECT_TRUE(zrksettingstest::MakeFolders(folder));
+    EXPECT_TRUE(zrktest::MakeFolders(folder));
     for (const auto& [name, bytes] : files) WriteFileBytes(folder + "/" + name, bytes);
     auto store = SettingsStore::Open(folder + "/Test.zrkset",
                                      [reports](const std::string& message) { reports->push_back(message); });
@@ -198,7 +198,7 @@ class PowerLossTest : public StoreTest, public testing::WithParamInterface<Power
 TEST_P(PowerLossTest, EveryCrashStateOfASaveLoadsAsTheOldOrTheNewState) {
   const PowerLossCase& row = GetParam();
   const std::string folder = folder_ / "settings";
-  ASSERT_TRUE(zrksettingstest::MakeFolders(folder));
+  ASSERT_TRUE(zrktest::MakeFolders(folder));
   Disk disk;
   if (!row.before.empty()) {
     const std::string bytes = FormatSettings(row.before);

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangedLinesTest, testing::ValuesIn(ChangedLines
 // The file replaced as another process replaces it: a new file renamed over the old.
 void ReplaceFile(const std::string& path, const std::string& bytes) {
   const std::string staged = path + ".staged";
-  zrksettingstest::WriteFileBytes(staged, bytes);
+  zrktest::WriteFileBytes(staged, bytes);
   ASSERT_EQ(std::rename(staged.c_str(), path.c_str()), 0) << path;
 }
 
@@ -132,8 +132,8 @@ class RefreshTest : public StoreTest, public testing::WithParamInterface<Refresh
 // keys stay in it.
 TEST_P(RefreshTest, TakesWhatTheOtherProcessSavedAndKeepsWhatThisOneChanged) {
   const RefreshCase& test = GetParam();
-  zrksettingstest::MakeFolders(folder_ / "settings");
-  zrksettingstest::WriteFileBytes(path_, kABC);
+  zrktest::MakeFolders(folder_ / "settings");
+  zrktest::WriteFileBytes(path_, kABC);
   auto store = OpenStore();
   std::vector<std::pair<std::string, const ZRKResolvedSettingKey*>> resolved;
   for (const char* key : {"a", "ab", "b", "bb", "c"}) resolved.emplace_back(key, store->Resolve(key));
@@ -153,7 +153,7 @@ TEST_P(RefreshTest, TakesWhatTheOtherProcessSavedAndKeepsWhatThisOneChanged) {
     EXPECT_EQ(ResolvedInt(entry), expected == test.expected.end() ? std::nullopt : StoredInt(test.expected, key))
         << key;
   }
-  EXPECT_EQ(zrksettingstest::FileExists(path_ + ".corrupt-1"), test.corrupt);
+  EXPECT_EQ(zrktest::FileExists(path_ + ".corrupt-1"), test.corrupt);
   EXPECT_EQ(reports_.size(), test.corrupt ? 1u : 0u) << (reports_.empty() ? "" : reports_.front());
   EXPECT_FALSE(store->Refresh()) << "the same file again";
 
@@ -169,7 +169,7 @@ using StoreRefreshTest = StoreTest;
 TEST_F(StoreRefreshTest, AFileThatAppearsIsTakenWhole) {
   auto store = OpenStore();
   WriteInt(*store, "mine", 1);
-  zrksettingstest::MakeFolders(folder_ / "settings");
+  zrktest::MakeFolders(folder_ / "settings");
   ReplaceFile(path_, kABC + "\"mine\" = 2\n");
   EXPECT_TRUE(store->Refresh());
   EXPECT_EQ(store->Values(), (SettingValues{{"a", {1}}, {"b", {2}}, {"c", {3}}, {"mine", {1}}}));
@@ -178,8 +178,8 @@ TEST_F(StoreRefreshTest, AFileThatAppearsIsTakenWhole) {
 // A corrupt file is replaced by what the store last read of the file: for a key written here,
 // what the other process had saved of it, not this process's unsaved value nor nothing.
 TEST_F(StoreRefreshTest, AKeyWrittenHereIsReplacedByWhatTheFileLastHeldForACorruptFile) {
-  zrksettingstest::MakeFolders(folder_ / "settings");
-  zrksettingstest::WriteFileBytes(path_, kABC);
+  zrktest::MakeFolders(folder_ / "settings");
+  zrktest::WriteFileBytes(path_, kABC);
   auto store = OpenStore();
   WriteInt(*store, "b", 5);
   WriteInt(*store, "c", 6);

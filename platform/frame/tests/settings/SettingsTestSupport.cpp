@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 
-namespace zrksettingstest {
+namespace zrktest {
 
 namespace {
 
@@ -90,4 +90,4 @@ int RunWithoutPermissionOverride(const std::function<void()>& body) {
   });
 }
 
-}  // namespace zrksettingstest
+}  // namespace zrktest
