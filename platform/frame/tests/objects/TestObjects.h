@@ -76,7 +76,6 @@ class ObjectModelTest : public ::testing::Test {
 
   long LiveSinceStart() const { return ZRKObjectAllocator::LiveObjects() - liveAtStart_; }
 
-
  private:
   long liveAtStart_ = 0;
 };
