@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <tuple>
 
 namespace zrktest {
 namespace {
@@ -49,27 +51,35 @@ class BrowserCloneOfAnySource : public ZRKTPSBrowserCheckHeader {
   explicit BrowserCloneOfAnySource(ZRKCommandHeader* source) : ZRKTPSBrowserCheckHeader(source) {}
 };
 
-TEST_P(BrowserCheckHeaderTest, ShowsTheStoredValueOrTheDefault) {
-  struct Case {
-    const char* key;
-    int stored;
-    unsigned char defaultState;
-    int shown;
-  };
-  const Case cases[] = {
-      {"NothingDefault0", kNothingStored, 0, 0},
-      {"NothingDefault1", kNothingStored, 1, 1},
-      {"NothingDefault9", kNothingStored, 9, 1},
-      {"Stored2", 2, 0, 1},
-      {"Stored0", 0, 1, 0},
-      {"StoredNegative", -4, 0, 1},
-  };
-  for (const Case& c : cases) {
-    if (c.stored != kNothingStored) StoreSetting(kRepository, c.key, c.stored);
-    ZRKTPSBrowserCheckHeader* header = Make(c.key, c.key, c.defaultState);
-    EXPECT_EQ(header->IsChecked(), c.shown) << c.key;
-  }
+struct ShownRow {
+  const char* name;  // also the key
+  int stored;
+  unsigned char defaultState;
+  int shown;
+};
+
+const ShownRow kShownRows[] = {
+    {"NothingDefault0", kNothingStored, 0, 0}, {"NothingDefault1", kNothingStored, 1, 1},
+    {"NothingDefault9", kNothingStored, 9, 1}, {"Stored2", 2, 0, 1},
+    {"Stored0", 0, 1, 0},                      {"StoredNegative", -4, 0, 1},
+};
+
+// Each row on each class.
+class BrowserShownStateTest : public CheckHeaderTest,
+                              public ::testing::WithParamInterface<std::tuple<HeaderClass, ShownRow>> {};
+
+TEST_P(BrowserShownStateTest, ShowsTheStoredValueOrTheDefault) {
+  const auto& [headerClass, row] = GetParam();
+  if (row.stored != kNothingStored) StoreSetting(kRepository, row.name, row.stored);
+  ZRKTPSBrowserCheckHeader* header = headerClass.make(row.name, row.name, row.defaultState);
+  EXPECT_EQ(header->IsChecked(), row.shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, BrowserShownStateTest,
+                         ::testing::Combine(::testing::ValuesIn(kHeaderClasses), ::testing::ValuesIn(kShownRows)),
+                         [](const ::testing::TestParamInfo<std::tuple<HeaderClass, ShownRow>>& row) {
+                           return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name;
+                         });
 
 TEST_P(BrowserCheckHeaderTest, ClickWritesZeroOrOneAndSaves) {
   StoreSetting(kRepository, "Key", 2);
