@@ -28,7 +28,8 @@ class AssertionFormTest : public ::testing::Test {
     ZRKSysLog::Clear();
     zrktolvane::ReportAssertion(kind, detail, source, line);
     const auto entries = ZRKSysLog::Entries();
-    return entries.size() == 1 ? entries[0].message : "<" + std::to_string(entries.size()) + " entries>";
+    return entries.size() == 1 ? entries[0].message
+                               : std::string("<").append(std::to_string(entries.size())).append(" entries>");
   }
 };
 
@@ -66,8 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormRow{"NullDetailAndAWideLine", AssertionKind::Condition, nullptr, "src/X", 123456,
                 ">> ASSERTION FAILED BOOL IS FALSE:  [File: src/X:123456].<<\n"},
         FormRow{"LongDetailAndSourceAreCut", AssertionKind::Pointer, kLongDetail.c_str(), kLongSource.c_str(), 99,
-                ">> ASSERTION FAILED ON POINTER : " + std::string(40, 'd') + " [File: " + std::string(128, 's') +
-                    ":  99].<<\n"}),
+                std::string(">> ASSERTION FAILED ON POINTER : ")
+                    .append(40, 'd')
+                    .append(" [File: ")
+                    .append(128, 's')
+                    .append(":  99].<<\n")}),
     zrktest::RowName());
 
 TEST_F(AssertionFormTest, DevelopmentStageChoosesTheLog) {
