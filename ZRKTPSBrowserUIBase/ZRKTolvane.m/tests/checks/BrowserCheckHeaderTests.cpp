@@ -213,7 +213,7 @@ class UnsubscribedBrowserCheckHeader : public ZRKTPSBrowserCheckHeader {
 // A listed header with a reference of the test's own, so that it can outlive its frame.
 Owned<ZRKTPSBrowserCheckHeader> Kept(ZRKTPSBrowserCheckHeader* listed) {
   listed->AddRef();
-  return Owned<ZRKTPSBrowserCheckHeader>(listed);
+  return Owned<ZRKTPSBrowserCheckHeader>::Adopt(listed);
 }
 
 // A header whose subscription is gone while its repository lives still writes and saves; a header
@@ -245,7 +245,7 @@ const LostSubscription kLostSubscriptions[] = {
     {"CloneKeptPastItsFrame",
      [](ZRKSettingRepository&) {
        auto* listed = new ZRKTPSBrowserCheckHeader("Hdr", "Key", 0, 0);
-       return Owned<ZRKTPSBrowserCheckHeader>(static_cast<ZRKTPSBrowserCheckHeader*>(listed->Clone()));
+       return Owned<ZRKTPSBrowserCheckHeader>::Adopt(static_cast<ZRKTPSBrowserCheckHeader*>(listed->Clone()));
      },
      true},
     {"SubscriptionRemovedThenKeptPastItsFrame", Unsubscribed, true},
@@ -265,7 +265,7 @@ TEST_P(LostSubscriptionTest, ClickWritesAndSavesOnlyWhileTheRepositoryLives) {
   ASSERT_EQ(header->IsChecked(), 1);
 
   if (!GetParam().frameGone) {
-    Frame().Click(header.get());
+    Frame().Click(header.Get());
     EXPECT_EQ(header->IsChecked(), 0);
     EXPECT_EQ(StoredSetting(kRepository, "Key"), 0);
     EXPECT_FALSE(Settings(kRepository).HasUnsavedChanges());
@@ -282,7 +282,7 @@ TEST_P(LostSubscriptionTest, ClickWritesAndSavesOnlyWhileTheRepositoryLives) {
   // A value the header never writes, in the new frame's repository.
   StoreSetting(kRepository, "Key", 5);
   EXPECT_EQ(header->IsChecked(), 0) << "it follows no repository of the new frame";
-  Frame().Click(header.get());
+  Frame().Click(header.Get());
   EXPECT_EQ(header->IsChecked(), 1);
   EXPECT_EQ(StoredSetting(kRepository, "Key"), 5);
 }
@@ -309,10 +309,11 @@ TEST_F(BoundBrowserCheckHeaderTest, DestructionLeavesTheRepositoryBeforeTheFrame
   ASSERT_EQ(Settings(kRepository).CountCallbacks(), 1);
   int seen = -1;
   {
-    Owned<ZRKAfrCommandHeaderArgs> arguments(header->GetArgs());
+    const auto arguments = Owned<ZRKAfrCommandHeaderArgs>::Adopt(header->GetArgs());
     ASSERT_NE(arguments, nullptr);
-    Owned<CallbackCountAtRelease> probe(new CallbackCountAtRelease(Settings(kRepository), seen));
-    arguments->Set("Probe", probe.get(), ZRKAfrArgumentReplace);
+    const auto probe =
+        Owned<CallbackCountAtRelease>::Adopt(new CallbackCountAtRelease(Settings(kRepository), seen));
+    arguments->Set("Probe", probe.Get(), ZRKAfrArgumentReplace);
   }
   header->Release();
   EXPECT_EQ(seen, 0) << "a modification raised then would reach a header half destroyed";

@@ -114,8 +114,8 @@ void RepositoryRegistry::Impl::Collect(const OpenRepositories<Repository>& open,
 }
 
 std::vector<FollowedRepository> RepositoryRegistry::Impl::ProcessPendingChanges() {
-  std::vector<FollowedRepository> followed;
-  if (!watcher) return followed;
+  std::vector<FollowedRepository> changed;
+  if (!watcher) return changed;
   std::vector<std::pair<RepositoryCore*, bool>> due;
   std::set<RepositoryCore*> seen;
   for (const FolderChange& change : watcher->TakeChanges()) {
@@ -128,10 +128,10 @@ std::vector<FollowedRepository> RepositoryRegistry::Impl::ProcessPendingChanges(
   // The modification events run code of every subscriber, which may open more repositories: the
   // ones due were all chosen before the first of them.
   for (const auto& [core, isPreference] : due) {
-    this->followed.push_back(core);
-    if (core->Follow()) followed.push_back({core->Name().str(), isPreference, core->FilePath()});
+    followed.push_back(core);
+    if (core->Follow()) changed.push_back({core->Name().str(), isPreference, core->FilePath()});
   }
-  return followed;
+  return changed;
 }
 
 RepositoryRegistry::RepositoryRegistry(std::string settingsFolder, ZRKEventSubscriber* changes)

@@ -420,7 +420,7 @@ using Lines = std::vector<std::string>;
 TEST_P(RepositoryFollowTest, TheFrameTellsEachKeyThatMovedEachSaveThatWroteAndEachSaveThatFailed) {
   ZRKEventSubscriber* repository = kind().Open("Shared");
   ASSERT_NE(repository, nullptr);
-  std::unique_ptr<ChangeListener, Releaser> listener(new ChangeListener(*frame_));
+  const auto listener = ZRKInterfaceHandle<ChangeListener>::Adopt(new ChangeListener(*frame_));
   kind().Write(repository, "a", 1);
   kind().Write(repository, "a", 1);  // as it was: nothing to tell
   kind().Write(repository, "b", 2);
