@@ -238,7 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SettingsFolderRow{"Given", "/given", "/settings", "/xdg", "/home/u", "/given"},
                       SettingsFolderRow{"SettingsDir", "", "/settings", "/xdg", "/home/u", "/settings"},
                       SettingsFolderRow{"XdgConfigHome", "", nullptr, "/xdg", "/home/u", "/xdg/zrktolvane"},
-                      SettingsFolderRow{"Home", "", "", "", "/home/u", "/home/u/.config/zrktolvane"}),
+                      SettingsFolderRow{"Home", "", "", "", "/home/u", "/home/u/.config/zrktolvane"},
+                      SettingsFolderRow{"RelativeXdgConfigHomeIgnored", "", nullptr, "relative/xdg", "/home/u",
+                                        "/home/u/.config/zrktolvane"}),
     RowName());
 
 }  // namespace
