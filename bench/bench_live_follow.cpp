@@ -57,7 +57,8 @@ bool WaitReadable(int fd, int timeoutMs = kPatienceMs) {
 // the content it renamed last, which changes no value.
 class RenamingProcess {
  public:
-  RenamingProcess(const std::string& staging, const std::string& target, std::vector<std::string> contents) {
+  RenamingProcess(const std::string& staging, const std::string& target,
+                  const std::vector<std::string>& contents) {
     if (::pipe(requests_) != 0 || ::pipe(answers_) != 0) return;
     std::fflush(nullptr);
     pid_ = ::fork();

@@ -35,12 +35,12 @@ void LoadSettingsFile(benchmark::State& state) {
   long long peak = 0;
   for (auto _ : state) {
     ZRKFrame frame(folder.Path());
-    const long long before = zrktestheap::LiveBytes();
-    zrktestheap::ResetPeak();
+    const long long before = zrksupport::LiveBytes();
+    zrksupport::ResetPeak();
     ZRKSettingRepository* repository =
         ZRKSettingRepository::GetRepository("Bench", 0, ZRKSettingReadWrite, nullptr);
-    kept = zrktestheap::LiveBytes() - before;
-    peak = zrktestheap::PeakBytes() - before;
+    kept = zrksupport::LiveBytes() - before;
+    peak = zrksupport::PeakBytes() - before;
     if (repository == nullptr || repository->Entries().empty()) {
       state.SkipWithError("the file did not load");
       return;

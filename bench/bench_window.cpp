@@ -46,11 +46,11 @@ bool ConsoleScript(int commands, Clock::duration& took, double& bytesPerHeader) 
   FreshSession fresh;
   std::ostringstream out;
   Console console(*fresh.session, out, out);
-  const long long before = zrktestheap::LiveBytes();
+  const long long before = zrksupport::LiveBytes();
   took += Timed([&] {
     for (int index = 0; index < commands; ++index) console.Execute(CheckCommand(index));
   });
-  bytesPerHeader = static_cast<double>(zrktestheap::LiveBytes() - before) / commands;
+  bytesPerHeader = static_cast<double>(zrksupport::LiveBytes() - before) / commands;
   return console.Errors() == 0;
 }
 
@@ -61,14 +61,14 @@ bool WindowScript(int commands, Clock::duration& took, double& bytesPerHeader) {
   MainWindow window(*fresh.session);
   window.show();
   QApplication::processEvents();
-  const long long before = zrktestheap::LiveBytes();
+  const long long before = zrksupport::LiveBytes();
   bool ok = true;
   took += Timed([&] {
     for (int index = 0; index < commands; ++index) ok = window.RunScriptLine(QString::fromStdString(CheckCommand(index))) && ok;
     window.ShowChanges();
     QApplication::processEvents();
   });
-  bytesPerHeader = static_cast<double>(zrktestheap::LiveBytes() - before) / commands;
+  bytesPerHeader = static_cast<double>(zrksupport::LiveBytes() - before) / commands;
   return ok;
 }
 

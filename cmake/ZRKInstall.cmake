@@ -1,6 +1,7 @@
-# Installation: the three libraries, their public headers in include/ZRKTolvane, the module's
+# Installation of the three libraries, their public headers in include/ZRKTolvane, the module's
 # message catalogues in share/zrktolvane/resources and a package config, so that a workbench
-# module built elsewhere finds everything with find_package(ZRKTolvane).
+# module built elsewhere finds everything with find_package(ZRKTolvane). The programs, ZRKDfcBase,
+# the host's resources and the manual page are installed where they are built (host/).
 include(CMakePackageConfigHelpers)
 
 set(ZRK_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/ZRKTolvane)

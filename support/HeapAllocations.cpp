@@ -26,8 +26,8 @@ void* Allocate(std::size_t size) noexcept {
   void* memory = std::malloc(size == 0 ? 1 : size);
   if (memory != nullptr) {
     liveBlocks.fetch_add(1, std::memory_order_relaxed);
-    const auto size = static_cast<long long>(malloc_usable_size(memory));
-    const long long live = liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
+    const auto usable = static_cast<long long>(malloc_usable_size(memory));
+    const long long live = liveBytes.fetch_add(usable, std::memory_order_relaxed) + usable;
     long long peak = peakBytes.load(std::memory_order_relaxed);
     while (live > peak && !peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
     }
@@ -50,7 +50,7 @@ void Free(void* memory) noexcept {
 
 }  // namespace
 
-namespace zrktestheap {
+namespace zrksupport {
 
 long LiveBlocks() { return liveBlocks.load(); }
 long long LiveBytes() { return liveBytes.load(); }
@@ -66,7 +66,7 @@ void StopFailing() { untilFailure = -1; }
 
 bool AnyFailed() { return failed.load(); }
 
-}  // namespace zrktestheap
+}  // namespace zrksupport
 
 void* operator new(std::size_t size) { return AllocateOrThrow(size); }
 void* operator new[](std::size_t size) { return AllocateOrThrow(size); }

@@ -44,7 +44,7 @@ class GSettingsPeer {
   struct Widget;
   struct Handles;
   // A widget's handler: it reads its own key.
-  static void OnChanged(void* settings, const char* key, void* widget);
+  static void OnChanged(void* settings, const char* key, void* data);
 
   std::string problem_;
   std::string filePath_;

@@ -18,7 +18,7 @@ int ParseInteger(const std::string& word, const char* what) {
 }
 
 std::chrono::milliseconds ParseSeconds(const std::string& word) {
-  constexpr long long kDay = 24 * 60 * 60 * 1000;
+  constexpr long long kDay = 24LL * 60 * 60 * 1000;
   const std::size_t point = word.find('.');
   const std::string whole = word.substr(0, point);
   const std::string fraction = point == std::string::npos ? std::string() : word.substr(point + 1);

@@ -60,7 +60,7 @@ MacroState MacroState::Take(HostSession& session) {
 }
 
 struct MacroRecorder::File {
-  explicit File(std::FILE* stream) : stream(stream) {}
+  explicit File(std::FILE* opened) : stream(opened) {}
   ~File() {
     if (stream) std::fclose(stream);
   }

@@ -56,10 +56,10 @@ class MacroRecorder {
   MacroState start_;
 };
 
-// Compares the end state a macro file carries with the session's. Writes one line to out when
-// all matches, else one line a difference to err ("replay diverged at line 12: ..."), and
-// answers the number of differences. Throws ConsoleError when the file cannot be read or carries
-// no end state.
-int CheckReplay(const std::string& path, HostSession& session, std::ostream& out, std::ostream& err);
+// Compares the end state a macro (the text of its file) carries with the session's. Writes one
+// line to out when all matches, else one line a difference to err ("replay diverged at line 12:
+// ..."), and answers the number of differences. Throws ConsoleError when the macro carries a
+// malformed state line or no end state.
+int CheckReplay(const std::string& macro, HostSession& session, std::ostream& out, std::ostream& err);
 
 }  // namespace zrkframe::host

@@ -25,7 +25,7 @@ ZRKIGWMSet_var OwningSet(ZRKBaseUnknown* object) {
   } else if (const ZRKITPS_var annotation(object); annotation) {
     annotation->GetOwningSet(&owner);
   }
-  const ZRKIGWMSet_var set(owner);
+  ZRKIGWMSet_var set(owner);
   if (owner) owner->Release();
   return set;
 }

@@ -14,7 +14,7 @@ std::string CheckState(int checked) {
 }
 
 std::string CommandState(const HeaderState& state) {
-  const std::string command = "cmd " + std::to_string(state.value);
+  std::string command = "cmd " + std::to_string(state.value);
   if (!state.hasCheckBehaviour) return command;
   if (state.value == ZRKAfrCommandChecked) return "checked (" + command + ")";
   if (state.value == ZRKAfrCommandUnchecked) return "unchecked (" + command + ")";

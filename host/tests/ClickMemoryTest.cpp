@@ -26,7 +26,7 @@ constexpr int kMeasuredClicks = 10000;
 constexpr int kPeakClicks = 1000;
 // What a click may leave behind without growing per click: a hash table's next step, say.
 constexpr long kSlackBlocks = 64;
-constexpr long long kSlackBytes = 64 * 1024;
+constexpr long long kSlackBytes = 64LL * 1024;
 
 TEST(ClickMemoryTest, TenThousandClicksOfEachKindOfHeaderKeepNoMoreHeapThanTheFirstOnes) {
   // On tmpfs where there is one: the saves' fsyncs would only make the test slow.
@@ -51,8 +51,8 @@ TEST(ClickMemoryTest, TenThousandClicksOfEachKindOfHeaderKeepNoMoreHeapThanTheFi
       for (int i = 0; i < clicks; ++i) {
         EXPECT_TRUE(console.Execute(click));
         if (i < clicks - kPeakClicks) continue;
-        peak.first = std::max(peak.first, zrktestheap::LiveBlocks());
-        peak.second = std::max(peak.second, zrktestheap::LiveBytes());
+        peak.first = std::max(peak.first, zrksupport::LiveBlocks());
+        peak.second = std::max(peak.second, zrksupport::LiveBytes());
       }
       return peak;
     };

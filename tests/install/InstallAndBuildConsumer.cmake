@@ -1,5 +1,5 @@
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DCONSUMER_SOURCE=... -DGENERATOR=... -DCXX_COMPILER=...
-#       [-DCXX_FLAGS=...] [-DBUILD_TYPE=...] [-DEXAMPLE=ON] -P InstallAndBuildConsumer.cmake
+#       [-DCXX_FLAGS=...] [-DBUILD_TYPE=...] [-DEXAMPLE=ON] [-DWINDOW_PROGRAM=bin/zrkframe-window] -P InstallAndBuildConsumer.cmake
 # Installs the build into a prefix of WORK_DIR. Then builds and runs CONSUMER_SOURCE's program
 # against it; with EXAMPLE, builds the example workbench as installed, with default visibility,
 # and runs its tests.
@@ -22,8 +22,8 @@ foreach(installed
     include/ZRKTolvane/ZRKBaseUnknown.h include/ZRKTolvane/ZRKAnnotationComponents.h
     include/ZRKTolvane/ZRKTPSHdrDefines.h share/zrktolvane/resources
     lib/cmake/ZRKTolvane/ZRKTolvaneConfig.cmake lib/cmake/ZRKTolvane/ZRKTolvaneConfigVersion.cmake
-    lib/cmake/ZRKTolvane/ZRKModule.cmake bin/zrkframe share/man/man1/zrkframe.1
-    share/zrktolvane/examples/workbench/CMakeLists.txt)
+    lib/cmake/ZRKTolvane/ZRKModule.cmake bin/zrkframe lib/libZRKDfcBase.so share/man/man1/zrkframe.1
+    share/zrktolvane/examples/workbench/CMakeLists.txt ${WINDOW_PROGRAM})
   if(NOT EXISTS ${prefix}/${installed})
     message(FATAL_ERROR "not installed: ${installed}")
   endif()

@@ -2,6 +2,9 @@
 
 #include "HeaderFrame.h"
 
+// Its meta-class descends from ZRKCheckHeader's, not from the browser check header's it is built on,
+// and its resource files follow the meta-class.
+// NOLINTNEXTLINE(bugprone-parent-virtual-call)
 ZRKTPS_IMPLEMENT_HEADER_FRAME(ZRKTPSKeepDisplayCheckHeader, ZRKCheckHeader, "ZRKNull", "ZRKTPSHeader")
 
 ZRKTPSKeepDisplayCheckHeader::ZRKTPSKeepDisplayCheckHeader(const ZRKString& id, const ZRKString& settingKey,

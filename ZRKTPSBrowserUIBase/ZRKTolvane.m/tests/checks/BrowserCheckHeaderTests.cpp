@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <tuple>
 
-namespace checks {
+namespace zrktest {
 namespace {
 
 constexpr const char* kRepository = "ZRKTPSCheckHdr";
@@ -39,7 +41,7 @@ class BrowserCheckHeaderTest : public CheckHeaderTest, public ::testing::WithPar
     return GetParam().make(id, key, defaultState);
   }
   Owned<ZRKCommandHeader> CloneOf(ZRKCommandHeader* header) {
-    return Owned<ZRKCommandHeader>(header->Clone());
+    return Owned<ZRKCommandHeader>::Adopt(header->Clone());
   }
   static int IsChecked(ZRKCommandHeader* header) { return static_cast<ZRKCheckHeader*>(header)->IsChecked(); }
 };
@@ -50,27 +52,35 @@ class BrowserCloneOfAnySource : public ZRKTPSBrowserCheckHeader {
   explicit BrowserCloneOfAnySource(ZRKCommandHeader* source) : ZRKTPSBrowserCheckHeader(source) {}
 };
 
-TEST_P(BrowserCheckHeaderTest, ShowsTheStoredValueOrTheDefault) {
-  struct Case {
-    const char* key;
-    int stored;
-    unsigned char defaultState;
-    int shown;
-  };
-  const Case cases[] = {
-      {"NothingDefault0", kNothingStored, 0, 0},
-      {"NothingDefault1", kNothingStored, 1, 1},
-      {"NothingDefault9", kNothingStored, 9, 1},
-      {"Stored2", 2, 0, 1},
-      {"Stored0", 0, 1, 0},
-      {"StoredNegative", -4, 0, 1},
-  };
-  for (const Case& c : cases) {
-    if (c.stored != kNothingStored) StoreSetting(kRepository, c.key, c.stored);
-    ZRKTPSBrowserCheckHeader* header = Make(c.key, c.key, c.defaultState);
-    EXPECT_EQ(header->IsChecked(), c.shown) << c.key;
-  }
+struct ShownRow {
+  const char* name;  // also the key
+  int stored;
+  unsigned char defaultState;
+  int shown;
+};
+
+const ShownRow kShownRows[] = {
+    {"NothingDefault0", kNothingStored, 0, 0}, {"NothingDefault1", kNothingStored, 1, 1},
+    {"NothingDefault9", kNothingStored, 9, 1}, {"Stored2", 2, 0, 1},
+    {"Stored0", 0, 1, 0},                      {"StoredNegative", -4, 0, 1},
+};
+
+// Each row on each class.
+class BrowserShownStateTest : public CheckHeaderTest,
+                              public ::testing::WithParamInterface<std::tuple<HeaderClass, ShownRow>> {};
+
+TEST_P(BrowserShownStateTest, ShowsTheStoredValueOrTheDefault) {
+  const auto& [headerClass, row] = GetParam();
+  if (row.stored != kNothingStored) StoreSetting(kRepository, row.name, row.stored);
+  ZRKTPSBrowserCheckHeader* header = headerClass.make(row.name, row.name, row.defaultState);
+  EXPECT_EQ(header->IsChecked(), row.shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, BrowserShownStateTest,
+                         ::testing::Combine(::testing::ValuesIn(kHeaderClasses), ::testing::ValuesIn(kShownRows)),
+                         [](const ::testing::TestParamInfo<std::tuple<HeaderClass, ShownRow>>& row) {
+                           return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name;
+                         });
 
 TEST_P(BrowserCheckHeaderTest, ClickWritesZeroOrOneAndSaves) {
   StoreSetting(kRepository, "Key", 2);
@@ -125,17 +135,17 @@ TEST_P(BrowserCheckHeaderTest, CloneIsBoundToTheSameKey) {
   Owned<ZRKCommandHeader> unsetClone = CloneOf(header);
   ASSERT_NE(unsetClone, nullptr);
   EXPECT_STREQ(unsetClone->IsA(), GetParam().name);
-  EXPECT_EQ(IsChecked(unsetClone.get()), 0) << "the source's default is not carried over";
+  EXPECT_EQ(IsChecked(unsetClone.Get()), 0) << "the source's default is not carried over";
 
   StoreSetting(kRepository, "Key", 1);
-  EXPECT_EQ(IsChecked(unsetClone.get()), 1);
+  EXPECT_EQ(IsChecked(unsetClone.Get()), 1);
   Owned<ZRKCommandHeader> storedClone = CloneOf(header);
-  EXPECT_EQ(IsChecked(storedClone.get()), 1);
+  EXPECT_EQ(IsChecked(storedClone.Get()), 1);
 
-  Frame().Click(storedClone.get());
+  Frame().Click(storedClone.Get());
   EXPECT_EQ(StoredSetting(kRepository, "Key"), 0);
   EXPECT_EQ(header->IsChecked(), 0);
-  EXPECT_EQ(IsChecked(unsetClone.get()), 0);
+  EXPECT_EQ(IsChecked(unsetClone.Get()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothClasses, BrowserCheckHeaderTest, ::testing::ValuesIn(kHeaderClasses),
@@ -203,7 +213,7 @@ class UnsubscribedBrowserCheckHeader : public ZRKTPSBrowserCheckHeader {
 // A listed header with a reference of the test's own, so that it can outlive its frame.
 Owned<ZRKTPSBrowserCheckHeader> Kept(ZRKTPSBrowserCheckHeader* listed) {
   listed->AddRef();
-  return Owned<ZRKTPSBrowserCheckHeader>(listed);
+  return Owned<ZRKTPSBrowserCheckHeader>::Adopt(listed);
 }
 
 // A header whose subscription is gone while its repository lives still writes and saves; a header
@@ -235,7 +245,7 @@ const LostSubscription kLostSubscriptions[] = {
     {"CloneKeptPastItsFrame",
      [](ZRKSettingRepository&) {
        auto* listed = new ZRKTPSBrowserCheckHeader("Hdr", "Key", 0, 0);
-       return Owned<ZRKTPSBrowserCheckHeader>(static_cast<ZRKTPSBrowserCheckHeader*>(listed->Clone()));
+       return Owned<ZRKTPSBrowserCheckHeader>::Adopt(static_cast<ZRKTPSBrowserCheckHeader*>(listed->Clone()));
      },
      true},
     {"SubscriptionRemovedThenKeptPastItsFrame", Unsubscribed, true},
@@ -255,7 +265,7 @@ TEST_P(LostSubscriptionTest, ClickWritesAndSavesOnlyWhileTheRepositoryLives) {
   ASSERT_EQ(header->IsChecked(), 1);
 
   if (!GetParam().frameGone) {
-    Frame().Click(header.get());
+    Frame().Click(header.Get());
     EXPECT_EQ(header->IsChecked(), 0);
     EXPECT_EQ(StoredSetting(kRepository, "Key"), 0);
     EXPECT_FALSE(Settings(kRepository).HasUnsavedChanges());
@@ -272,7 +282,7 @@ TEST_P(LostSubscriptionTest, ClickWritesAndSavesOnlyWhileTheRepositoryLives) {
   // A value the header never writes, in the new frame's repository.
   StoreSetting(kRepository, "Key", 5);
   EXPECT_EQ(header->IsChecked(), 0) << "it follows no repository of the new frame";
-  Frame().Click(header.get());
+  Frame().Click(header.Get());
   EXPECT_EQ(header->IsChecked(), 1);
   EXPECT_EQ(StoredSetting(kRepository, "Key"), 5);
 }
@@ -299,10 +309,11 @@ TEST_F(BoundBrowserCheckHeaderTest, DestructionLeavesTheRepositoryBeforeTheFrame
   ASSERT_EQ(Settings(kRepository).CountCallbacks(), 1);
   int seen = -1;
   {
-    Owned<ZRKAfrCommandHeaderArgs> arguments(header->GetArgs());
+    const auto arguments = Owned<ZRKAfrCommandHeaderArgs>::Adopt(header->GetArgs());
     ASSERT_NE(arguments, nullptr);
-    Owned<CallbackCountAtRelease> probe(new CallbackCountAtRelease(Settings(kRepository), seen));
-    arguments->Set("Probe", probe.get(), ZRKAfrArgumentReplace);
+    const auto probe =
+        Owned<CallbackCountAtRelease>::Adopt(new CallbackCountAtRelease(Settings(kRepository), seen));
+    arguments->Set("Probe", probe.Get(), ZRKAfrArgumentReplace);
   }
   header->Release();
   EXPECT_EQ(seen, 0) << "a modification raised then would reach a header half destroyed";
@@ -319,9 +330,9 @@ using UnboundBrowserCheckHeaderTest = CheckHeaderTest;
 
 TEST_F(UnboundBrowserCheckHeaderTest, CloneOfAnotherKindTogglesButTouchesNoRepository) {
   auto* plain = new ZRKCheckHeader("Plain", ZRKString());
-  Owned<BrowserCloneOfAnySource> unbound(new BrowserCloneOfAnySource(plain));
+  auto unbound = Owned<BrowserCloneOfAnySource>::Adopt(new BrowserCloneOfAnySource(plain));
 
-  Frame().Click(unbound.get());
+  Frame().Click(unbound.Get());
   EXPECT_EQ(unbound->IsChecked(), 1);
   EXPECT_TRUE(Settings(kRepository).Entries().empty());
 
@@ -332,7 +343,7 @@ TEST_F(UnboundBrowserCheckHeaderTest, CloneOfAnotherKindTogglesButTouchesNoRepos
 
 TEST_F(UnboundBrowserCheckHeaderTest, HeaderWithoutRepositoryKeepsTheFramesInitialState) {
   ShutDownFrame();
-  Owned<ZRKTPSBrowserCheckHeader> header(new ZRKTPSBrowserCheckHeader("Hdr", "Key", 1, 0));
+  auto header = Owned<ZRKTPSBrowserCheckHeader>::Adopt(new ZRKTPSBrowserCheckHeader("Hdr", "Key", 1, 0));
   EXPECT_EQ(header->IsChecked(), 0) << "the default is applied only with a repository";
   EXPECT_EQ(header->StartCommand(), nullptr);
   EXPECT_EQ(header->IsChecked(), 1);
@@ -343,4 +354,4 @@ TEST_F(UnboundBrowserCheckHeaderTest, HeaderWithoutRepositoryKeepsTheFramesIniti
 }
 
 }  // namespace
-}  // namespace checks
+}  // namespace zrktest

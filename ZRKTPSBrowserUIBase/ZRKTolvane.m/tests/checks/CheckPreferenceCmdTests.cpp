@@ -21,7 +21,7 @@
 #include <variant>
 #include <vector>
 
-namespace checks {
+namespace zrktest {
 namespace {
 
 constexpr const char* kUseArg = "ZRKDfuHeaderCheckPreference_UsePrefRep";
@@ -138,8 +138,8 @@ class CheckPreferenceCmdTest : public CheckHeaderTest, public ::testing::WithPar
   ZRKCommandHeader* HeaderWith(const CommandCase& c) {
     auto* header = new ZRKCommandHeader("Hdr", "ZRKTolvane", "ZRKDfuCheckPreferenceCmd", nullptr, 1);
     header->SetBehavior(c.behavior);
-    Owned<ZRKAfrCommandHeaderArgs> arguments(header->GetArgs());
-    for (const Argument& argument : c.arguments) SetArgument(*arguments, argument);
+    auto arguments = Owned<ZRKAfrCommandHeaderArgs>::Adopt(header->GetArgs());
+    for (const Argument& argument : c.arguments) SetArgument(*arguments.Get(), argument);
     return header;
   }
 
@@ -187,7 +187,7 @@ TEST_F(CheckPreferenceCmdEntryTest, DictionaryEntryCreatesAOneShotCommandWithThe
   ASSERT_EQ(factory, &fctCreateZRKDfuCheckPreferenceCmd);
 
   // Outside a header's start there are no arguments to read.
-  Owned<ZRKCommand> command(factory());
+  auto command = Owned<ZRKCommand>::Adopt(factory());
   ASSERT_NE(command, nullptr);
   EXPECT_EQ(command->GetMode(), ZRKCommandOneShot);
   EXPECT_STREQ(command->IsA(), "ZRKCommand");
@@ -203,4 +203,4 @@ TEST_F(CheckPreferenceCmdEntryTest, FactoryGivesNullWhenTheAllocationFails) {
 }
 
 }  // namespace
-}  // namespace checks
+}  // namespace zrktest

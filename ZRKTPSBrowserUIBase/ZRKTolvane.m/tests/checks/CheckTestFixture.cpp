@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace checks {
+namespace zrktest {
 
 ZRKSettingRepository& CheckHeaderTest::Settings(const char* name) {
   ZRKSettingRepository* repository =
@@ -46,9 +46,9 @@ int CheckHeaderTest::StoredPreference(const char* repository, const char* key) {
 
 std::vector<std::string> DescribeArguments(ZRKCommandHeader& header) {
   std::vector<std::string> described;
-  Owned<ZRKAfrCommandHeaderArgs> arguments(header.GetArgs());
+  auto arguments = Owned<ZRKAfrCommandHeaderArgs>::Adopt(header.GetArgs());
   if (!arguments) return described;
-  Owned<ZRKAfrCommandHeaderArgsIterator> iterator(arguments->CreateIterator());
+  auto iterator = Owned<ZRKAfrCommandHeaderArgsIterator>::Adopt(arguments->CreateIterator());
   for (HRESULT delivered = iterator->First(); delivered >= 0; delivered = iterator->Next()) {
     int number = 0;
     ZRKString text;
@@ -72,4 +72,4 @@ std::vector<std::string> Assertions(const char* source) {
   return kinds;
 }
 
-}  // namespace checks
+}  // namespace zrktest

@@ -10,13 +10,14 @@
 
 #include "FrameTest.h"
 #include "ZRKBaseUnknown.h"
+#include "ZRKBaseUnknown_var.h"
 #include "ZRKFrame.h"
 
 class ZRKCommandHeader;
 class ZRKSettingRepository;
 class ZRKSysPreferenceRepository;
 
-namespace checks {
+namespace zrktest {
 
 inline constexpr const char* kPreferenceSource =
     "ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKDfuHeaderCheckPreference";
@@ -24,14 +25,10 @@ inline constexpr const char* kPreferenceSource =
 // What a read answers for a key that holds nothing (the buffer is left as it was).
 inline constexpr int kNothingStored = -1000;
 
-struct ReleaseObject {
-  void operator()(ZRKBaseUnknown* object) const {
-    if (object) object->Release();
-  }
-};
-// For what the test itself holds a reference on: clones, subscribers, commands it created.
+// For what the test itself holds a reference on: clones, subscribers, commands it created
+// (Owned<T>::Adopt(pointer)).
 template <class T>
-using Owned = std::unique_ptr<T, ReleaseObject>;
+using Owned = ZRKInterfaceHandle<T>;
 
 class CheckHeaderTest : public zrktest::FrameTest {
  protected:
@@ -48,4 +45,4 @@ std::vector<std::string> DescribeArguments(ZRKCommandHeader& header);
 // The assertions reported from source, in order: "pointer" or "condition".
 std::vector<std::string> Assertions(const char* source);
 
-}  // namespace checks
+}  // namespace zrktest

@@ -1,4 +1,5 @@
 #include "CheckTestFixture.h"
+#include "RowName.h"
 #include "ZRKDfuHeaderCheckPreference.h"
 #include "ZRKEventSubscriber.h"
 #include "ZRKObjectAllocator.h"
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace checks {
+namespace zrktest {
 namespace {
 
 constexpr const char* kRepository = "ZRKTestChecks";
@@ -57,25 +58,28 @@ class SubscriberCounter : public ZRKEventSubscriber {
   std::vector<int> seen_;
 };
 
-TEST_F(PreferenceCheckHeaderTest, SettingHeaderShowsTheStoredValueOrTheDefault) {
-  struct Case {
-    const char* key;
-    int stored;
-    int defaultValue;
-    int commandState;
-  };
-  const Case cases[] = {
-      {"NothingDefault5", kNothingStored, 5, kChecked},
-      {"NothingDefault0", kNothingStored, 0, kUnchecked},
-      {"Stored0Default1", 0, 1, kUnchecked},
-      {"Stored2Default0", 2, 0, kChecked},
-  };
-  for (const Case& c : cases) {
-    if (c.stored != kNothingStored) StoreSetting(kRepository, c.key, c.stored);
-    EXPECT_EQ(Make(kRepository, c.key, 0, c.defaultValue)->GetCmdState(), c.commandState) << c.key;
-  }
+struct ShownStateRow {
+  const char* name;  // also the key
+  int stored;
+  int defaultValue;
+  int commandState;
+};
+
+class ShownStateTest : public PreferenceCheckHeaderTest, public ::testing::WithParamInterface<ShownStateRow> {};
+
+TEST_P(ShownStateTest, SettingHeaderShowsTheStoredValueOrTheDefault) {
+  const ShownStateRow& row = GetParam();
+  if (row.stored != kNothingStored) StoreSetting(kRepository, row.name, row.stored);
+  EXPECT_EQ(Make(kRepository, row.name, 0, row.defaultValue)->GetCmdState(), row.commandState);
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ShownStateTest,
+                         ::testing::Values(ShownStateRow{"NothingDefault5", kNothingStored, 5, kChecked},
+                                           ShownStateRow{"NothingDefault0", kNothingStored, 0, kUnchecked},
+                                           ShownStateRow{"Stored0Default1", 0, 1, kUnchecked},
+                                           ShownStateRow{"Stored2Default0", 2, 0, kChecked}),
+                         RowName());
 
 TEST_F(PreferenceCheckHeaderTest, PreferenceHeaderReadsOnceAtConstruction) {
   StorePreference(kRepository, "On", 1);
@@ -126,39 +130,44 @@ TEST_F(PreferenceCheckHeaderTest, BrowsersKeyFollowsTheCurrentWorkbench) {
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{});
 }
 
-TEST_F(PreferenceCheckHeaderTest, CaptureAndReplayStartBrowsersHeadersUnchecked) {
-  struct Case {
-    const char* name;
-    void (*record)(ZRKFrame&);
-    const char* repository;
-    int stored;
-    int commandState;
-  };
-  const Case cases[] = {
-      {"CaptureNothing", [](ZRKFrame& f) { f.SetRecordCapture(true); }, kBrowsers, kNothingStored,
-       kUnchecked},
-      {"ReplayNothing", [](ZRKFrame& f) { f.SetRecordReplay(true); }, kBrowsers, kNothingStored, kUnchecked},
-      {"CaptureStored", [](ZRKFrame& f) { f.SetRecordCapture(true); }, kBrowsers, 1, kChecked},
-      {"ReplayStored", [](ZRKFrame& f) { f.SetRecordReplay(true); }, kBrowsers, 1, kChecked},
-      {"OffNothing", [](ZRKFrame& f) { f.SetRecordOff(); }, kBrowsers, kNothingStored, kChecked},
-      {"CaptureOtherRepository", [](ZRKFrame& f) { f.SetRecordCapture(true); }, kRepository, kNothingStored,
-       kChecked},
-  };
+struct RecordRow {
+  const char* name;  // also the key
+  void (*record)(ZRKFrame&);
+  const char* repository;
+  int stored;
+  int commandState;
+};
+
+class RecordStateTest : public PreferenceCheckHeaderTest, public ::testing::WithParamInterface<RecordRow> {};
+
+TEST_P(RecordStateTest, CaptureAndReplayStartBrowsersHeadersUnchecked) {
+  const RecordRow& row = GetParam();
   Frame().SetWorkbench("Assembly");
-  for (const Case& c : cases) {
-    Frame().SetRecordOff();
-    c.record(Frame());
-    const std::string key = c.name;
-    const std::string storedKey = c.repository == kBrowsers ? key + "_Assembly" : key;
-    if (c.stored != kNothingStored) StoreSetting(c.repository, storedKey.c_str(), c.stored);
-    EXPECT_EQ(Make(c.repository, c.name, 0, 1)->GetCmdState(), c.commandState) << c.name;
-  }
+  row.record(Frame());
+  const std::string key = row.name;
+  const std::string storedKey = row.repository == kBrowsers ? key + "_Assembly" : key;
+  if (row.stored != kNothingStored) StoreSetting(row.repository, storedKey.c_str(), row.stored);
+  EXPECT_EQ(Make(row.repository, row.name, 0, 1)->GetCmdState(), row.commandState);
 }
+
+void Capture(ZRKFrame& frame) { frame.SetRecordCapture(true); }
+void Replay(ZRKFrame& frame) { frame.SetRecordReplay(true); }
+void RecordOff(ZRKFrame& frame) { frame.SetRecordOff(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RecordStateTest,
+    ::testing::Values(RecordRow{"CaptureNothing", Capture, kBrowsers, kNothingStored, kUnchecked},
+                      RecordRow{"ReplayNothing", Replay, kBrowsers, kNothingStored, kUnchecked},
+                      RecordRow{"CaptureStored", Capture, kBrowsers, 1, kChecked},
+                      RecordRow{"ReplayStored", Replay, kBrowsers, 1, kChecked},
+                      RecordRow{"OffNothing", RecordOff, kBrowsers, kNothingStored, kChecked},
+                      RecordRow{"CaptureOtherRepository", Capture, kRepository, kNothingStored, kChecked}),
+    RowName());
 
 TEST_F(PreferenceCheckHeaderTest, ClickLiftsTheSubscriptionWhileTheCommandWritesAndSaves) {
   ZRKDfuHeaderCheckPreference* header = Make(kRepository, "Key", 0);
   ZRKSettingRepository& repository = Settings(kRepository);
-  Owned<SubscriberCounter> counter(new SubscriberCounter(repository));
+  auto counter = Owned<SubscriberCounter>::Adopt(new SubscriberCounter(repository));
   ASSERT_EQ(repository.CountCallbacks(), 2);
 
   ZRKCommand* command = Frame().Click(header);
@@ -168,7 +177,7 @@ TEST_F(PreferenceCheckHeaderTest, ClickLiftsTheSubscriptionWhileTheCommandWrites
   EXPECT_EQ(header->GetCmdState(), kChecked);
   EXPECT_EQ(Frame().RunDeferredWork(), 1);
 
-  counter.reset();
+  counter.Clear();
   RestartFrame();
   EXPECT_EQ(StoredSetting(kRepository, "Key"), 1);
 }
@@ -187,32 +196,35 @@ TEST_F(PreferenceCheckHeaderTest, WriteByAnotherHeaderOnTheSameKeyNotifies) {
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{});
 }
 
-TEST_F(PreferenceCheckHeaderTest, ConstructionThatEndsEarlyLeavesAHeaderThatWritesNothing) {
-  struct Case {
-    const char* name;
-    const char* repository;
-    unsigned char usePreferences;
-  };
-  const Case cases[] = {
-      {"NoPreferenceRepository", kInvalidRepository, 1},
-      {"NoSettingsRepository", kInvalidRepository, 0},
-      {"BrowsersWithoutContext", kBrowsers, 0},
-  };
-  for (const Case& c : cases) {
-    ZRKSysLog::Clear();
-    ZRKDfuHeaderCheckPreference* header = Make(c.repository, c.name, c.usePreferences, 1);
-    EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"}) << c.name;
-    EXPECT_EQ(DescribeArguments(*header), Strings{}) << c.name;
-    EXPECT_EQ(header->GetCmdState(), kUnchecked) << c.name;
+struct EarlyEndRow {
+  const char* name;  // also the key
+  const char* repository;
+  unsigned char usePreferences;
+};
 
-    ZRKSysLog::Clear();
-    Frame().Click(header);
-    EXPECT_EQ(header->GetCmdState(), kChecked) << c.name;
-    EXPECT_EQ(Assertions(kPreferenceSource), Strings{"condition"}) << c.name;
-  }
+class EarlyEndTest : public PreferenceCheckHeaderTest, public ::testing::WithParamInterface<EarlyEndRow> {};
+
+TEST_P(EarlyEndTest, ConstructionThatEndsEarlyLeavesAHeaderThatWritesNothing) {
+  const EarlyEndRow& row = GetParam();
+  ZRKSysLog::Clear();
+  ZRKDfuHeaderCheckPreference* header = Make(row.repository, row.name, row.usePreferences, 1);
+  EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"});
+  EXPECT_EQ(DescribeArguments(*header), Strings{});
+  EXPECT_EQ(header->GetCmdState(), kUnchecked);
+
+  ZRKSysLog::Clear();
+  Frame().Click(header);
+  EXPECT_EQ(header->GetCmdState(), kChecked);
+  EXPECT_EQ(Assertions(kPreferenceSource), Strings{"condition"});
   EXPECT_TRUE(Settings(kBrowsers).Entries().empty());
-  EXPECT_EQ(Frame().RunDeferredWork(), 3);
+  EXPECT_EQ(Frame().RunDeferredWork(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, EarlyEndTest,
+                         ::testing::Values(EarlyEndRow{"NoPreferenceRepository", kInvalidRepository, 1},
+                                           EarlyEndRow{"NoSettingsRepository", kInvalidRepository, 0},
+                                           EarlyEndRow{"BrowsersWithoutContext", kBrowsers, 0}),
+                         RowName());
 
 TEST_F(PreferenceCheckHeaderTest, NotificationShowsUncheckedForAKeyThatHoldsNothing) {
   ZRKDfuHeaderCheckPreference* header = Make(kRepository, "Unset", 0, 1);
@@ -242,56 +254,56 @@ TEST_F(PreferenceCheckHeaderTest, NotificationWithoutContextReadsNothing) {
 TEST_F(PreferenceCheckHeaderTest, CloneFollowsTheSameSettingAndStartsTheSameCommand) {
   StoreSetting(kRepository, "Key", 1);
   ZRKDfuHeaderCheckPreference* header = Make(kRepository, "Key", 0);
-  Owned<ZRKCommandHeader> clone(header->Clone());
+  auto clone = Owned<ZRKCommandHeader>::Adopt(header->Clone());
   ASSERT_NE(clone, nullptr);
   EXPECT_STREQ(clone->IsA(), "ZRKDfuHeaderCheckPreference");
   EXPECT_EQ(clone->GetCmdState(), kChecked);
-  EXPECT_EQ(DescribeArguments(*clone), DescribeArguments(*header));
+  EXPECT_EQ(DescribeArguments(*clone.Get()), DescribeArguments(*header));
 
   StoreSetting(kRepository, "Key", 0);
   EXPECT_EQ(clone->GetCmdState(), kUnchecked);
-  Frame().Click(clone.get());
+  Frame().Click(clone.Get());
   EXPECT_EQ(StoredSetting(kRepository, "Key"), 1);
   EXPECT_EQ(header->GetCmdState(), kChecked);
   Frame().RunDeferredWork();
-  clone.reset();
+  clone.Clear();
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{});
 }
 
 TEST_F(PreferenceCheckHeaderTest, CloneOfAnotherKindStaysEmptyAndUnsubscribed) {
   auto* plain = new ZRKCommandHeader("Plain", "ZRKTolvane", "ZRKDfuCheckPreferenceCmd", nullptr, 1);
-  Owned<PreferenceCloneOfAnySource> clone(new PreferenceCloneOfAnySource(plain));
+  auto clone = Owned<PreferenceCloneOfAnySource>::Adopt(new PreferenceCloneOfAnySource(plain));
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"});
-  clone.reset();
+  clone.Clear();
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"})
       << "an unsubscribed clone has nothing to remove";
 }
 
 TEST_F(PreferenceCheckHeaderTest, CloneOutlivingItsFrameCannotUnsubscribe) {
-  Owned<ZRKCommandHeader> clone(Make(kRepository, "Key", 0)->Clone());
+  auto clone = Owned<ZRKCommandHeader>::Adopt(Make(kRepository, "Key", 0)->Clone());
   ShutDownFrame();
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{});
-  clone.reset();
+  clone.Clear();
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"});
   StartFrame();
 }
 
 TEST_F(PreferenceCheckHeaderTest, SubscribedCloneWithoutRepositoryStartsNothingAndCannotSubscribe) {
-  Owned<ZRKCommandHeader> clone(Make(kRepository, "Key", 0)->Clone());
+  auto clone = Owned<ZRKCommandHeader>::Adopt(Make(kRepository, "Key", 0)->Clone());
   ShutDownFrame();
 
   EXPECT_EQ(clone->StartCommand(), nullptr);
   EXPECT_EQ(Assertions(kPreferenceSource), Strings{"pointer"}) << "no command ran";
-  Owned<ZRKCommandHeader> cloneOfClone(clone->Clone());
+  auto cloneOfClone = Owned<ZRKCommandHeader>::Adopt(clone->Clone());
   EXPECT_EQ(Assertions(kPreferenceSource), (Strings{"pointer", "pointer"}));
-  cloneOfClone.reset();
+  cloneOfClone.Clear();
   EXPECT_EQ(Assertions(kPreferenceSource), (Strings{"pointer", "pointer"}))
       << "a clone that could not subscribe has nothing to remove";
-  clone.reset();
+  clone.Clear();
   EXPECT_EQ(Assertions(kPreferenceSource), (Strings{"pointer", "pointer", "pointer"}))
       << "the start that stopped left the subscription in place";
   StartFrame();
 }
 
 }  // namespace
-}  // namespace checks
+}  // namespace zrktest

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace checks {
+namespace zrktest {
 namespace {
 
 using RoundTripTest = CheckHeaderTest;
@@ -50,4 +50,4 @@ TEST_F(RoundTripTest, PreferenceCheckHeadersShowTheStateSavedInTheLastSession) {
 }
 
 }  // namespace
-}  // namespace checks
+}  // namespace zrktest

@@ -1,5 +1,6 @@
 #include "Assertion.h"
 #include "AssertionText.h"
+#include "RowName.h"
 #include "ZRKEnvironment.h"
 #include "ZRKSysLog.h"
 
@@ -32,38 +33,46 @@ class AssertionFormTest : public ::testing::Test {
   }
 };
 
-TEST_F(AssertionFormTest, MessageShowsKindDetailSourceAndLine) {
-  const std::string longDetail(50, 'd');
-  const std::string longSource(200, 's');
-  struct Case {
-    AssertionKind kind;
-    const char* detail;
-    const char* source;
-    int line;
-    std::string expected;
-  } cases[] = {
-      {AssertionKind::Pointer, "", "ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKTPSHdrDefines", 25,
-       ">> ASSERTION FAILED ON POINTER :  [File: ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKTPSHdrDefines:  "
-       "25].<<\n"},
-      {AssertionKind::Condition, "", "src/X", 7,
-       ">> ASSERTION FAILED BOOL IS FALSE:  [File: src/X:   7].<<\n"},
-      {AssertionKind::Pointer, "NULL handler", "src/X", 1234,
-       ">> ASSERTION FAILED ON POINTER : NULL handler [File: src/X:1234].<<\n"},
-      {AssertionKind::Condition, nullptr, "src/X", 123456,
-       ">> ASSERTION FAILED BOOL IS FALSE:  [File: src/X:123456].<<\n"},
-      // The detail is cut at 40 characters, the source at 128.
-      {AssertionKind::Pointer, longDetail.c_str(), longSource.c_str(), 99,
-       std::string(">> ASSERTION FAILED ON POINTER : ")
-           .append(40, 'd')
-           .append(" [File: ")
-           .append(128, 's')
-           .append(":  99].<<\n")},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.expected);
-    EXPECT_EQ(ReportedMessage(c.kind, c.detail, c.source, c.line), c.expected);
-  }
+// The detail is cut at 40 characters, the source at 128.
+const std::string kLongDetail(50, 'd');
+const std::string kLongSource(200, 's');
+
+struct FormRow {
+  const char* name;
+  AssertionKind kind;
+  const char* detail;
+  const char* source;
+  int line;
+  std::string expected;
+};
+
+class AssertionMessageTest : public AssertionFormTest, public ::testing::WithParamInterface<FormRow> {};
+
+TEST_P(AssertionMessageTest, ShowsKindDetailSourceAndLine) {
+  const FormRow& row = GetParam();
+  EXPECT_EQ(ReportedMessage(row.kind, row.detail, row.source, row.line), row.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AssertionMessageTest,
+    ::testing::Values(
+        FormRow{"PointerWithoutDetail", AssertionKind::Pointer, "", "ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKTPSHdrDefines",
+                25,
+                ">> ASSERTION FAILED ON POINTER :  [File: ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKTPSHdrDefines:  "
+                "25].<<\n"},
+        FormRow{"ConditionWithoutDetail", AssertionKind::Condition, "", "src/X", 7,
+                ">> ASSERTION FAILED BOOL IS FALSE:  [File: src/X:   7].<<\n"},
+        FormRow{"PointerWithDetail", AssertionKind::Pointer, "NULL handler", "src/X", 1234,
+                ">> ASSERTION FAILED ON POINTER : NULL handler [File: src/X:1234].<<\n"},
+        FormRow{"NullDetailAndAWideLine", AssertionKind::Condition, nullptr, "src/X", 123456,
+                ">> ASSERTION FAILED BOOL IS FALSE:  [File: src/X:123456].<<\n"},
+        FormRow{"LongDetailAndSourceAreCut", AssertionKind::Pointer, kLongDetail.c_str(), kLongSource.c_str(), 99,
+                std::string(">> ASSERTION FAILED ON POINTER : ")
+                    .append(40, 'd')
+                    .append(" [File: ")
+                    .append(128, 's')
+                    .append(":  99].<<\n")}),
+    zrktest::RowName());
 
 TEST_F(AssertionFormTest, DevelopmentStageChoosesTheLog) {
   for (int stage : {0, 1}) {

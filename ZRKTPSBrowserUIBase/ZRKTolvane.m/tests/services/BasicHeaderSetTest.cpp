@@ -1,4 +1,5 @@
 #include "AssertionText.h"
+#include "RowName.h"
 #include "ServicesFixture.h"
 #include "ZRKAnnotationComponents.h"
 #include "ZRKAnnotationSession.h"
@@ -56,53 +57,57 @@ class BasicHeaderSetTest : public zrktest::ServicesFixture {
   }
 };
 
-TEST_F(BasicHeaderSetTest, HeadersComeInOrderForEachSituation) {
-  const struct {
-    const char* situation;
-    const char* variable;  // null: ZRK_VCUI_LA undefined
-    bool refinement;
-    std::vector<std::string> headers;
-  } cases[] = {
-      {"plain",
-       nullptr,
-       false,
-       {kDisplayCapture, kClippingPlane, kRemoveClipPlane, kEnableDisplay, kDisableDisplay, kHideAll,
-        kShowAll, kShow}},
-      {"variable set",
-       "1",
-       false,
-       {kDisplayCapture, kDisplayAndSetCurrent, kClippingPlane, kRemoveClipPlane, kEnableDisplay,
-        kDisableDisplay, kHideAll, kShowAll, kShow}},
-      {"variable set but empty",
-       "",
-       false,
-       {kDisplayCapture, kDisplayAndSetCurrent, kClippingPlane, kRemoveClipPlane, kEnableDisplay,
-        kDisableDisplay, kHideAll, kShowAll, kShow}},
-      {"refinement development",
-       nullptr,
-       true,
-       {kDisplayCapture, kClippingPlane, kRemoveClipPlane, kEnableDisplay, kDisableDisplay}},
-      {"refinement development, variable set",
-       "0",
-       true,
-       {kDisplayCapture, kDisplayAndSetCurrent, kClippingPlane, kRemoveClipPlane, kEnableDisplay,
-        kDisableDisplay}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.situation);
-    RestartFrame();
-    Frame().SetWorkshop("PrtWks");
-    ZRKAnnotationSession::SetRefinementDevActive(c.refinement);
-    if (c.variable)
-      setenv("ZRK_VCUI_LA", c.variable, 1);
-    else
-      unsetenv("ZRK_VCUI_LA");
+struct SituationRow {
+  const char* name;
+  const char* variable;  // null: ZRK_VCUI_LA undefined
+  bool refinement;
+  std::vector<std::string> headers;
+};
 
-    EXPECT_EQ(MakeServices()->CreateBasicHeaders(), S_OK);
-    EXPECT_EQ(DescribeHeaders(), c.headers);
-    EXPECT_TRUE(ZRKSysLog::Entries().empty());
-  }
+const SituationRow kSituationRows[] = {
+    {"plain",
+     nullptr,
+     false,
+     {kDisplayCapture, kClippingPlane, kRemoveClipPlane, kEnableDisplay, kDisableDisplay, kHideAll,
+      kShowAll, kShow}},
+    {"variable set",
+     "1",
+     false,
+     {kDisplayCapture, kDisplayAndSetCurrent, kClippingPlane, kRemoveClipPlane, kEnableDisplay,
+      kDisableDisplay, kHideAll, kShowAll, kShow}},
+    {"variable set but empty",
+     "",
+     false,
+     {kDisplayCapture, kDisplayAndSetCurrent, kClippingPlane, kRemoveClipPlane, kEnableDisplay,
+      kDisableDisplay, kHideAll, kShowAll, kShow}},
+    {"refinement development",
+     nullptr,
+     true,
+     {kDisplayCapture, kClippingPlane, kRemoveClipPlane, kEnableDisplay, kDisableDisplay}},
+    {"refinement development, variable set",
+     "0",
+     true,
+     {kDisplayCapture, kDisplayAndSetCurrent, kClippingPlane, kRemoveClipPlane, kEnableDisplay,
+      kDisableDisplay}},
+};
+
+class BasicHeaderOrderTest : public BasicHeaderSetTest, public ::testing::WithParamInterface<SituationRow> {};
+
+TEST_P(BasicHeaderOrderTest, HeadersComeInOrderForEachSituation) {
+  const SituationRow& row = GetParam();
+  Frame().SetWorkshop("PrtWks");
+  ZRKAnnotationSession::SetRefinementDevActive(row.refinement);
+  if (row.variable)
+    setenv("ZRK_VCUI_LA", row.variable, 1);
+  else
+    unsetenv("ZRK_VCUI_LA");
+
+  EXPECT_EQ(MakeServices()->CreateBasicHeaders(), S_OK);
+  EXPECT_EQ(DescribeHeaders(), row.headers);
+  EXPECT_TRUE(ZRKSysLog::Entries().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, BasicHeaderOrderTest, ::testing::ValuesIn(kSituationRows), zrktest::RowName());
 
 TEST_F(BasicHeaderSetTest, SecondCallMakesEveryBasicHeaderAgain) {
   Services_var services = MakeServices();

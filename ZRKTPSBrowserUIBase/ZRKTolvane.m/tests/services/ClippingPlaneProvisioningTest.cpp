@@ -1,4 +1,5 @@
 #include "AssertionText.h"
+#include "RowName.h"
 #include "ServicesFixture.h"
 #include "ZRKAnnotationComponents.h"
 #include "ZRKAnnotationSession.h"
@@ -52,61 +53,67 @@ class ClippingPlaneProvisioningTest : public zrktest::ServicesFixture {
   static HRESULT Provide(ZRKCheckHeader** out) { return MakeServices()->CreateClippingPlaneHeader(out); }
 };
 
-TEST_F(ClippingPlaneProvisioningTest, ModeChoosesTheHeaderId) {
-  const struct {
-    const char* name;
-    Modes modes;
-    const char* id;
-  } cases[] = {
-      {"refinement in the part workshop", {true, "PrtWks", false, false}, kPlainId},
-      {"refinement in the capture workshop", {true, "TPSCapture", false, false}, kPlainId},
-      {"refinement in the part workshop, both modes on", {true, "PrtWks", true, true}, kPlainId},
-      {"refinement in the capture workshop, add-in on", {true, "TPSCapture", true, false}, kPlainId},
-      {"refinement in another workshop", {true, "ZRKTestWorkshop", false, false}, kReviewId},
-      {"refinement in an unnamed workshop", {true, "", false, false}, kReviewId},
-      // Refinement development does not ask the annotation modes.
-      {"refinement in the part workshop, no mode component", {true, "PrtWks", true, true, false}, kPlainId},
-      {"refinement in another workshop, no mode component", {true, "ZRKTestWorkshop", false, false, false},
-       kReviewId},
-      {"no mode on", {false, nullptr, false, false}, kPlainId},
-      {"navigation add-in mode", {false, "ZRKTestWorkshop", true, false}, kNavAddinId},
-      {"review mode", {false, nullptr, false, true}, kReviewId},
-      {"review mode wins over the add-in mode", {false, "PrtWks", true, true}, kReviewId},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    RestartFrame();
-    SetModes(c.modes);
-    ZRKSysLog::Clear();
-    ZRKCheckHeader* out = kCallerValue;
-    const Services_var services = MakeServices();
-    const long long queriesBefore = ZRKAnnotationSession::ModeQueryCount();
-    EXPECT_EQ(services->CreateClippingPlaneHeader(&out), S_OK);
+struct ModeRow {
+  const char* name;
+  Modes modes;
+  const char* id;
+};
 
-    // Outside refinement development both modes are asked, in this order, whatever the first says;
-    // the new header then asks the navigation add-in mode for itself.
-    const std::vector<std::string>& queries = ZRKAnnotationSession::ModeQueries();
-    const auto askedCount = static_cast<std::ptrdiff_t>(ZRKAnnotationSession::ModeQueryCount() - queriesBefore);
-    const std::vector<std::string> asked(queries.end() - askedCount, queries.end());
-    std::vector<std::string> expected;
-    if (!c.modes.refinement && c.modes.modeComponent) expected = {"IsNavAddinMode", "IsReviewMode"};
-    if (c.modes.modeComponent) expected.emplace_back("IsNavAddinMode");
-    EXPECT_EQ(asked, expected);
-    EXPECT_EQ(HeaderIds(), std::vector<std::string>{c.id});
-    ZRKCommandHeader* listed = ZRKCommandHeader::GetHeaderFromList(c.id, 0);
-    ASSERT_NE(listed, nullptr);
-    EXPECT_STREQ(listed->IsA(), "ZRKTPSClippingPlaneHeader");
-    EXPECT_EQ(out, listed);
-    EXPECT_EQ(listed->GetVisibility(), 1);
-    EXPECT_EQ(listed->GetRepeatability(), 0) << "made with flags 2";
-    // The new header reports a missing mode component of its own; the choice of the ID does not.
-    for (const ZRKLogEntry& entry : ZRKSysLog::Entries())
-      EXPECT_EQ(entry.message.find(kServicesSource), std::string::npos) << entry.message;
-    if (c.modes.modeComponent) {
-      EXPECT_TRUE(ZRKSysLog::Entries().empty());
-    }
+const ModeRow kModeRows[] = {
+    ModeRow{"refinement in the part workshop", {true, "PrtWks", false, false}, kPlainId},
+    ModeRow{"refinement in the capture workshop", {true, "TPSCapture", false, false}, kPlainId},
+    ModeRow{"refinement in the part workshop, both modes on", {true, "PrtWks", true, true}, kPlainId},
+    ModeRow{"refinement in the capture workshop, add-in on", {true, "TPSCapture", true, false}, kPlainId},
+    ModeRow{"refinement in another workshop", {true, "ZRKTestWorkshop", false, false}, kReviewId},
+    ModeRow{"refinement in an unnamed workshop", {true, "", false, false}, kReviewId},
+    // Refinement development does not ask the annotation modes.
+    ModeRow{"refinement in the part workshop, no mode component", {true, "PrtWks", true, true, false},
+            kPlainId},
+    ModeRow{"refinement in another workshop, no mode component",
+            {true, "ZRKTestWorkshop", false, false, false},
+     kReviewId},
+    ModeRow{"no mode on", {false, nullptr, false, false}, kPlainId},
+    ModeRow{"navigation add-in mode", {false, "ZRKTestWorkshop", true, false}, kNavAddinId},
+    ModeRow{"review mode", {false, nullptr, false, true}, kReviewId},
+    ModeRow{"review mode wins over the add-in mode", {false, "PrtWks", true, true}, kReviewId},
+};
+
+class HeaderIdTest : public ClippingPlaneProvisioningTest, public ::testing::WithParamInterface<ModeRow> {};
+
+TEST_P(HeaderIdTest, ModeChoosesTheHeaderId) {
+  const ModeRow& row = GetParam();
+  SetModes(row.modes);
+  ZRKSysLog::Clear();
+  ZRKCheckHeader* out = kCallerValue;
+  const Services_var services = MakeServices();
+  const long long queriesBefore = ZRKAnnotationSession::ModeQueryCount();
+  EXPECT_EQ(services->CreateClippingPlaneHeader(&out), S_OK);
+
+  // Outside refinement development both modes are asked, in this order, whatever the first says;
+  // the new header then asks the navigation add-in mode for itself.
+  const std::vector<std::string>& queries = ZRKAnnotationSession::ModeQueries();
+  const auto askedCount = static_cast<std::ptrdiff_t>(ZRKAnnotationSession::ModeQueryCount() - queriesBefore);
+  const std::vector<std::string> asked(queries.end() - askedCount, queries.end());
+  std::vector<std::string> expected;
+  if (!row.modes.refinement && row.modes.modeComponent) expected = {"IsNavAddinMode", "IsReviewMode"};
+  if (row.modes.modeComponent) expected.emplace_back("IsNavAddinMode");
+  EXPECT_EQ(asked, expected);
+  EXPECT_EQ(HeaderIds(), std::vector<std::string>{row.id});
+  ZRKCommandHeader* listed = ZRKCommandHeader::GetHeaderFromList(row.id, 0);
+  ASSERT_NE(listed, nullptr);
+  EXPECT_STREQ(listed->IsA(), "ZRKTPSClippingPlaneHeader");
+  EXPECT_EQ(out, listed);
+  EXPECT_EQ(listed->GetVisibility(), 1);
+  EXPECT_EQ(listed->GetRepeatability(), 0) << "made with flags 2";
+  // The new header reports a missing mode component of its own; the choice of the ID does not.
+  for (const ZRKLogEntry& entry : ZRKSysLog::Entries())
+    EXPECT_EQ(entry.message.find(kServicesSource), std::string::npos) << entry.message;
+  if (row.modes.modeComponent) {
+    EXPECT_TRUE(ZRKSysLog::Entries().empty());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, HeaderIdTest, ::testing::ValuesIn(kModeRows), zrktest::RowName());
 
 TEST_F(ClippingPlaneProvisioningTest, ListedHeaderIsReusedAndOutLeftAlone) {
   ZRKCheckHeader* first = nullptr;

@@ -1,4 +1,5 @@
 #include "AssertionText.h"
+#include "RowName.h"
 #include "ServicesFixture.h"
 #include "ZRKAnnotationSession.h"
 #include "ZRKCmdContainer.h"
@@ -86,48 +87,58 @@ std::string Submenu(const std::string& entries) {
   return std::string("ZRKTestContextMenu[") + kSeparator + " AnnotSetDisplay[" + entries + "]]";
 }
 
-TEST_F(ContextualMenuTest, ReviewModeMenusFollowTheClickedObject) {
-  const struct {
-    const char* object;
-    bool refinement;
-    std::string menu;
-  } cases[] = {
-      {"Front annotations", false,
-       Submenu("ZRKTPSDisableDisplayHdr ZRKTPSCmdHideAllHdr ZRKTPSCmdShowAllHdr ZRKTPSCmdShowHdr "
-               "ZRKTPSSetVisuHdr")},
-      {"Rear annotations", false,
-       Submenu("ZRKTPSEnableDisplayHdr ZRKTPSCmdHideAllHdr ZRKTPSCmdShowAllHdr ZRKTPSCmdShowHdr "
-               "ZRKTPSSetVisuHdr")},
-      {"Front capture", false,
-       Submenu("ZRKTPSDisableDisplayHdr ZRKTPSCmdHideAllHdr ZRKTPSCmdShowAllHdr ZRKTPSCmdShowHdr "
-               "ZRKTPSDisplayCaptureHdr ZRKTPSSetVisuHdr")},
-      {"Rear capture", false,
-       Submenu("ZRKTPSEnableDisplayHdr ZRKTPSCmdHideAllHdr ZRKTPSCmdShowAllHdr ZRKTPSCmdShowHdr "
-               "ZRKTPSDisplayCaptureHdr ZRKTPSSetVisuHdr")},
-      {"Front view", false,
-       Submenu("ZRKTPSDisableDisplayHdr ZRKTPSCmdHideAllHdr ZRKTPSCmdShowAllHdr ZRKTPSCmdShowHdr "
-               "ZRKTPSDisplayLightViewHdr ZRKTPSSetVisuHdr")},
-      {"Rear view", false,
-       Submenu("ZRKTPSEnableDisplayHdr ZRKTPSCmdHideAllHdr ZRKTPSCmdShowAllHdr ZRKTPSCmdShowHdr "
-               "ZRKTPSDisplayLightViewHdr ZRKTPSSetVisuHdr")},
-      {"Flatness 0.05", false,
-       Submenu("ZRKTPSDisableDisplayHdr ZRKTPSCmdHideAllHdr ZRKTPSCmdShowAllHdr ZRKTPSCmdShowHdr "
-               "ZRKTPSSetVisuHdr")},
-      {"Hole 12H7", false,
-       Submenu("ZRKTPSEnableDisplayHdr ZRKTPSCmdHideAllHdr ZRKTPSCmdShowAllHdr ZRKTPSCmdShowHdr "
-               "ZRKTPSSetVisuHdr")},
-      {"Front annotations", true, Submenu("ZRKTPSDisableDisplayHdr ZRKTPSSetVisuHdr")},
-      {"Rear capture", true, Submenu("ZRKTPSEnableDisplayHdr ZRKTPSDisplayCaptureHdr ZRKTPSSetVisuHdr")},
-      {"Front view", true, Submenu("ZRKTPSDisableDisplayHdr ZRKTPSDisplayLightViewHdr ZRKTPSSetVisuHdr")},
-      {"Hole 12H7", true, Submenu("ZRKTPSEnableDisplayHdr ZRKTPSSetVisuHdr")},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.object << (c.refinement ? ", refinement development" : ""));
-    ZRKAnnotationSession::SetRefinementDevActive(c.refinement);
-    EXPECT_EQ(Fill(c.object, true), c.menu);
-    EXPECT_TRUE(ZRKSysLog::Entries().empty());
-  }
+struct ReviewMenuRow {
+  const char* name;
+  const char* object;
+  bool refinement;
+  std::string menu;
+};
+
+const ReviewMenuRow kReviewMenuRows[] = {
+    {"Front annotations", "Front annotations", false,
+     Submenu("ZRKTPSDisableDisplayHdr ZRKTPSCmdHideAllHdr ZRKTPSCmdShowAllHdr ZRKTPSCmdShowHdr "
+             "ZRKTPSSetVisuHdr")},
+    {"Rear annotations", "Rear annotations", false,
+     Submenu("ZRKTPSEnableDisplayHdr ZRKTPSCmdHideAllHdr ZRKTPSCmdShowAllHdr ZRKTPSCmdShowHdr "
+             "ZRKTPSSetVisuHdr")},
+    {"Front capture", "Front capture", false,
+     Submenu("ZRKTPSDisableDisplayHdr ZRKTPSCmdHideAllHdr ZRKTPSCmdShowAllHdr ZRKTPSCmdShowHdr "
+             "ZRKTPSDisplayCaptureHdr ZRKTPSSetVisuHdr")},
+    {"Rear capture", "Rear capture", false,
+     Submenu("ZRKTPSEnableDisplayHdr ZRKTPSCmdHideAllHdr ZRKTPSCmdShowAllHdr ZRKTPSCmdShowHdr "
+             "ZRKTPSDisplayCaptureHdr ZRKTPSSetVisuHdr")},
+    {"Front view", "Front view", false,
+     Submenu("ZRKTPSDisableDisplayHdr ZRKTPSCmdHideAllHdr ZRKTPSCmdShowAllHdr ZRKTPSCmdShowHdr "
+             "ZRKTPSDisplayLightViewHdr ZRKTPSSetVisuHdr")},
+    {"Rear view", "Rear view", false,
+     Submenu("ZRKTPSEnableDisplayHdr ZRKTPSCmdHideAllHdr ZRKTPSCmdShowAllHdr ZRKTPSCmdShowHdr "
+             "ZRKTPSDisplayLightViewHdr ZRKTPSSetVisuHdr")},
+    {"Flatness 0.05", "Flatness 0.05", false,
+     Submenu("ZRKTPSDisableDisplayHdr ZRKTPSCmdHideAllHdr ZRKTPSCmdShowAllHdr ZRKTPSCmdShowHdr "
+             "ZRKTPSSetVisuHdr")},
+    {"Hole 12H7", "Hole 12H7", false,
+     Submenu("ZRKTPSEnableDisplayHdr ZRKTPSCmdHideAllHdr ZRKTPSCmdShowAllHdr ZRKTPSCmdShowHdr "
+             "ZRKTPSSetVisuHdr")},
+    {"Front annotations in refinement development", "Front annotations", true,
+     Submenu("ZRKTPSDisableDisplayHdr ZRKTPSSetVisuHdr")},
+    {"Rear capture in refinement development", "Rear capture", true,
+     Submenu("ZRKTPSEnableDisplayHdr ZRKTPSDisplayCaptureHdr ZRKTPSSetVisuHdr")},
+    {"Front view in refinement development", "Front view", true,
+     Submenu("ZRKTPSDisableDisplayHdr ZRKTPSDisplayLightViewHdr ZRKTPSSetVisuHdr")},
+    {"Hole 12H7 in refinement development", "Hole 12H7", true,
+     Submenu("ZRKTPSEnableDisplayHdr ZRKTPSSetVisuHdr")},
+};
+
+class ReviewMenuTest : public ContextualMenuTest, public ::testing::WithParamInterface<ReviewMenuRow> {};
+
+TEST_P(ReviewMenuTest, ReviewModeMenusFollowTheClickedObject) {
+  const ReviewMenuRow& row = GetParam();
+  ZRKAnnotationSession::SetRefinementDevActive(row.refinement);
+  EXPECT_EQ(Fill(row.object, true), row.menu);
+  EXPECT_TRUE(ZRKSysLog::Entries().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReviewMenuTest, ::testing::ValuesIn(kReviewMenuRows), zrktest::RowName());
 
 TEST_F(ContextualMenuTest, ObjectWithoutASetGetsNoDisplayToggle) {
   for (bool refinement : {false, true}) {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace toggles {
+namespace zrktest {
 namespace {
 
 constexpr const char* kFrontHeld =
@@ -366,4 +366,4 @@ TEST_F(ClippingPlaneTest, TheCaptureInTheEditorIsThePathsLeafOnly) {
 }
 
 }  // namespace
-}  // namespace toggles
+}  // namespace zrktest

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace toggles {
+namespace zrktest {
 namespace {
 
 constexpr const char* kActivateFront =
@@ -213,4 +213,4 @@ INSTANTIATE_TEST_SUITE_P(
     RowName<SavedViewCase>);
 
 }  // namespace
-}  // namespace toggles
+}  // namespace zrktest

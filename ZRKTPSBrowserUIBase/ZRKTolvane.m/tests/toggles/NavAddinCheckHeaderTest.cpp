@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace toggles {
+namespace zrktest {
 namespace {
 
 // Written before every step, so that a step that writes nothing leaves it.
@@ -219,4 +219,4 @@ TEST_F(NavAddinTest, UnderHeaderModeZeroAReplacementThatCannotBeAllocatedLeavesN
 }
 
 }  // namespace
-}  // namespace toggles
+}  // namespace zrktest

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace toggles {
+namespace zrktest {
 namespace {
 
 std::string Describe(const ZRKClippingPlaneCall& call) {
@@ -103,4 +103,4 @@ int ClippingPlaneTest::CaptureClipping(const char* name) {
   return active;
 }
 
-}  // namespace toggles
+}  // namespace zrktest

@@ -17,7 +17,7 @@
 class ZRKTPSClippingPlaneHeader;
 class ZRKViewer;
 
-namespace toggles {
+namespace zrktest {
 
 inline constexpr const char* kClippingSource =
     "ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKTPSClippingPlaneHeader";
@@ -65,4 +65,4 @@ class ClippingPlaneTest : public ToggleTest {
   int CaptureClipping(const char* name);
 };
 
-}  // namespace toggles
+}  // namespace zrktest

@@ -4,9 +4,10 @@
 #include "ZRKIGWMSet.h"
 #include "ZRKITPSClippingPlaneServices.h"
 #include "ZRKMathTransformation.h"
+#include "ZRKBaseUnknown_var.h"
 #include "ZRKPathElement.h"
 #include "ZRKSampleAnnotatedPart.h"
-#include "support/AnnotationTest.h"
+#include "AnnotationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ void PrintTo(const ZRKClippingPlaneCall& call, std::ostream* out) {
 
 namespace {
 
-using annotation_test::AnnotationTest;
+using zrktest::AnnotationTest;
 
 ZRKITPSClippingPlaneServices* NewServices() {
   void* out = nullptr;
@@ -36,17 +37,14 @@ ZRKITPSClippingPlaneServices* NewServices() {
   return static_cast<ZRKITPSClippingPlaneServices*>(out);
 }
 
-struct ServicesRelease {
-  void operator()(ZRKITPSClippingPlaneServices* services) const { services->Release(); }
-};
-using ServicesHandle = std::unique_ptr<ZRKITPSClippingPlaneServices, ServicesRelease>;
+using ServicesHandle = ZRKInterfaceHandle<ZRKITPSClippingPlaneServices>;
 
 class ClippingPlaneServicesTest : public AnnotationTest {
  protected:
   ClippingPlaneServicesTest()
       : set_(part_.Find("Front annotations")),
         capture_(part_.Find("Front capture")),
-        services_(NewServices()) {}
+        services_(ServicesHandle::Adopt(NewServices())) {}
 
   ZRKSampleAnnotatedPart part_;
   ZRKIGWMSet_var set_;
@@ -108,8 +106,8 @@ TEST_F(ClippingPlaneServicesTest, TheRecordKeepsTheLastCallsAndCountsThemAll) {
 }
 
 TEST_F(ClippingPlaneServicesTest, EveryObjectWorksOnTheOneClippingPlane) {
-  ServicesHandle other(NewServices());
-  ASSERT_NE(other.get(), services_.get());
+  const auto other = ServicesHandle::Adopt(NewServices());
+  ASSERT_NE(other.Get(), services_.Get());
 
   services_->ActivateClippingPlane(set_.Get(), capture_.Get(), nullptr);
   unsigned char on = 0;

@@ -5,14 +5,14 @@
 #include "ZRKIGWMAnnotationMode.h"
 #include "ZRKITPSClippingPlaneServices.h"
 #include "ZRKObjectAllocator.h"
-#include "support/AnnotationTest.h"
+#include "AnnotationTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using annotation_test::AnnotationTest;
-using annotation_test::ReleaseUnknown;
+using zrktest::AnnotationTest;
+using zrktest::ReleaseUnknown;
 
 struct ComponentCase {
   const char* name;

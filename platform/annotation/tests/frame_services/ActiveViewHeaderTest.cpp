@@ -1,13 +1,13 @@
 #include "ZRKCheckHeader.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKTPSActiveViewHeader.h"
-#include "support/AnnotationTest.h"
+#include "AnnotationTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using annotation_test::AnnotationTest;
+using zrktest::AnnotationTest;
 
 using ActiveViewHeaderTest = AnnotationTest;
 

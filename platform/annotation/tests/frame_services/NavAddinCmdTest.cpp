@@ -2,7 +2,7 @@
 #include "ZRKCheckHeader.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKTPSNavAddinCmd.h"
-#include "support/AnnotationTest.h"
+#include "AnnotationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using annotation_test::AnnotationTest;
+using zrktest::AnnotationTest;
 
 constexpr unsigned int kNavAddinModes[] = {4, 8, 16, 32};
 

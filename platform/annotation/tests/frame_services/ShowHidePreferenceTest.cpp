@@ -2,7 +2,7 @@
 #include "ZRKFrame.h"
 #include "ZRKGWMSetVisuStateMngtSingl.h"
 #include "ZRKSysPreferenceRepository.h"
-#include "support/AnnotationTest.h"
+#include "AnnotationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using annotation_test::AnnotationTest;
+using zrktest::AnnotationTest;
 
 int ReadShowHide() {
   auto* repository = ZRKSysPreferenceRepository::GetPreferenceRepository("ZRKGWMSetVisu");

@@ -4,7 +4,7 @@
 #include "ZRKITPS.h"
 #include "ZRKITPSView.h"
 #include "ZRKSampleAnnotatedPart.h"
-#include "support/AnnotationTest.h"
+#include "AnnotationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-using annotation_test::AnnotationTest;
+using zrktest::AnnotationTest;
 
 // The owning set of any object of the part, as its own interface hands it out: a capture gives a
 // ZRKBaseUnknown, a view and an annotation an IUnknown. Null when the object has no owning set.

@@ -5,7 +5,7 @@
 #include "ZRKMathTransformation.h"
 #include "ZRKPathElement.h"
 #include "ZRKSampleAnnotatedPart.h"
-#include "support/AnnotationTest.h"
+#include "AnnotationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using annotation_test::AnnotationTest;
+using zrktest::AnnotationTest;
 
 struct PathCase {
   const char* leaf;

@@ -4,7 +4,7 @@
 #include "ZRKITPS.h"
 #include "ZRKITPSView.h"
 #include "ZRKSampleAnnotatedPart.h"
-#include "support/AnnotationTest.h"
+#include "AnnotationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 
 namespace {
 
-using annotation_test::AnnotationTest;
-using annotation_test::ReleaseUnknown;
+using zrktest::AnnotationTest;
+using zrktest::ReleaseUnknown;
 
 using SamplePartTest = AnnotationTest;
 

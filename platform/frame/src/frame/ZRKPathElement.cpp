@@ -2,6 +2,7 @@
 
 #include "identity/FrameClassIdentity.h"
 
+#include <cstddef>
 #include <utility>
 
 ZRK_FRAME_CLASS_IDENTITY(ZRKPathElement, ZRKBaseUnknown)
@@ -39,14 +40,14 @@ void ZRKPathElement::AddChildElement(ZRKBaseUnknown* element) {
 int ZRKPathElement::GetSize() const { return static_cast<int>(elements_.size()); }
 
 ZRKBaseUnknown* ZRKPathElement::operator[](int index) const {
-  return index >= 0 && index < GetSize() ? elements_[index] : nullptr;
+  return index >= 0 && index < GetSize() ? elements_[static_cast<std::size_t>(index)] : nullptr;
 }
 
 void ZRKPathElement::InitToLeafElement() { walk_ = GetSize() - 1; }
 
 ZRKBaseUnknown* ZRKPathElement::NextFatherElement() {
   if (walk_ < 0) return nullptr;
-  return elements_[walk_--];
+  return elements_[static_cast<std::size_t>(walk_--)];
 }
 
 void* ZRKPathElement::Search(const IID& iid) const {

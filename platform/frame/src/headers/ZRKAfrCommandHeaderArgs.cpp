@@ -57,10 +57,10 @@ HRESULT ZRKAfrCommandHeaderArgsIterator::Next() {
 }
 
 ZRKString ZRKAfrCommandHeaderArgsIterator::GetID() const {
-  return GetValue() ? arguments_->arguments_[position_].first : ZRKString();
+  return GetValue() ? arguments_->arguments_[static_cast<std::size_t>(position_)].first : ZRKString();
 }
 
 ZRKBaseUnknown* ZRKAfrCommandHeaderArgsIterator::GetValue() const {
   if (!arguments_ || position_ < 0 || position_ >= arguments_->Count()) return nullptr;
-  return arguments_->arguments_[position_].second;
+  return arguments_->arguments_[static_cast<std::size_t>(position_)].second;
 }

@@ -16,20 +16,22 @@
 #include "identity/FrameClassIdentity.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 namespace {
 
 constexpr std::array<unsigned int, 4> kAvailabilityModes = {4, 8, 16, 32};
 
-// The slot of a single availability bit; -1 for any other value.
-int AvailabilitySlot(unsigned int mode) {
+// The slot of a single availability bit; none for any other value.
+std::optional<std::size_t> AvailabilitySlot(unsigned int mode) {
   for (std::size_t slot = 0; slot < kAvailabilityModes.size(); ++slot)
-    if (mode == kAvailabilityModes[slot]) return static_cast<int>(slot);
-  return -1;
+    if (mode == kAvailabilityModes[slot]) return slot;
+  return std::nullopt;
 }
 
 void LogStartError(const std::string& message) {
@@ -196,11 +198,11 @@ void ZRKCommandHeader::SetVisibility(int visible) {
 void ZRKCommandHeader::SetRepeatability(int repeatable) { state_->repeatability = repeatable; }
 
 void ZRKCommandHeader::SetAvailability(unsigned int mode, ZRKFrmState state) {
-  const int slot = AvailabilitySlot(mode);
-  if (slot < 0) return;
+  const std::optional<std::size_t> slot = AvailabilitySlot(mode);
+  if (!slot) return;
   const bool wasUnavailable = state_->unavailable;
-  const ZRKFrmState was = state_->availability[slot];
-  state_->availability[slot] = state;
+  const ZRKFrmState was = state_->availability[*slot];
+  state_->availability[*slot] = state;
   if (state == ZRKFrmAvailable) state_->unavailable = false;
   if (was != state || wasUnavailable != state_->unavailable) AnnounceChange(ZRKHeaderAvailabilityChanged);
 }
@@ -237,8 +239,8 @@ int ZRKCommandHeader::GetVisibility() const { return state_->visibility; }
 int ZRKCommandHeader::GetRepeatability() const { return state_->repeatability; }
 
 ZRKFrmState ZRKCommandHeader::GetAvailability(unsigned int mode) const {
-  const int slot = AvailabilitySlot(mode);
-  return slot < 0 ? ZRKFrmUnavailable : state_->availability[slot];
+  const std::optional<std::size_t> slot = AvailabilitySlot(mode);
+  return slot ? state_->availability[*slot] : ZRKFrmUnavailable;
 }
 
 void ZRKCommandHeader::BecomeUnavailable() {

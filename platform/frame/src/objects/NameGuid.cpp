@@ -8,8 +8,8 @@ namespace {
 // 64-bit FNV-1a, started from a chosen basis so that two runs give two independent halves.
 std::uint64_t Fnv1a(std::string_view text, std::uint64_t basis) {
   std::uint64_t hash = basis;
-  for (unsigned char byte : text) {
-    hash ^= byte;
+  for (char c : text) {
+    hash ^= static_cast<unsigned char>(c);
     hash *= 1099511628211ull;
   }
   return hash;

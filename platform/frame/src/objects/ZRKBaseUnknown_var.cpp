@@ -9,8 +9,9 @@ ZRKBaseUnknown_var::ZRKBaseUnknown_var(const ZRKBaseUnknown_var& other) : ZRKBas
 ZRKBaseUnknown_var::ZRKBaseUnknown_var(ZRKBaseUnknown_var&& other) noexcept
     : object_(std::exchange(other.object_, nullptr)) {}
 
+// AddRef before Release: assigning a handle to itself must not drop the last reference.
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): the order above handles it.
 ZRKBaseUnknown_var& ZRKBaseUnknown_var::operator=(const ZRKBaseUnknown_var& other) {
-  // AddRef before Release: assigning a handle to itself must not drop the last reference.
   if (other.object_) other.object_->AddRef();
   if (object_) object_->Release();
   object_ = other.object_;

@@ -105,7 +105,7 @@ const std::string* FindText(const std::vector<const MessageCatalogue*>& catalogu
 
 std::string FirstRegularFile(const std::vector<std::string>& folders, const std::string& relative) {
   for (const std::string& folder : folders) {
-    const std::string path = folder + "/" + relative;
+    std::string path = folder + "/" + relative;
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error)) return path;
   }

@@ -11,7 +11,7 @@ ZRKUnicodeString::ZRKUnicodeString(const ZRKString& text) : text_(text.str()) {}
 int ZRKUnicodeString::GetLengthInChar() const {
   // Every byte that does not continue a UTF-8 sequence starts a character.
   int characters = 0;
-  for (unsigned char byte : text_)
-    if ((byte & 0xC0) != 0x80) ++characters;
+  for (char c : text_)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
   return characters;
 }

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "FrameTestFixture.h"
+#include "RowName.h"
 #include "ZRKMsgCatalog.h"
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 // Catalogues are cached by file for the life of the process, so every test uses names of its own.
@@ -47,7 +48,7 @@ TEST_F(BuildMessageTest, AMessageIsFoundWithItsParameters) {
   Write(second_, "msg/Found.msg", "Title = Display /p1\\nof /p2\n");
   const ZRKUnicodeString parameters[] = {"sets", "part"};
   EXPECT_EQ(Build("Found", "Title", parameters, 2), "Display sets\nof part");
-  EXPECT_EQ(ErrorLines(), 0);
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 0);
 }
 
 // A sparse file of 3 GB reads as zeros for as long as anyone reads it.
@@ -69,98 +70,141 @@ TEST_F(BuildMessageTest, TheFirstFolderOnThePathWins) {
   EXPECT_EQ(Build("Order", "Key"), "first");
 }
 
-TEST_F(BuildMessageTest, TheLanguageVariantIsPreferredAndTheCatalogueWithoutLanguageStandsIn) {
+struct LanguageRow {
+  const char* name;
+  const char* lcAll;
+  const char* lang;
+  const char* key;
+  const char* expected;
+};
+
+class LanguageVariantTest : public BuildMessageTest, public ::testing::WithParamInterface<LanguageRow> {};
+
+TEST_P(LanguageVariantTest, IsPreferredAndTheCatalogueWithoutLanguageStandsIn) {
   Write(first_, "msg/Lang.msg", "Both = base\nBaseOnly = base only");
   Write(second_, "msg/fr/Lang.msg", "Both = français");
-  struct Case {
-    const char* lcAll;
-    const char* lang;
-    const char* key;
-    const char* expected;
-  };
-  for (const Case& c :
-       {Case{nullptr, "fr_FR.UTF-8", "Both", "français"},
-        Case{nullptr, "fr_FR.UTF-8", "BaseOnly", "base only"}, Case{nullptr, "de_DE.UTF-8", "Both", "base"},
-        Case{"C", "fr_FR.UTF-8", "Both", "base"}, Case{"fr", "de_DE", "Both", "français"},
-        Case{nullptr, "../../etc", "Both", "base"}, Case{nullptr, nullptr, "Both", "base"}}) {
-    ScopedEnvironment lcAll("LC_ALL", c.lcAll);
-    ScopedEnvironment lang("LANG", c.lang);
-    EXPECT_EQ(Build("Lang", c.key), c.expected)
-        << (c.lcAll ? c.lcAll : "-") << " " << (c.lang ? c.lang : "-");
-  }
-  EXPECT_EQ(ErrorLines(), 0);
+  ScopedEnvironment lcAll("LC_ALL", GetParam().lcAll);
+  ScopedEnvironment lang("LANG", GetParam().lang);
+  EXPECT_EQ(Build("Lang", GetParam().key), GetParam().expected);
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 0);
 }
 
-TEST_F(BuildMessageTest, NoMessageGivesTheDefaultTextAndOneErrorPerCall) {
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LanguageVariantTest,
+    ::testing::Values(LanguageRow{"FrenchVariant", nullptr, "fr_FR.UTF-8", "Both", "français"},
+                      LanguageRow{"KeyOnlyInTheBase", nullptr, "fr_FR.UTF-8", "BaseOnly", "base only"},
+                      LanguageRow{"NoGermanVariant", nullptr, "de_DE.UTF-8", "Both", "base"},
+                      LanguageRow{"LcAllOverridesLang", "C", "fr_FR.UTF-8", "Both", "base"},
+                      LanguageRow{"LcAllChoosesFrench", "fr", "de_DE", "Both", "français"},
+                      LanguageRow{"LanguageThatIsAPath", nullptr, "../../etc", "Both", "base"},
+                      LanguageRow{"NoLanguage", nullptr, nullptr, "Both", "base"}),
+    RowName());
+
+struct MissingRow {
+  const char* name;
+  const char* catalogue;
+  const char* key;
+  const char* logged;
+};
+
+class MissingMessageTest : public BuildMessageTest, public ::testing::WithParamInterface<MissingRow> {};
+
+TEST_P(MissingMessageTest, GivesTheDefaultTextAndOneErrorPerCall) {
   Write(first_, "msg/Present.msg", "Key = text");
   Write(first_, "Present.msg", "Key = outside the catalogue folder");
-  struct Case {
-    const char* catalogue;
-    const char* key;
-    const char* logged;
-  };
-  for (const Case& c : {Case{"Present", "MissingKey", "MissingKey"}, Case{"Absent", "Key", "Absent"},
-                        Case{"../Present", "Key", "../Present"}, Case{"", "Key", "catalogue"}}) {
-    for (int call = 1; call <= 2; ++call) {
-      ZRKSysLog::Clear();
-      EXPECT_EQ(Build(c.catalogue, c.key), "default") << c.catalogue;
-      EXPECT_EQ(ErrorLines(), 1) << c.catalogue << " call " << call;
-      EXPECT_NE(LastLogLine().find(c.logged), std::string::npos) << LastLogLine();
-    }
+  for (int call = 1; call <= 2; ++call) {
+    ZRKSysLog::Clear();
+    EXPECT_EQ(Build(GetParam().catalogue, GetParam().key), "default");
+    EXPECT_EQ(LogCount(ZRKLogKind::Error), 1) << "call " << call;
+    EXPECT_NE(LastLogMessage().find(GetParam().logged), std::string::npos) << LastLogMessage();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, MissingMessageTest,
+                         ::testing::Values(MissingRow{"MissingKey", "Present", "MissingKey", "MissingKey"},
+                                           MissingRow{"MissingCatalogue", "Absent", "Key", "Absent"},
+                                           MissingRow{"CatalogueOutsideItsFolder", "../Present", "Key",
+                                                      "../Present"},
+                                           MissingRow{"EmptyCatalogueName", "", "Key", "catalogue"}),
+                         RowName());
 
 TEST_F(BuildMessageTest, ACatalogueNameWithControlBytesIsLoggedOnOneLine) {
   EXPECT_EQ(Build("Bad\nZRKMsgCatalog: forged", "Key"), "default");
-  ASSERT_EQ(ErrorLines(), 1);
-  EXPECT_EQ(LastLogLine().find('\n'), LastLogLine().size() - 1) << LastLogLine();
-  EXPECT_NE(LastLogLine().find("Bad\\x0AZRKMsgCatalog: forged"), std::string::npos) << LastLogLine();
+  ASSERT_EQ(LogCount(ZRKLogKind::Error), 1);
+  EXPECT_EQ(LastLogMessage().find('\n'), LastLogMessage().size() - 1) << LastLogMessage();
+  EXPECT_NE(LastLogMessage().find("Bad\\x0AZRKMsgCatalog: forged"), std::string::npos) << LastLogMessage();
 }
 
-TEST_F(BuildMessageTest, FindingAMessageTellsWhetherThereIsOneAndLogsNothing) {
+struct FindRow {
+  const char* name;
+  const char* lang;
+  const char* catalogue;
+  const char* key;
+  const char* expected;  // null: none
+};
+
+class FindMessageTest : public BuildMessageTest, public ::testing::WithParamInterface<FindRow> {};
+
+TEST_P(FindMessageTest, TellsWhetherThereIsOneAndLogsNothing) {
   Write(first_, "msg/Quiet.msg", "Here = found \\\\ it\\nnow");
   Write(first_, "msg/fr/Quiet.msg", "Here = trouv\xc3\xa9");
-  struct Case {
-    const char* lang;
-    const char* catalogue;
-    const char* key;
-    const char* expected;  // null: none
-  };
-  for (const Case& c :
-       {Case{nullptr, "Quiet", "Here", "found \\ it\nnow"},
-        Case{"fr_FR.UTF-8", "Quiet", "Here", "trouv\xc3\xa9"}, Case{nullptr, "Quiet", "Absent", nullptr},
-        Case{nullptr, "NoSuchCatalogue", "Here", nullptr}, Case{nullptr, "../msg/Quiet", "Here", nullptr},
-        Case{nullptr, "", "Here", nullptr}}) {
-    ScopedEnvironment lang("LANG", c.lang);
-    ZRKUnicodeString text("untouched");
-    EXPECT_EQ(ZRKMsgCatalog::FindMessage(c.catalogue, c.key, text), c.expected != nullptr) << c.catalogue;
-    EXPECT_EQ(text.ConvertToUTF8(), c.expected ? c.expected : "untouched") << c.catalogue << ' ' << c.key;
-  }
-  EXPECT_EQ(ErrorLines(), 0);
+  ScopedEnvironment lang("LANG", GetParam().lang);
+  ZRKUnicodeString text("untouched");
+  EXPECT_EQ(ZRKMsgCatalog::FindMessage(GetParam().catalogue, GetParam().key, text), GetParam().expected != nullptr);
+  EXPECT_EQ(text.ConvertToUTF8(), GetParam().expected ? GetParam().expected : "untouched");
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 0);
 }
 
-TEST_F(BuildMessageTest, AResourceFileIsAPlainFileOfThePathAndItsNameIsChecked) {
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FindMessageTest,
+    ::testing::Values(FindRow{"Found", nullptr, "Quiet", "Here", "found \\ it\nnow"},
+                      FindRow{"FoundInTheVariant", "fr_FR.UTF-8", "Quiet", "Here", "trouv\xc3\xa9"},
+                      FindRow{"MissingKey", nullptr, "Quiet", "Absent", nullptr},
+                      FindRow{"MissingCatalogue", nullptr, "NoSuchCatalogue", "Here", nullptr},
+                      FindRow{"CatalogueThatIsAPath", nullptr, "../msg/Quiet", "Here", nullptr},
+                      FindRow{"EmptyCatalogueName", nullptr, "", "Here", nullptr}),
+    RowName());
+
+enum class FoundIn { Nowhere, First, Second };
+
+struct ResourceRow {
+  const char* name;
+  const char* lang;
+  const char* folder;
+  const char* file;
+  FoundIn foundIn;
+  const char* found;  // below the folder it is found in
+};
+
+class ResourceFileTest : public BuildMessageTest, public ::testing::WithParamInterface<ResourceRow> {};
+
+TEST_P(ResourceFileTest, IsAPlainFileOfThePathAndItsNameIsChecked) {
   Write(second_, "icons/Hide.svg", "<svg/>");
   Write(first_, "icons/fr/Hide.svg", "<svg/>");
   Write(first_, "icons/Show.svg/inside", "a folder, not the icon");
   Write(second_, "icons/Show.svg", "<svg/>");
   Write(first_, "secret", "outside the icons");
-  struct Case {
-    const char* lang;
-    const char* folder;
-    const char* name;
-    std::string expected;
-  };
-  for (const Case& c : {Case{nullptr, "icons", "Hide.svg", second_.Path() + "/icons/Hide.svg"},
-                        Case{"fr", "icons", "Hide.svg", first_.Path() + "/icons/fr/Hide.svg"},
-                        Case{nullptr, "icons", "Show.svg", second_.Path() + "/icons/Show.svg"},
-                        Case{nullptr, "icons", "Absent.svg", ""}, Case{nullptr, "icons", "../secret", ""},
-                        Case{nullptr, "icons", "..", ""}, Case{nullptr, "..", "secret", ""},
-                        Case{nullptr, "icons", "fr/Hide.svg", ""}, Case{nullptr, "icons", "", ""}}) {
-    ScopedEnvironment lang("LANG", c.lang);
-    EXPECT_EQ(ZRKMsgCatalog::FindResourceFile(c.folder, c.name), c.expected) << c.folder << ' ' << c.name;
-  }
+  const ResourceRow& row = GetParam();
+  const std::string expected = row.foundIn == FoundIn::Nowhere ? std::string()
+                               : (row.foundIn == FoundIn::First ? first_.Path() : second_.Path()) + row.found;
+  ScopedEnvironment lang("LANG", row.lang);
+  EXPECT_EQ(ZRKMsgCatalog::FindResourceFile(row.folder, row.file), expected);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ResourceFileTest,
+    ::testing::Values(ResourceRow{"Found", nullptr, "icons", "Hide.svg", FoundIn::Second, "/icons/Hide.svg"},
+                      ResourceRow{"FoundInTheVariant", "fr", "icons", "Hide.svg", FoundIn::First,
+                                  "/icons/fr/Hide.svg"},
+                      ResourceRow{"AFolderOfTheNameIsPassedOver", nullptr, "icons", "Show.svg", FoundIn::Second,
+                                  "/icons/Show.svg"},
+                      ResourceRow{"Missing", nullptr, "icons", "Absent.svg", FoundIn::Nowhere, ""},
+                      ResourceRow{"NameLeavingTheFolder", nullptr, "icons", "../secret", FoundIn::Nowhere, ""},
+                      ResourceRow{"NameThatIsDotDot", nullptr, "icons", "..", FoundIn::Nowhere, ""},
+                      ResourceRow{"FolderLeavingThePath", nullptr, "..", "secret", FoundIn::Nowhere, ""},
+                      ResourceRow{"NameNamingTheVariant", nullptr, "icons", "fr/Hide.svg", FoundIn::Nowhere, ""},
+                      ResourceRow{"EmptyName", nullptr, "icons", "", FoundIn::Nowhere, ""}),
+    RowName());
+
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

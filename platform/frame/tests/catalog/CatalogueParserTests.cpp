@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 using zrkframe::ExpandMessageParameters;
@@ -53,4 +53,4 @@ TEST(MessageParametersTest, PlaceholdersTakeTheParametersGiven) {
 }
 
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

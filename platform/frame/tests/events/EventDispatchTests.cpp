@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 constexpr const char* kChanged = "Changed";
@@ -272,4 +272,4 @@ TEST_F(EventDispatchTest, EitherSideMayBeDestroyedFirst) {
 }
 
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

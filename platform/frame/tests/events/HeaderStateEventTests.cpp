@@ -9,7 +9,7 @@
 #include "ZRKEventSubscriber.h"
 #include "ZRKHeaderStateNotification.h"
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 struct Announcement {
@@ -277,4 +277,4 @@ TEST_F(HeaderStateEventTest, AFailedNotificationAllocationLosesOnlyTheNews) {
 }
 
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

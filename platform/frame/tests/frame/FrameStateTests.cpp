@@ -1,6 +1,7 @@
 // The frame state that hosts and tests set and the module reads: context, record, editor,
 // layout, window and viewer; which frame is current; where settings go.
 #include "FrameTestFixture.h"
+#include "RowName.h"
 #include "ZRKFrmContext.h"
 #include "ZRKFrmLayout.h"
 #include "ZRKRecord.h"
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 using FrameStateTest = FrameTest;
@@ -212,29 +213,35 @@ TEST_F(FrameStateTest, SavingWhatIsUnsavedNamesEachRepositoryThatCannotBeSaved) 
   EXPECT_EQ(Frame().SaveUnsavedRepositories(failures), S_OK);
 }
 
-TEST(FrameSettingsFolderTest, AGivenFolderWinsThenTheEnvironmentDecides) {
-  struct Case {
-    const char* given;
-    const char* settingsDir;
-    const char* xdg;
-    const char* home;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"/given", "/settings", "/xdg", "/home/u", "/given"},
-      {"", "/settings", "/xdg", "/home/u", "/settings"},
-      {"", nullptr, "/xdg", "/home/u", "/xdg/zrktolvane"},
-      {"", "", "", "/home/u", "/home/u/.config/zrktolvane"},
-      {"", nullptr, "relative/xdg", "/home/u", "/home/u/.config/zrktolvane"},
-  };
-  for (const Case& c : cases) {
-    ScopedEnvironment settingsDir("ZRK_SETTINGS_DIR", c.settingsDir);
-    ScopedEnvironment xdg("XDG_CONFIG_HOME", c.xdg);
-    ScopedEnvironment home("HOME", c.home);
-    ZRKFrame frame(c.given);
-    EXPECT_EQ(frame.SettingsFolder(), c.expected) << c.expected;
-  }
+struct SettingsFolderRow {
+  const char* name;
+  const char* given;
+  const char* settingsDir;
+  const char* xdg;
+  const char* home;
+  const char* expected;
+};
+
+class FrameSettingsFolderTest : public ::testing::TestWithParam<SettingsFolderRow> {};
+
+TEST_P(FrameSettingsFolderTest, AGivenFolderWinsThenTheEnvironmentDecides) {
+  const SettingsFolderRow& row = GetParam();
+  ScopedEnvironment settingsDir("ZRK_SETTINGS_DIR", row.settingsDir);
+  ScopedEnvironment xdg("XDG_CONFIG_HOME", row.xdg);
+  ScopedEnvironment home("HOME", row.home);
+  ZRKFrame frame(row.given);
+  EXPECT_EQ(frame.SettingsFolder(), row.expected);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FrameSettingsFolderTest,
+    ::testing::Values(SettingsFolderRow{"Given", "/given", "/settings", "/xdg", "/home/u", "/given"},
+                      SettingsFolderRow{"SettingsDir", "", "/settings", "/xdg", "/home/u", "/settings"},
+                      SettingsFolderRow{"XdgConfigHome", "", nullptr, "/xdg", "/home/u", "/xdg/zrktolvane"},
+                      SettingsFolderRow{"Home", "", "", "", "/home/u", "/home/u/.config/zrktolvane"},
+                      SettingsFolderRow{"RelativeXdgConfigHomeIgnored", "", nullptr, "relative/xdg", "/home/u",
+                                        "/home/u/.config/zrktolvane"}),
+    RowName());
+
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

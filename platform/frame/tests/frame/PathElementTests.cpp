@@ -3,7 +3,7 @@
 
 #include <vector>
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 // Answers one interface of its own besides those of every object.
@@ -84,4 +84,4 @@ TEST_F(PathElementTest, AnEditorKeepsACopyOfItsPath) {
 }
 
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 using ArgumentTest = FrameTest;
@@ -71,4 +71,4 @@ TEST_F(ArgumentTest, UnboxingAnswersOnlyForItsOwnType) {
 }
 
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

@@ -1,6 +1,7 @@
 // Clicks: what a plain header, a header with check behaviour and a check header do, what the
 // started command reads from ZRKAfrGetArguments, and how a missing command is reported.
 #include "TestCommands.h"
+#include "RowName.h"
 #include "ZRKAfrCommandHeaderArgs.h"
 #include "ZRKBoxingOfZRKString.h"
 #include "ZRKBoxingOfint.h"
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 constexpr const char* kTestModule = "ZRKFrameCommandsTestModule";
@@ -133,30 +134,37 @@ TEST_F(ClickTest, ACommandStartingAnotherSeesItsOwnArgumentsAgainAfterwards) {
   EXPECT_EQ(Frame().PendingCommands(), 2);
 }
 
-TEST_F(ClickTest, AnAbsentCommandGivesNullAndOneError) {
-  struct Case {
-    const char* commandClass;
-    const char* module;
-    const char* logged;
-  };
-  for (const Case& c :
-       {Case{"ZRKNoSuchCmd", "", "ZRKNoSuchCmd"}, Case{"ZRKNoSuchCmd", "ZRKNoSuchModule", "ZRKNoSuchModule"},
-        Case{"ZRKNoSuchCmd", kTestModule, "ZRKNoSuchCmd"}}) {
-    ZRKSysLog::Clear();
-    ZRKCommandHeader* header = NewHeader("X", c.commandClass, c.module);
-    EXPECT_EQ(Frame().Click(header), nullptr) << c.module;
-    EXPECT_EQ(ErrorLines(), 1) << c.module;
-    EXPECT_NE(LastLogLine().find(c.logged), std::string::npos) << LastLogLine();
-  }
+struct AbsentCommandRow {
+  const char* name;
+  const char* commandClass;
+  const char* module;
+  const char* logged;
+};
+
+class AbsentCommandTest : public CommandTest, public ::testing::WithParamInterface<AbsentCommandRow> {};
+
+TEST_P(AbsentCommandTest, GivesNullAndOneError) {
+  ZRKSysLog::Clear();
+  ZRKCommandHeader* header = NewHeader("X", GetParam().commandClass, GetParam().module);
+  EXPECT_EQ(Frame().Click(header), nullptr);
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 1);
+  EXPECT_NE(LastLogMessage().find(GetParam().logged), std::string::npos) << LastLogMessage();
   EXPECT_EQ(Frame().PendingCommands(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AbsentCommandTest,
+    ::testing::Values(AbsentCommandRow{"NoModule", "ZRKNoSuchCmd", "", "ZRKNoSuchCmd"},
+                      AbsentCommandRow{"AbsentModule", "ZRKNoSuchCmd", "ZRKNoSuchModule", "ZRKNoSuchModule"},
+                      AbsentCommandRow{"ModuleWithoutTheCommand", "ZRKNoSuchCmd", kTestModule, "ZRKNoSuchCmd"}),
+    RowName());
 
 TEST_F(ClickTest, WithoutAFrameNothingIsStarted) {
   Frame().Shutdown();
   ZRKCommandHeader* header = NewHeader("X");
   EXPECT_EQ(header->StartCommand(), nullptr);
   EXPECT_EQ(commandRecord.created, 0);
-  EXPECT_EQ(ErrorLines(), 1);
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 1);
   header->Release();
 }
 
@@ -177,11 +185,11 @@ TEST_F(ClickTest, TheHeadersModuleIsLoadedOnItsFirstStartAndUnloadedAtShutdown) 
   EXPECT_EQ(argumentsSeen(), 1);
   ASSERT_NE(Frame().Click(header), nullptr);
   EXPECT_EQ(created(), 2);
-  EXPECT_EQ(ErrorLines(), 0);
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 0);
 
   Frame().Shutdown();
   EXPECT_FALSE(ZRKModuleLoader::IsLoaded(kTestModule));
 }
 
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

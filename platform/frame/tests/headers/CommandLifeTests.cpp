@@ -2,7 +2,7 @@
 #include "TestCommands.h"
 #include "ZRKDictionary.h"
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 using CommandLifeTest = CommandTest;
@@ -81,4 +81,4 @@ TEST_F(CommandLifeTest, ACommandNoHeaderStartedIsLeftToItsCreator) {
 }
 
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

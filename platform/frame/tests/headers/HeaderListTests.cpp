@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 using Headers = std::vector<ZRKCommandHeader*>;
@@ -133,4 +133,4 @@ TEST_F(HeaderListTest, AHeaderTellsWhetherItOutlivedItsFrame) {
 }
 
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 using HeaderStateTest = CommandTest;
@@ -165,4 +165,4 @@ TEST_F(HeaderStateTest, FailedAllocationsGiveNull) {
 }
 
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

@@ -5,7 +5,7 @@
 #include "ZRKBoxingOfint.h"
 #include "ZRKDictionary.h"
 
-namespace zrkframetest {
+namespace zrktest {
 
 namespace {
 
@@ -49,4 +49,4 @@ RecordingCommand::~RecordingCommand() {
   ++commandRecord.destroyed;
 }
 
-}  // namespace zrkframetest
+}  // namespace zrktest

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace zrkframetest {
+namespace zrktest {
 
 inline constexpr const char* kRecordingCommand = "ZRKTestRecordingCmd";
 
@@ -66,4 +66,4 @@ class CommandTest : public FrameTest {
   }
 };
 
-}  // namespace zrkframetest
+}  // namespace zrktest

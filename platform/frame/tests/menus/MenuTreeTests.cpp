@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 constexpr int kPersistence = 2;
@@ -64,4 +64,4 @@ TEST_F(MenuTreeTest, SubmenusKeepTheirTitlesAndItemsAnswerTheirKinds) {
 }
 
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

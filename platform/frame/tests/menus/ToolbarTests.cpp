@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace zrkframetest {
+namespace zrktest {
 namespace {
 
 // Notes what the frame hands it when its button is built.
@@ -74,4 +74,4 @@ TEST_F(ToolbarTest, ACheckHeaderButtonIsTheFramesToo) {
 }
 
 }  // namespace
-}  // namespace zrkframetest
+}  // namespace zrktest

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-namespace zrkframe::testing {
+namespace zrktest {
 namespace {
 
 inline constexpr IID IID_ZRKITestTrick = {
@@ -49,8 +49,8 @@ TEST_F(DictionaryTest, ACommandNameIsBoundOnceAndTheFirstBindingStays) {
   EXPECT_EQ(ZRKDictionary::FindCommandFactory("ZRKTestBoundCommand"), &FirstCommandFactory);
   ASSERT_EQ(EntriesNamed("ZRKTestBoundCommand").size(), 1u);
   EXPECT_EQ(EntriesNamed("ZRKTestBoundCommand")[0].kind, ZRKDictionaryEntryKind::Command);
-  EXPECT_EQ(LogLines(ZRKLogKind::Error), 1);
-  EXPECT_NE(LastLog().find("ZRKTestBoundCommand"), std::string::npos);
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 1);
+  EXPECT_NE(LastLogMessage().find("ZRKTestBoundCommand"), std::string::npos);
 
   EXPECT_EQ(ZRKDictionary::FindCommandFactory("ZRKTestUnboundCommand"), nullptr);
   EXPECT_EQ(ZRKDictionary::FindCommandFactory(nullptr), nullptr);
@@ -69,7 +69,7 @@ TEST_F(DictionaryTest, NullArgumentsAreRefusedWithOneLineEach) {
                           nullptr, nullptr, 1, 0, 2, nullptr),
             E_INVALIDARG);
   EXPECT_EQ(ZRKDictionary::Entries().size(), entries);
-  EXPECT_EQ(LogLines(ZRKLogKind::Error), 8);
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 8);
 }
 
 TEST_F(DictionaryTest, CreatesObjectsByRegisteredName) {
@@ -165,4 +165,4 @@ TEST_F(DictionaryTest, WithdrawingAModuleRemovesOnlyWhatItsLoadingEntered) {
 }
 
 }  // namespace
-}  // namespace zrkframe::testing
+}  // namespace zrktest

@@ -1,34 +1,49 @@
 #include "TestObjects.h"
+#include "RowName.h"
 #include "ZRKGuid.h"
 
 #include <string>
 
-namespace zrkframe::testing {
+namespace zrktest {
 namespace {
 
 using IdentityTest = ObjectModelTest;
 
-TEST_F(IdentityTest, KindFollowsTheDeclaredChain) {
-  struct Case {
-    const char* name;
-    int animal, dog, puppy;
-  };
+struct KindRow {
+  const char* name;
+  const char* className;
+  int animal, dog, puppy;
+};
+
+class KindTest : public IdentityTest, public ::testing::WithParamInterface<KindRow> {};
+
+TEST_P(KindTest, FollowsTheDeclaredChain) {
   ZRKBaseUnknown* animal = new Animal;
   ZRKBaseUnknown* dog = new Dog;
   ZRKBaseUnknown* puppy = new Puppy;
-  for (Case c : {Case{"ZRKBaseUnknown", 1, 1, 1}, Case{"ZRKTestAnimal", 1, 1, 1}, Case{"ZRKTestDog", 0, 1, 1},
-                 Case{"ZRKTestPuppy", 0, 0, 1}, Case{"ZRKTestCat", 0, 0, 0}, Case{nullptr, 0, 0, 0}}) {
-    SCOPED_TRACE(c.name ? c.name : "null");
-    EXPECT_EQ(animal->IsAKindOf(c.name), c.animal);
-    EXPECT_EQ(dog->IsAKindOf(c.name), c.dog);
-    EXPECT_EQ(puppy->IsAKindOf(c.name), c.puppy);
-  }
+  EXPECT_EQ(animal->IsAKindOf(GetParam().className), GetParam().animal);
+  EXPECT_EQ(dog->IsAKindOf(GetParam().className), GetParam().dog);
+  EXPECT_EQ(puppy->IsAKindOf(GetParam().className), GetParam().puppy);
+  animal->Release();
+  dog->Release();
+  puppy->Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, KindTest,
+                         ::testing::Values(KindRow{"Root", "ZRKBaseUnknown", 1, 1, 1},
+                                           KindRow{"Animal", "ZRKTestAnimal", 1, 1, 1},
+                                           KindRow{"Dog", "ZRKTestDog", 0, 1, 1},
+                                           KindRow{"Puppy", "ZRKTestPuppy", 0, 0, 1},
+                                           KindRow{"Unrelated", "ZRKTestCat", 0, 0, 0},
+                                           KindRow{"Null", nullptr, 0, 0, 0}),
+                         RowName());
+
+TEST_F(IdentityTest, MetaClassesFollowTheDeclaredChain) {
+  ZRKBaseUnknown* puppy = new Puppy;
   EXPECT_STREQ(puppy->IsA(), "ZRKTestPuppy");
   EXPECT_EQ(Puppy::MetaObject()->IsAKindOf(Animal::MetaObject()), 1);
   EXPECT_EQ(Animal::MetaObject()->IsAKindOf(Puppy::MetaObject()), 0);
   EXPECT_EQ(Animal::MetaObject()->IsAKindOf(static_cast<const ZRKMetaClass*>(nullptr)), 0);
-  animal->Release();
-  dog->Release();
   puppy->Release();
 }
 
@@ -114,4 +129,4 @@ TEST(GuidText, RefusesAnythingElse) {
 }
 
 }  // namespace
-}  // namespace zrkframe::testing
+}  // namespace zrktest

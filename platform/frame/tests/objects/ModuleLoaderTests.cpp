@@ -1,4 +1,5 @@
 #include "FrameTestFixture.h"
+#include "RowName.h"
 #include "TestGreeter.h"
 #include "TestObjects.h"
 #include "ZRKBaseUnknown_var.h"
@@ -13,13 +14,13 @@
 #include <string>
 #include <vector>
 
-namespace zrkframe::testing {
+namespace zrktest {
 namespace {
 
 constexpr const char* kModule = "ZRKObjectsTestModule";
 
-using zrkframetest::ScopedEnvironment;
-using zrkframetest::TemporaryFolder;
+using zrktest::ScopedEnvironment;
+using zrktest::TemporaryFolder;
 
 std::vector<const ZRKDictionaryEntry*> EntriesOf(const char* module) {
   std::vector<const ZRKDictionaryEntry*> found;
@@ -110,7 +111,7 @@ TEST_F(ModuleLoaderTest, QueryInterfaceGivesAWorkingTieAndTheImplementationLives
   EXPECT_EQ(constructed(), 1);
   EXPECT_EQ(destroyed(), 1);
   EXPECT_EQ(ZRKObjectAllocator::LiveObjects(), liveBefore);
-  EXPECT_EQ(LogLines(ZRKLogKind::Abend), 0);
+  EXPECT_EQ(LogCount(ZRKLogKind::Abend), 0);
 }
 
 TEST_F(ModuleLoaderTest, UnloadingRunsStaticDestructorsWithdrawsEntriesAndKeepsMetaClasses) {
@@ -185,8 +186,8 @@ TEST_F(ModuleLoaderTest, RefusedNamesGiveOneClearErrorAndNoCrash) {
     std::string error;
     EXPECT_FALSE(ZRKModuleLoader::IsValidName(name));
     EXPECT_EQ(ZRKModuleLoader::Load(name, &error), E_INVALIDARG);
-    ASSERT_EQ(LogLines(ZRKLogKind::Error), 1);
-    EXPECT_EQ(LastLog(), error);
+    ASSERT_EQ(LogCount(ZRKLogKind::Error), 1);
+    EXPECT_EQ(LastLogMessage(), error);
     EXPECT_NE(error.find("refused module name"), std::string::npos);
     EXPECT_EQ(error.find_first_of("\t\n"), std::string::npos);
     EXPECT_EQ(ZRKModuleLoader::Unload(name), E_INVALIDARG);
@@ -196,7 +197,15 @@ TEST_F(ModuleLoaderTest, RefusedNamesGiveOneClearErrorAndNoCrash) {
   for (const char* name : {"ZRKTolvane", "a.b_c9", "lib..x"}) EXPECT_TRUE(ZRKModuleLoader::IsValidName(name));
 }
 
-TEST_F(ModuleLoaderTest, ANameOfNoLoadableLibraryFailsWithOneLine) {
+struct UnloadableRow {
+  const char* name;
+  const char* module;
+  bool fileThere;  // a file that is no shared library, else none at all
+};
+
+class UnloadableModuleTest : public ModuleLoaderTest, public ::testing::WithParamInterface<UnloadableRow> {};
+
+TEST_P(UnloadableModuleTest, FailsWithOneLineNamingWhatWasTried) {
   TemporaryFolder folder;
   const std::string broken = folder.Path() + "/libZRKBrokenModule.so";
   std::ofstream(broken) << "not a shared library\n";
@@ -205,21 +214,19 @@ TEST_F(ModuleLoaderTest, ANameOfNoLoadableLibraryFailsWithOneLine) {
   ScopedEnvironment path("ZRK_MODULE_PATH", modulePath.c_str());
   const std::size_t entries = ZRKDictionary::Entries().size();
 
-  struct Case {
-    const char* name;
-    const char* said;
-  };
-  for (Case c : {Case{"ZRKNoSuchModule", "libZRKNoSuchModule.so"}, Case{"ZRKBrokenModule", broken.c_str()}}) {
-    SCOPED_TRACE(c.name);
-    ZRKSysLog::Clear();
-    std::string error;
-    EXPECT_EQ(ZRKModuleLoader::Load(c.name, &error), E_FAIL);
-    EXPECT_EQ(LogLines(ZRKLogKind::Error), 1);
-    EXPECT_NE(error.find(c.said), std::string::npos) << error;
-    EXPECT_FALSE(ZRKModuleLoader::IsLoaded(c.name));
-  }
+  std::string error;
+  EXPECT_EQ(ZRKModuleLoader::Load(GetParam().module, &error), E_FAIL);
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 1);
+  const std::string said = GetParam().fileThere ? broken : "lib" + std::string(GetParam().module) + ".so";
+  EXPECT_NE(error.find(said), std::string::npos) << error;
+  EXPECT_FALSE(ZRKModuleLoader::IsLoaded(GetParam().module));
   EXPECT_EQ(ZRKDictionary::Entries().size(), entries);
 }
 
+INSTANTIATE_TEST_SUITE_P(Rows, UnloadableModuleTest,
+                         ::testing::Values(UnloadableRow{"NoLibraryOfTheName", "ZRKNoSuchModule", false},
+                                           UnloadableRow{"AFileThatIsNoLibrary", "ZRKBrokenModule", true}),
+                         RowName());
+
 }  // namespace
-}  // namespace zrkframe::testing
+}  // namespace zrktest

@@ -1,10 +1,11 @@
+#include "RowName.h"
 #include "TestObjects.h"
 #include "ZRKBaseUnknown_var.h"
 #include "ZRKOmxSmartReference.h"
 
 #include <utility>
 
-namespace zrkframe::testing {
+namespace zrktest {
 namespace {
 
 inline constexpr IID IID_ZRKITestUnanswered = {
@@ -24,7 +25,7 @@ TEST_F(ReferenceTest, HandlesBalanceReferencesAndTheLastReleaseDeletes) {
     ZRKBaseUnknown_var copy(first);
     EXPECT_EQ(dog->GetReferenceCount(), 3u);
     ZRKBaseUnknown_var moved(std::move(copy));
-    EXPECT_EQ(copy.Get(), nullptr);
+    EXPECT_EQ(copy.Get(), nullptr);  // NOLINT(bugprone-use-after-move): what a move leaves
     EXPECT_EQ(dog->GetReferenceCount(), 3u);
     ZRKBaseUnknown_var& alias = first;
     first = alias;
@@ -150,21 +151,29 @@ class SelfReleasing : public ZRKBaseUnknown {
   Mode mode_;
 };
 
-TEST_F(ReferenceTest, ReleaseInsideTheDestructorDeletesOnceAndReportsAnOverRelease) {
-  struct Case {
-    SelfReleasing::Mode mode;
-    int abends;
-  };
-  for (Case c : {Case{SelfReleasing::Mode::TakeAndDrop, 0}, Case{SelfReleasing::Mode::DropOnly, 1}}) {
-    counts = {};
-    ZRKSysLog::Clear();
-    (new SelfReleasing(c.mode))->Release();
-    EXPECT_EQ(counts.destroyed, 1);
-    EXPECT_EQ(LogLines(ZRKLogKind::Abend), c.abends);
-    EXPECT_EQ(LiveSinceStart(), 0);
+struct SelfReleaseRow {
+  const char* name;
+  SelfReleasing::Mode mode;
+  int abends;
+};
+
+class SelfReleaseTest : public ReferenceTest, public ::testing::WithParamInterface<SelfReleaseRow> {};
+
+TEST_P(SelfReleaseTest, ReleaseInsideTheDestructorDeletesOnceAndReportsAnOverRelease) {
+  counts = {};
+  (new SelfReleasing(GetParam().mode))->Release();
+  EXPECT_EQ(counts.destroyed, 1);
+  EXPECT_EQ(LogCount(ZRKLogKind::Abend), GetParam().abends);
+  if (GetParam().abends > 0) {
+    EXPECT_NE(LastLogMessage().find("released more often than referenced"), std::string::npos);
   }
-  EXPECT_NE(LastLog().find("released more often than referenced"), std::string::npos);
+  EXPECT_EQ(LiveSinceStart(), 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(Rows, SelfReleaseTest,
+                         ::testing::Values(SelfReleaseRow{"TakesAndDropsAReference", SelfReleasing::Mode::TakeAndDrop, 0},
+                                           SelfReleaseRow{"OnlyDrops", SelfReleasing::Mode::DropOnly, 1}),
+                         RowName());
+
 }  // namespace
-}  // namespace zrkframe::testing
+}  // namespace zrktest

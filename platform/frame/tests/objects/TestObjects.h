@@ -5,13 +5,14 @@
 #include "ZRKBaseUnknown.h"
 #include "ZRKMetaClass.h"
 #include "ZRKObjectAllocator.h"
+#include "LogReader.h"
 #include "ZRKSysLog.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace zrkframe::testing {
+namespace zrktest {
 
 struct Counts {
   int constructed = 0;
@@ -75,20 +76,8 @@ class ObjectModelTest : public ::testing::Test {
 
   long LiveSinceStart() const { return ZRKObjectAllocator::LiveObjects() - liveAtStart_; }
 
-  static int LogLines(ZRKLogKind kind) {
-    int lines = 0;
-    for (const ZRKLogEntry& entry : ZRKSysLog::Entries())
-      if (entry.kind == kind) ++lines;
-    return lines;
-  }
-
-  static std::string LastLog() {
-    auto entries = ZRKSysLog::Entries();
-    return entries.empty() ? std::string() : entries.back().message;
-  }
-
  private:
   long liveAtStart_ = 0;
 };
 
-}  // namespace zrkframe::testing
+}  // namespace zrktest

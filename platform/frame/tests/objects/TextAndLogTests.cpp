@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "ZRKEnvironment.h"
 #include "ZRKString.h"
 #include "ZRKSysLog.h"
@@ -27,16 +28,26 @@ TEST(ZRKStringTest, ComparesConcatenatesAndCountsBytes) {
   EXPECT_EQ(ZRKString("a\xC3\xA9").GetLengthInChar(), 3);
 }
 
-TEST(ZRKUnicodeStringTest, CountsCharactersNotBytes) {
-  struct Case {
-    const char* utf8;
-    int characters;
-  };
-  for (Case c : {Case{"", 0}, Case{"Display", 7}, Case{"Affichage d\xC3\xA9tach\xC3\xA9", 17},
-                 Case{"\xE2\x82\xAC\xF0\x9F\x98\x80", 2}}) {
-    SCOPED_TRACE(c.utf8);
-    EXPECT_EQ(ZRKUnicodeString(c.utf8).GetLengthInChar(), c.characters);
-  }
+struct CharacterCountRow {
+  const char* name;
+  const char* utf8;
+  int characters;
+};
+
+class ZRKUnicodeStringLengthTest : public ::testing::TestWithParam<CharacterCountRow> {};
+
+TEST_P(ZRKUnicodeStringLengthTest, CountsCharactersNotBytes) {
+  EXPECT_EQ(ZRKUnicodeString(GetParam().utf8).GetLengthInChar(), GetParam().characters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ZRKUnicodeStringLengthTest,
+    ::testing::Values(CharacterCountRow{"Empty", "", 0}, CharacterCountRow{"Ascii", "Display", 7},
+                      CharacterCountRow{"TwoByteCharacters", "Affichage d\xC3\xA9tach\xC3\xA9", 17},
+                      CharacterCountRow{"ThreeAndFourByteCharacters", "\xE2\x82\xAC\xF0\x9F\x98\x80", 2}),
+    zrktest::RowName());
+
+TEST(ZRKUnicodeStringTest, ConvertsAndCompares) {
   EXPECT_TRUE(ZRKUnicodeString(static_cast<const char*>(nullptr)).IsNull());
   EXPECT_EQ(ZRKUnicodeString(ZRKString("Title")), ZRKUnicodeString("Title"));
   EXPECT_EQ(ZRKUnicodeString(std::string("x")).ConvertToUTF8(), "x");
@@ -55,20 +66,33 @@ TEST(ZRKEnvironmentTest, GetEnvIsNullOnlyWhenUnset) {
   EXPECT_EQ(ZRKGetEnv(nullptr), nullptr);
 }
 
-TEST(ZRKEnvironmentTest, DevelopmentStageFollowsTheVariableUnlessOverridden) {
-  struct Case {
-    const char* value;
-    int stage;
-  };
-  for (Case c : {Case{nullptr, 0}, Case{"", 0}, Case{"0", 0}, Case{"00", 0}, Case{"1", 1}, Case{"2", 1},
-                 Case{"-1", 1}, Case{"yes", 1}}) {
-    SCOPED_TRACE(c.value ? c.value : "unset");
-    if (c.value)
-      setenv("ZRK_DEVELOPMENT_STAGE", c.value, 1);
-    else
-      unsetenv("ZRK_DEVELOPMENT_STAGE");
-    EXPECT_EQ(ZRKDevelopmentStage(0) != 0, c.stage != 0);
-  }
+struct StageRow {
+  const char* name;
+  const char* value;  // null: unset
+  bool stage;
+};
+
+class DevelopmentStageTest : public ::testing::TestWithParam<StageRow> {
+ protected:
+  void TearDown() override { unsetenv("ZRK_DEVELOPMENT_STAGE"); }
+};
+
+TEST_P(DevelopmentStageTest, FollowsTheVariable) {
+  if (GetParam().value)
+    setenv("ZRK_DEVELOPMENT_STAGE", GetParam().value, 1);
+  else
+    unsetenv("ZRK_DEVELOPMENT_STAGE");
+  EXPECT_EQ(ZRKDevelopmentStage(0) != 0, GetParam().stage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DevelopmentStageTest,
+                         ::testing::Values(StageRow{"Unset", nullptr, false}, StageRow{"Empty", "", false},
+                                           StageRow{"Zero", "0", false}, StageRow{"Zeros", "00", false},
+                                           StageRow{"One", "1", true}, StageRow{"Two", "2", true},
+                                           StageRow{"Negative", "-1", true}, StageRow{"Word", "yes", true}),
+                         zrktest::RowName());
+
+TEST(ZRKEnvironmentTest, DevelopmentStageSetByATestOverridesTheVariable) {
   setenv("ZRK_DEVELOPMENT_STAGE", "0", 1);
   ZRKSetDevelopmentStage(1);
   EXPECT_NE(ZRKDevelopmentStage(0), 0);

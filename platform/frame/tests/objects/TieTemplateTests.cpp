@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace zrkframe::testing {
+namespace zrktest {
 namespace {
 
 // Dogs bark through a tie; their declared descendants inherit it.
@@ -62,7 +62,7 @@ TEST_F(TieTemplateTest, ATieStartsWithOneReferenceHoldsOneOnItsImplementationAnd
   EXPECT_EQ(dog->GetReferenceCount(), 1u);
   dog->Release();
   EXPECT_EQ(counts.destroyed, 1);
-  EXPECT_EQ(LogLines(ZRKLogKind::Abend), 0);
+  EXPECT_EQ(LogCount(ZRKLogKind::Abend), 0);
 }
 
 TEST_F(TieTemplateTest, AnInterfaceMetaClassIsKeptByItsIdAndCarriesIt) {
@@ -75,8 +75,8 @@ TEST_F(TieTemplateTest, AnInterfaceMetaClassIsKeptByItsIdAndCarriesIt) {
   EXPECT_EQ(meta->GetParent(), ZRKBaseUnknown::MetaObject());
 
   EXPECT_EQ(ZRKRetrieveInterfaceMeta(ZRKITestBarker::ClassId(), "ZRKITestOtherBarker"), nullptr);
-  EXPECT_EQ(LogLines(ZRKLogKind::Error), 1);
-  EXPECT_NE(LastLog().find("ZRKITestBarker"), std::string::npos) << LastLog();
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 1);
+  EXPECT_NE(LastLogMessage().find("ZRKITestBarker"), std::string::npos) << LastLogMessage();
 }
 
 // Kept by the interface's id for one implementation, so that a module loaded again finds the
@@ -91,14 +91,14 @@ TEST_F(TieTemplateTest, ATieMetaClassIsKeptByItsInterfacesIdForItsImplementation
   EXPECT_EQ(meta->GetImplementation(), Dog::MetaObject());
   EXPECT_EQ(meta->GetTypeOfClass(), ZRKTypeOfClassTie);
   EXPECT_EQ(ZRKRetrieveTieMeta(fetcherId, "ZRKITestFetcher", Dog::MetaObject()), meta);
-  EXPECT_EQ(LogLines(ZRKLogKind::Error), 0);
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 0);
 
   EXPECT_EQ(ZRKRetrieveTieMeta(fetcherId, "ZRKITestOtherFetcher", Dog::MetaObject()), nullptr);
-  EXPECT_EQ(LogLines(ZRKLogKind::Error), 1);
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 1);
   EXPECT_EQ(ZRKRetrieveTieMeta(fetcherId, "ZRKITestFetcher", Puppy::MetaObject()), nullptr);
-  EXPECT_EQ(LogLines(ZRKLogKind::Error), 2);
-  EXPECT_NE(LastLog().find("ZRKTestPuppy"), std::string::npos) << LastLog();
-  EXPECT_NE(LastLog().find(ZRKGuidToString(fetcherId)), std::string::npos) << LastLog();
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 2);
+  EXPECT_NE(LastLogMessage().find("ZRKTestPuppy"), std::string::npos) << LastLogMessage();
+  EXPECT_NE(LastLogMessage().find(ZRKGuidToString(fetcherId)), std::string::npos) << LastLogMessage();
 
   EXPECT_EQ(ZRKRetrieveTieMeta(fetcherId, nullptr, Dog::MetaObject()), nullptr);
   EXPECT_EQ(ZRKRetrieveTieMeta(fetcherId, "", Dog::MetaObject()), nullptr);
@@ -118,16 +118,16 @@ TEST_F(TieTemplateTest, AnInterfaceMetaClassWithoutTheInterfacesIdIsRefusedAtReg
   const std::size_t entriesBefore = ZRKDictionary::Entries().size();
 
   ZRKFillDictionary tie(Puppy::MetaObject(), byName, &NoTieFactory, nullptr, 1);
-  EXPECT_EQ(LogLines(ZRKLogKind::Error), 1);
-  EXPECT_NE(LastLog().find("ZRKITestSpeaker"), std::string::npos) << LastLog();
-  EXPECT_NE(LastLog().find("ZRKRetrieveInterfaceMeta"), std::string::npos) << LastLog();
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 1);
+  EXPECT_NE(LastLogMessage().find("ZRKITestSpeaker"), std::string::npos) << LastLogMessage();
+  EXPECT_NE(LastLogMessage().find("ZRKRetrieveInterfaceMeta"), std::string::npos) << LastLogMessage();
 
   ZRKFillDictionary declared(speakerId, CLSID_ZRKMetaClass, byName, nullptr);
-  EXPECT_EQ(LogLines(ZRKLogKind::Error), 2);
-  EXPECT_NE(LastLog().find(ZRKGuidToString(speakerId)), std::string::npos) << LastLog();
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 2);
+  EXPECT_NE(LastLogMessage().find(ZRKGuidToString(speakerId)), std::string::npos) << LastLogMessage();
   EXPECT_EQ(ZRKDictionary::Entries().size(), entriesBefore);
   EXPECT_EQ(ZRKDictionary::FindInterfaceMeta(speakerId), nullptr);
 }
 
 }  // namespace
-}  // namespace zrkframe::testing
+}  // namespace zrktest

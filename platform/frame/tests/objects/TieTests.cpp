@@ -1,7 +1,7 @@
 #include "TestObjects.h"
 #include "ZRKTie.h"
 
-namespace zrkframe::testing {
+namespace zrktest {
 namespace {
 
 inline constexpr IID IID_ZRKITestTied = {
@@ -46,12 +46,12 @@ TEST_F(TieTest, ReleaseSaysWhenToDeleteAndReportsAnOverRelease) {
   EXPECT_EQ(destroy, 0);
   EXPECT_EQ(Tie_Release(&destroy, nullptr, nullptr, ZRKTypeOfClassTie, &count), 0u);
   EXPECT_EQ(destroy, 1);
-  EXPECT_EQ(LogLines(ZRKLogKind::Abend), 0);
+  EXPECT_EQ(LogCount(ZRKLogKind::Abend), 0);
 
   EXPECT_EQ(Tie_Release(&destroy, nullptr, nullptr, ZRKTypeOfClassTie, &count), 0u);
   EXPECT_EQ(destroy, 0);
   EXPECT_EQ(count, 0);
-  EXPECT_EQ(LogLines(ZRKLogKind::Abend), 1);
+  EXPECT_EQ(LogCount(ZRKLogKind::Abend), 1);
 
   EXPECT_EQ(Tie_AddRef(nullptr, ZRKTypeOfClassTie, nullptr), 0u);
   EXPECT_EQ(Tie_Release(&destroy, nullptr, nullptr, ZRKTypeOfClassTie, nullptr), 0u);
@@ -88,4 +88,4 @@ TEST_F(TieTest, QueryAnswersTheTieForItsInterfaceAndDelegatesTheRest) {
 }
 
 }  // namespace
-}  // namespace zrkframe::testing
+}  // namespace zrktest

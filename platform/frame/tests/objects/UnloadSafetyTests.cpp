@@ -10,14 +10,13 @@
 #include <memory>
 #include <string>
 
-namespace zrkframe::testing {
+namespace zrktest {
 namespace {
 
 constexpr const char* kModule = "ZRKObjectsTestModule";
 constexpr const char* kDependent = "ZRKDependentTestModule";
 
-using zrkframetest::ErrorLines;
-using zrkframetest::TemporaryFolder;
+using zrktest::TemporaryFolder;
 
 class UnloadSafetyTest : public ObjectModelTest {
  public:
@@ -104,7 +103,7 @@ TEST_F(UnloadSafetyTest, AFrameShutsDownCleanlyAfterARefusedUnloadOfAModuleWithL
   ZRKSysLog::Clear();
   Frame().Shutdown();
   EXPECT_TRUE(ZRKModuleLoader::IsLoaded(kModule));
-  EXPECT_EQ(ErrorLines(), 0);
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 0);
   EXPECT_EQ(ZRKModuleLoader::Unload(kModule), S_OK);
 }
 
@@ -142,4 +141,4 @@ TEST_F(UnloadSafetyTest, UnloadingAModuleKeepsALibraryItBroughtInThatTheLoaderHo
 }
 
 }  // namespace
-}  // namespace zrkframe::testing
+}  // namespace zrktest

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "LogReader.h"
 #include "SettingsTestSupport.h"
+#include "ZRKBaseUnknown_var.h"
 #include "ZRKFrame.h"
 #include "ZRKRepositoryChangeNotification.h"
 #include "ZRKSettingRepository.h"
@@ -22,16 +24,17 @@
 
 namespace {
 
-using zrksettingstest::ExitedCleanly;
-using zrksettingstest::FileExists;
-using zrksettingstest::FolderEntries;
-using zrksettingstest::Pipe;
-using zrksettingstest::ReadFileBytes;
-using zrksettingstest::RunInChild;
-using zrksettingstest::StartChild;
-using zrksettingstest::TemporaryFolder;
-using zrksettingstest::WaitForChild;
-using zrksettingstest::WriteFileBytes;
+using zrktest::ExitedCleanly;
+using zrktest::FileExists;
+using zrktest::FolderEntries;
+using zrktest::LastLogMessage;
+using zrktest::Pipe;
+using zrktest::ReadFileBytes;
+using zrktest::RunInChild;
+using zrktest::StartChild;
+using zrktest::TemporaryFolder;
+using zrktest::WaitForChild;
+using zrktest::WriteFileBytes;
 
 constexpr auto kPatience = std::chrono::seconds(60);
 
@@ -75,11 +78,7 @@ struct Kind {
     constexpr int kTries = 10;
     HRESULT saved = E_FAIL;
     for (int tries = 0; tries < kTries && FAILED(saved); ++tries) saved = TrySave(repository);
-    EXPECT_EQ(saved, S_OK) << LastLogLine();
-  }
-  static std::string LastLogLine() {
-    const auto entries = ZRKSysLog::Entries();
-    return entries.empty() ? std::string() : entries.back().message;
+    EXPECT_EQ(saved, S_OK) << LastLogMessage();
   }
   std::size_t Size(ZRKEventSubscriber* repository) const {
     return preferences ? static_cast<ZRKSysPreferenceRepository*>(repository)->Entries().size()
@@ -105,10 +104,7 @@ class EventCounter : public ZRKEventSubscriber {
   void OnModified(ZRKCallbackEvent, void*, ZRKNotification*, ZRKSubscriberData, ZRKCallback) { ++count; }
 };
 
-struct Releaser {
-  void operator()(ZRKBaseUnknown* object) const { object->Release(); }
-};
-using CounterPtr = std::unique_ptr<EventCounter, Releaser>;
+using CounterPtr = ZRKInterfaceHandle<EventCounter>;
 
 bool Readable(int fd, std::chrono::milliseconds wait) {
   pollfd ready{fd, POLLIN, 0};
@@ -193,7 +189,7 @@ TEST_P(RepositoryFollowTest, AnotherProcessesSaveArrivesWithOneEventAndThisProce
   kind().Save(repository);
   // The save's own file event is still pending: it must bring nothing.
   ASSERT_TRUE(Readable(frame_->ChangeDescriptor(), std::chrono::milliseconds(0)));
-  const CounterPtr events(new EventCounter(repository, kind().Modified()));
+  const auto events = CounterPtr::Adopt(new EventCounter(repository, kind().Modified()));
   EXPECT_TRUE(frame_->ProcessPendingChanges().empty());
   EXPECT_EQ(events->count, 0);
 
@@ -224,7 +220,7 @@ TEST_P(RepositoryFollowTest, AnUnsavedWriteKeepsItsValueThroughAnotherProcessesS
   ZRKEventSubscriber* repository = kind().Open("Shared");
   ASSERT_NE(repository, nullptr);
   kind().Write(repository, "k", 5);
-  const CounterPtr events(new EventCounter(repository, kind().Modified()));
+  const auto events = CounterPtr::Adopt(new EventCounter(repository, kind().Modified()));
 
   SaveElsewhere({{"k", 1}, {"other", 2}});
   ASSERT_TRUE(FollowUntil(*frame_, [&] { return kind().Read(repository, "other") == 2; }));
@@ -241,7 +237,7 @@ TEST_P(RepositoryFollowTest, AnotherProcessesSaveOfOnlyAKeyWrittenHereChangesNot
   ZRKEventSubscriber* repository = kind().Open("Shared");
   ASSERT_NE(repository, nullptr);
   kind().Write(repository, "k", 5);
-  const CounterPtr events(new EventCounter(repository, kind().Modified()));
+  const auto events = CounterPtr::Adopt(new EventCounter(repository, kind().Modified()));
   SaveElsewhere({{"k", 1}});
   ASSERT_TRUE(Readable(frame_->ChangeDescriptor(), std::chrono::milliseconds(0)));
   EXPECT_TRUE(frame_->ProcessPendingChanges().empty());
@@ -261,7 +257,7 @@ TEST_P(RepositoryFollowTest, ValuesStayWhenTheFileOrAFolderIsRemovedAndWhatIsSav
     kind().Save(repository);
     SaveElsewhere({{"b", 2}});
     ASSERT_TRUE(FollowUntil(*frame_, [&] { return kind().Read(repository, "b") == 2; }));
-    const CounterPtr events(new EventCounter(repository, kind().Modified()));
+    const auto events = CounterPtr::Adopt(new EventCounter(repository, kind().Modified()));
 
     std::filesystem::remove_all(removed);
     ProcessWhatIsPending(*frame_);
@@ -302,7 +298,7 @@ TEST_P(RepositoryFollowTest, AFollowerShowsTheSavesInAFolderRemovedAndMadeAgain)
 TEST_P(RepositoryFollowTest, TurnedOffNothingFollowsAndTurnedOnAgainWhatWasSavedMeanwhileArrivesAtOnce) {
   ZRKEventSubscriber* repository = kind().Open("Shared");
   ASSERT_NE(repository, nullptr);
-  const CounterPtr events(new EventCounter(repository, kind().Modified()));
+  const auto events = CounterPtr::Adopt(new EventCounter(repository, kind().Modified()));
   frame_->SetFollowFiles(false);
   EXPECT_EQ(frame_->ChangeDescriptor(), -1);
   SaveElsewhere({{"a", 2}});
@@ -402,7 +398,7 @@ TEST_P(RepositoryFollowTest, FourProcessesSavingTheirOwn250KeysEachEndWithAllTho
           frame.ProcessPendingChanges();
         }
       }
-      ASSERT_TRUE(FollowUntil(frame, [&] { return kind().Size(repository) == kProcesses * kKeys; }))
+      ASSERT_TRUE(FollowUntil(frame, [&] { return kind().Size(repository) == std::size_t{kProcesses} * kKeys; }))
           << kind().Size(repository) << " keys";
       for (int other = 0; other < kProcesses; ++other) {
         const std::string key = ProcessKey(other, kKeys - 1);
@@ -465,7 +461,7 @@ using Lines = std::vector<std::string>;
 TEST_P(RepositoryFollowTest, TheFrameTellsEachKeyThatMovedEachSaveThatWroteAndEachSaveThatFailed) {
   ZRKEventSubscriber* repository = kind().Open("Shared");
   ASSERT_NE(repository, nullptr);
-  std::unique_ptr<ChangeListener, Releaser> listener(new ChangeListener(*frame_));
+  const auto listener = ZRKInterfaceHandle<ChangeListener>::Adopt(new ChangeListener(*frame_));
   kind().Write(repository, "a", 1);
   kind().Write(repository, "a", 1);  // as it was: nothing to tell
   kind().Write(repository, "b", 2);

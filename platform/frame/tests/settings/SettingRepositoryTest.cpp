@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "HeapAllocations.h"
+#include "LogReader.h"
 #include "SettingsTestSupport.h"
+#include "ZRKBaseUnknown_var.h"
 #include "ZRKFrame.h"
 #include "ZRKSettingRepository.h"
 #include "ZRKSysLog.h"
@@ -15,23 +17,16 @@
 
 namespace {
 
-using zrksettingstest::FileExists;
-using zrksettingstest::FolderEntries;
-using zrksettingstest::ReadFileBytes;
-using zrksettingstest::TemporaryFolder;
-using zrksettingstest::WriteFileBytes;
+using zrktest::FileExists;
+using zrktest::FolderEntries;
+using zrktest::LogMessages;
+using zrktest::ReadFileBytes;
+using zrktest::TemporaryFolder;
+using zrktest::WriteFileBytes;
 
 class RepositoryTest : public testing::Test {
  protected:
   RepositoryTest() { ZRKSysLog::Clear(); }
-
-  static std::vector<std::string> LoggedErrors() {
-    std::vector<std::string> errors;
-    for (const ZRKLogEntry& entry : ZRKSysLog::Entries()) {
-      if (entry.kind == ZRKLogKind::Error) errors.push_back(entry.message);
-    }
-    return errors;
-  }
 
   static int ReadOne(ZRKSettingRepository* repository, const char* key, int preset) {
     repository->ReadSetting(key, &preset, 1);
@@ -70,10 +65,7 @@ class ModificationWatcher : public ZRKEventSubscriber {
   std::string key_;
 };
 
-struct WatcherDeleter {
-  void operator()(ModificationWatcher* watcher) const { watcher->Release(); }
-};
-using WatcherPtr = std::unique_ptr<ModificationWatcher, WatcherDeleter>;
+using WatcherPtr = ZRKInterfaceHandle<ModificationWatcher>;
 
 TEST_F(RepositoryTest, WithoutAFrameThereIsNoRepository) {
   frame_.reset();
@@ -112,7 +104,7 @@ TEST_F(RepositoryTest, OneObjectPerNameWithSettingsApartFromPreferences) {
   int values[3] = {0, 0, 9};
   EXPECT_EQ(rereadPreferences->ReadPreference("key", values, 3), 2);
   EXPECT_EQ(std::vector<int>(values, values + 3), (std::vector<int>{2, -2, 9}));
-  EXPECT_TRUE(LoggedErrors().empty());
+  EXPECT_TRUE(LogMessages(ZRKLogKind::Error).empty());
 }
 
 TEST_F(RepositoryTest, AReadOfAMissingKeyKeepsThePresetValue) {
@@ -139,13 +131,13 @@ class InvalidNameTest : public RepositoryTest, public testing::WithParamInterfac
 TEST_P(InvalidNameTest, GivesNullAndOneLoggedError) {
   const char* name = GetParam().null ? nullptr : GetParam().name.c_str();
   EXPECT_EQ(ZRKSettingRepository::GetRepository(name, 0, ZRKSettingReadWrite, nullptr), nullptr);
-  std::vector<std::string> errors = LoggedErrors();
+  std::vector<std::string> errors = LogMessages(ZRKLogKind::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].rfind("ZRKSettingRepository: ", 0), 0u) << errors[0];
 
   ZRKSysLog::Clear();
   EXPECT_EQ(ZRKSysPreferenceRepository::GetPreferenceRepository(name), nullptr);
-  errors = LoggedErrors();
+  errors = LogMessages(ZRKLogKind::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].rfind("ZRKSysPreferenceRepository: ", 0), 0u) << errors[0];
   EXPECT_TRUE(FolderEntries(folder_.Path()).empty());
@@ -168,9 +160,9 @@ TEST_F(RepositoryTest, EveryChangeRaisesModifiedOnceWithTheNewValueAlreadyReadab
   ZRKSysPreferenceRepository* preferences = ZRKSysPreferenceRepository::GetPreferenceRepository("Events");
   ASSERT_NE(settings, nullptr);
   ASSERT_NE(preferences, nullptr);
-  const WatcherPtr settingsWatcher(
+  const auto settingsWatcher = WatcherPtr::Adopt(
       ModificationWatcher::Watch(settings, ZRKSettingRepository::Repository_Modified(), "key"));
-  const WatcherPtr preferencesWatcher(
+  const auto preferencesWatcher = WatcherPtr::Adopt(
       ModificationWatcher::Watch(preferences, ZRKSysPreferenceRepository::Repository_Modified(), "key"));
 
   const int one = 1;
@@ -190,7 +182,7 @@ TEST_F(RepositoryTest, EveryChangeRaisesModifiedOnceWithTheNewValueAlreadyReadab
 TEST_F(RepositoryTest, ASaveThatBringsInAnotherWritersValuesRaisesModified) {
   ZRKSettingRepository* ours = ZRKSettingRepository::GetRepository("Merged", 0, ZRKSettingReadWrite, nullptr);
   ASSERT_NE(ours, nullptr);
-  const WatcherPtr watcher(
+  const auto watcher = WatcherPtr::Adopt(
       ModificationWatcher::Watch(ours, ZRKSettingRepository::Repository_Modified(), "theirs"));
   {
     ZRKFrame otherFrame(folder_.Path());
@@ -225,19 +217,19 @@ TEST_F(RepositoryTest, AFolderThatIsAFileLeavesARepositoryInMemoryWhoseSavesFail
   WriteFileBytes(folder_ / "settings", "not a folder");
   ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository("Blocked", 0, ZRKSettingReadWrite, nullptr);
   ASSERT_NE(settings, nullptr);
-  ASSERT_EQ(LoggedErrors().size(), 1u);
-  EXPECT_NE(LoggedErrors()[0].find(folder_ / "settings/Blocked.zrkset"), std::string::npos)
-      << LoggedErrors()[0];
+  ASSERT_EQ(LogMessages(ZRKLogKind::Error).size(), 1u);
+  EXPECT_NE(LogMessages(ZRKLogKind::Error)[0].find(folder_ / "settings/Blocked.zrkset"), std::string::npos)
+      << LogMessages(ZRKLogKind::Error)[0];
   const int one = 1;
   EXPECT_EQ(settings->WriteSetting("key", &one, 1, 0), S_OK);
   EXPECT_EQ(ReadOne(settings, "key", 0), 1);
   EXPECT_EQ(settings->SaveRepository(nullptr), E_FAIL);
-  EXPECT_EQ(LoggedErrors().size(), 2u);
+  EXPECT_EQ(LogMessages(ZRKLogKind::Error).size(), 2u);
   EXPECT_EQ(ReadFileBytes(folder_ / "settings"), "not a folder");
 }
 
 TEST_F(RepositoryTest, ACorruptFileIsLoggedWithItsPathAndLineAndKeptAsideByTheFirstSaveOfAChange) {
-  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "preferences"));
+  ASSERT_TRUE(zrktest::MakeFolders(folder_ / "preferences"));
   const std::string path = folder_ / "preferences/Damaged.zrkset";
   const std::string bytes = "ZRKSettings 1\n\"a\" = 1\n\"b\" = oops\n";
   WriteFileBytes(path, bytes);
@@ -245,7 +237,7 @@ TEST_F(RepositoryTest, ACorruptFileIsLoggedWithItsPathAndLineAndKeptAsideByTheFi
   ZRKSysPreferenceRepository* preferences = ZRKSysPreferenceRepository::GetPreferenceRepository("Damaged");
   ASSERT_NE(preferences, nullptr);
   EXPECT_TRUE(preferences->Entries().empty());
-  const std::vector<std::string> errors = LoggedErrors();
+  const std::vector<std::string> errors = LogMessages(ZRKLogKind::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].rfind("ZRKSysPreferenceRepository: " + path + ":3: ", 0), 0u) << errors[0];
   EXPECT_EQ(ReadFileBytes(path), bytes);
@@ -254,7 +246,7 @@ TEST_F(RepositoryTest, ACorruptFileIsLoggedWithItsPathAndLineAndKeptAsideByTheFi
   ASSERT_EQ(preferences->WritePreference("c", &value, 1), S_OK);
   ASSERT_EQ(preferences->SaveRepository(nullptr), S_OK);
   EXPECT_EQ(ReadFileBytes(path + ".corrupt-1"), bytes);
-  EXPECT_NE(LoggedErrors().back().find("kept aside as " + path + ".corrupt-1"), std::string::npos);
+  EXPECT_NE(LogMessages(ZRKLogKind::Error).back().find("kept aside as " + path + ".corrupt-1"), std::string::npos);
 }
 
 TEST_F(RepositoryTest, AFailedSaveAnswersFailureAndKeepsTheChangesForALaterSave) {
@@ -265,7 +257,7 @@ TEST_F(RepositoryTest, AFailedSaveAnswersFailureAndKeepsTheChangesForALaterSave)
   const int one = 1;
   settings->WriteSetting("key", &one, 1, 0);
   EXPECT_EQ(settings->SaveRepository(nullptr), E_FAIL);
-  EXPECT_EQ(LoggedErrors().size(), 1u);
+  EXPECT_EQ(LogMessages(ZRKLogKind::Error).size(), 1u);
   EXPECT_EQ(ReadFileBytes(folder_ / "settings"), "in the way");
   EXPECT_EQ(ReadOne(settings, "key", 0), 1);
 
@@ -285,7 +277,7 @@ TEST_F(RepositoryTest, SavingUnderAnotherNameCopiesIntoThatRepository) {
   source->WriteSetting("key", &one, 1, 0);
   EXPECT_EQ(source->SaveRepository("Copy"), S_OK);
   EXPECT_EQ(source->SaveRepository("../Copy"), E_INVALIDARG);
-  EXPECT_EQ(LoggedErrors().size(), 1u);
+  EXPECT_EQ(LogMessages(ZRKLogKind::Error).size(), 1u);
   EXPECT_FALSE(FileExists(source->GetFilePath()));
 
   frame_ = std::make_unique<ZRKFrame>(folder_.Path());
@@ -330,9 +322,9 @@ TEST_F(RepositoryTest, AFailedAllocationAnswersOutOfMemoryAndLeavesAConsistentRe
       ASSERT_EQ(settings->SaveRepository(nullptr), S_OK);
 
       ASSERT_EQ(c.setUp(settings), S_OK);
-      zrktestheap::FailFrom(n);
+      zrksupport::FailFrom(n);
       const HRESULT result = c.call(settings);
-      zrktestheap::StopFailing();
+      zrksupport::StopFailing();
       if (result == S_OK) break;
       ++failures;
       ASSERT_EQ(result, E_OUTOFMEMORY) << c.name << " with allocation " << n << " failing";
@@ -351,9 +343,9 @@ TEST_F(RepositoryTest, AFailedAllocationAnswersOutOfMemoryAndLeavesAConsistentRe
   }
 
   for (long n = 1;; ++n) {
-    zrktestheap::FailFrom(n);
+    zrksupport::FailFrom(n);
     ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository("Fresh", 0, ZRKSettingReadWrite, nullptr);
-    zrktestheap::StopFailing();
+    zrksupport::StopFailing();
     if (settings != nullptr) break;
     ASSERT_LT(n, 1000) << "GetRepository never succeeds";
   }

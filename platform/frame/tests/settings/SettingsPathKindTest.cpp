@@ -15,17 +15,17 @@
 namespace zrkframe {
 namespace {
 
-using zrksettingstest::ExitedCleanly;
-using zrksettingstest::FileExists;
-using zrksettingstest::ReadFileBytes;
-using zrksettingstest::WriteFileBytes;
+using zrktest::ExitedCleanly;
+using zrktest::FileExists;
+using zrktest::ReadFileBytes;
+using zrktest::WriteFileBytes;
 
 constexpr char kOtherSettings[] = "ZRKSettings 1\n\"planted\" = 7\n";
 
 // Every entry of a folder with its kind and, for a regular file, its bytes.
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
   std::map<std::string, std::string> entries;
-  for (const auto& name : zrksettingstest::FolderEntries(folder)) {
+  for (const auto& name : zrktest::FolderEntries(folder)) {
     const std::string path = folder + "/" + name;
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0) continue;
@@ -103,13 +103,13 @@ std::vector<PathKindCase> PathKindCases() {
 
 class PathKindTest : public StoreTest, public testing::WithParamInterface<PathKindCase> {
  protected:
-  zrksettingstest::TemporaryFolder outside_;
+  zrktest::TemporaryFolder outside_;
 };
 
 TEST_P(PathKindTest, IsReportedNeverReadAndBlocksEverySaveUntilRemoved) {
   const PathKindCase& row = GetParam();
   const Places places{path_, path_ + ".lock", folder_ / "settings", outside_.Path()};
-  ASSERT_TRUE(zrksettingstest::MakeFolders(places.folder));
+  ASSERT_TRUE(zrktest::MakeFolders(places.folder));
   if (!row.plant(places)) GTEST_SKIP() << "cannot make " << row.kind << " here: " << std::strerror(errno);
   const std::string planted = row.atFile ? places.file : places.lock;
   const mode_t plantedKind = KindAt(planted);
@@ -118,7 +118,7 @@ TEST_P(PathKindTest, IsReportedNeverReadAndBlocksEverySaveUntilRemoved) {
 
   // In a child with an alarm, so that an open or read that blocks fails the test instead of
   // hanging it, and a read without end is cut short.
-  const int status = zrksettingstest::RunInChild([&] {
+  const int status = zrktest::RunInChild([&] {
     ::alarm(20);
     auto store = OpenStore(SettingsStoreOptions{std::chrono::milliseconds(0)});
     ASSERT_NE(store, nullptr);
@@ -166,7 +166,7 @@ class BeyondALimitTest : public StoreTest, public testing::WithParamInterface<Li
 const std::string kThreeKeys = "ZRKSettings 1\n\"a\" = 1\n\"b\" = 2\n\"c\" = 3\n";
 
 TEST_P(BeyondALimitTest, AFileIsReportedAndKeptAsideLikeADamagedOne) {
-  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
+  ASSERT_TRUE(zrktest::MakeFolders(folder_ / "settings"));
   WriteFileBytes(path_, kThreeKeys);
 
   auto store = OpenStore(GetParam().options);
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // At the limits a file is one like any other.
 TEST_F(StoreTest, AFileAtTheLimitsLoads) {
-  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
+  ASSERT_TRUE(zrktest::MakeFolders(folder_ / "settings"));
   WriteFileBytes(path_, kThreeKeys);
   auto store = OpenStore({std::chrono::milliseconds(0), kThreeKeys.size(), 3});
   EXPECT_EQ(store->Values().size(), 3u);

@@ -24,7 +24,7 @@
 namespace zrkframe {
 namespace {
 
-using zrksettingstest::WriteFileBytes;
+using zrktest::WriteFileBytes;
 
 // A path split into its folder (relative to the recorded tree, "" for its top) and its name.
 struct Place {
@@ -315,10 +315,10 @@ class PowerLossTest : public StoreTest, public testing::WithParamInterface<Power
  protected:
   // Loads a tree, as a new process would find it after the crash.
   static SettingValues LoadCrashed(const Tree& tree, std::vector<std::string>* reports) {
-    zrksettingstest::TemporaryFolder crashed;
+    zrktest::TemporaryFolder crashed;
     for (const std::string& folder : tree.folders) {
       if (!folder.empty()) {
-        EXPECT_TRUE(zrksettingstest::MakeFolders(crashed / folder));
+        EXPECT_TRUE(zrktest::MakeFolders(crashed / folder));
       }
     }
     for (const auto& [path, bytes] : tree.files) WriteFileBytes(crashed / path, bytes);
@@ -342,7 +342,7 @@ TEST_P(PowerLossTest, EveryCrashStateOfASaveLoadsAsTheOldOrTheNewState) {
   const PowerLossCase& row = GetParam();
   Disk disk;
   if (row.folderThere) {
-    ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
+    ASSERT_TRUE(zrktest::MakeFolders(folder_ / "settings"));
     disk.PlantFolder("", "settings");
   }
   if (!row.before.empty()) {

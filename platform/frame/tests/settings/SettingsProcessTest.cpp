@@ -15,12 +15,12 @@
 namespace zrkframe {
 namespace {
 
-using zrksettingstest::ExitedCleanly;
-using zrksettingstest::Pipe;
-using zrksettingstest::ReadFileBytes;
-using zrksettingstest::RunInChild;
-using zrksettingstest::StartChild;
-using zrksettingstest::WaitForChild;
+using zrktest::ExitedCleanly;
+using zrktest::Pipe;
+using zrktest::ReadFileBytes;
+using zrktest::RunInChild;
+using zrktest::StartChild;
+using zrktest::WaitForChild;
 
 bool KilledBySigkill(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
 
@@ -477,7 +477,7 @@ int StartLockHolder(const std::string& lockPath, Pipe& locked, Pipe& release) {
 }
 
 TEST_F(StoreTest, ALockLeftByAKilledProcessIsTakenAtOnce) {
-  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
+  ASSERT_TRUE(zrktest::MakeFolders(folder_ / "settings"));
   Pipe locked;
   Pipe release;
   const int holder = StartLockHolder(path_ + ".lock", locked, release);
@@ -493,7 +493,7 @@ TEST_F(StoreTest, ALockLeftByAKilledProcessIsTakenAtOnce) {
 }
 
 TEST_F(StoreTest, ALockHeldByALiveProcessFailsTheSaveAfterABoundedWait) {
-  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
+  ASSERT_TRUE(zrktest::MakeFolders(folder_ / "settings"));
   Pipe locked;
   Pipe release;
   const int holder = StartLockHolder(path_ + ".lock", locked, release);
@@ -504,7 +504,7 @@ TEST_F(StoreTest, ALockHeldByALiveProcessFailsTheSaveAfterABoundedWait) {
   WriteInt(*store, "a", 1);
   EXPECT_FALSE(store->Save().saved);
   EXPECT_TRUE(store->HasUnsavedChanges());
-  EXPECT_FALSE(zrksettingstest::FileExists(path_));
+  EXPECT_FALSE(zrktest::FileExists(path_));
   ASSERT_EQ(reports_.size(), 1u);
   EXPECT_NE(reports_[0].find("another process has held it for 100 ms"), std::string::npos) << reports_[0];
 

@@ -16,7 +16,7 @@ namespace zrkframe {
 namespace {
 
 using namespace std::string_literals;
-using zrksettingstest::ReadFileBytes;
+using zrktest::ReadFileBytes;
 
 const std::string kFirst(SettingsFirstLine());
 
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangedLinesTest, testing::ValuesIn(ChangedLines
 // The file replaced as another process replaces it: a new file renamed over the old.
 void ReplaceFile(const std::string& path, const std::string& bytes) {
   const std::string staged = path + ".staged";
-  zrksettingstest::WriteFileBytes(staged, bytes);
+  zrktest::WriteFileBytes(staged, bytes);
   ASSERT_EQ(std::rename(staged.c_str(), path.c_str()), 0) << path;
 }
 
@@ -134,8 +134,8 @@ class RefreshTest : public StoreTest, public testing::WithParamInterface<Refresh
 // keys stay in it.
 TEST_P(RefreshTest, TakesWhatTheOtherProcessSavedAndKeepsWhatThisOneChanged) {
   const RefreshCase& test = GetParam();
-  zrksettingstest::MakeFolders(folder_ / "settings");
-  zrksettingstest::WriteFileBytes(path_, kABC);
+  zrktest::MakeFolders(folder_ / "settings");
+  zrktest::WriteFileBytes(path_, kABC);
   auto store = OpenStore();
   std::vector<std::pair<std::string, const ZRKResolvedSettingKey*>> resolved;
   for (const char* key : {"a", "ab", "b", "bb", "c"}) resolved.emplace_back(key, store->Resolve(key));
@@ -158,7 +158,7 @@ TEST_P(RefreshTest, TakesWhatTheOtherProcessSavedAndKeepsWhatThisOneChanged) {
   EXPECT_EQ(reports_.size(), test.unread != RefreshCase::No ? 1u : 0u) << testing::PrintToString(reports_);
   EXPECT_FALSE(store->Refresh()) << "the same file again";
   EXPECT_EQ(ReadFileBytes(path_), test.file) << "a follower never writes";
-  EXPECT_FALSE(zrksettingstest::FileExists(path_ + ".corrupt-1"));
+  EXPECT_FALSE(zrktest::FileExists(path_ + ".corrupt-1"));
 
   if (test.unread == RefreshCase::No) {
     ASSERT_TRUE(store->Save().saved);
@@ -188,7 +188,7 @@ using StoreRefreshTest = StoreTest;
 TEST_F(StoreRefreshTest, AFileThatAppearsIsTakenWhole) {
   auto store = OpenStore();
   WriteInt(*store, "mine", 1);
-  zrksettingstest::MakeFolders(folder_ / "settings");
+  zrktest::MakeFolders(folder_ / "settings");
   ReplaceFile(path_, kABC + "\"mine\" = 2\n");
   EXPECT_TRUE(store->Refresh());
   EXPECT_EQ(store->Values(), (SettingValues{{"a", {1}}, {"b", {2}}, {"c", {3}}, {"mine", {1}}}));
@@ -198,8 +198,8 @@ TEST_F(StoreRefreshTest, AFileThatAppearsIsTakenWhole) {
 // store last read of the file stands in for it, with the keys written here over it: for a key
 // written here and saved by the other process too, what that process saved.
 TEST_F(StoreRefreshTest, ADamagedFileFollowedStaysUntilASaveKeepsItAsideAndWritesWhatTheFileLastHeld) {
-  zrksettingstest::MakeFolders(folder_ / "settings");
-  zrksettingstest::WriteFileBytes(path_, kABC);
+  zrktest::MakeFolders(folder_ / "settings");
+  zrktest::WriteFileBytes(path_, kABC);
   auto store = OpenStore();
   WriteInt(*store, "b", 5);
   WriteInt(*store, "c", 6);

@@ -14,10 +14,10 @@ namespace zrkframe {
 namespace {
 
 using namespace std::string_literals;
-using zrksettingstest::ExitedCleanly;
-using zrksettingstest::FileExists;
-using zrksettingstest::ReadFileBytes;
-using zrksettingstest::WriteFileBytes;
+using zrktest::ExitedCleanly;
+using zrktest::FileExists;
+using zrktest::ReadFileBytes;
+using zrktest::WriteFileBytes;
 
 // Holds the file open so that its inode cannot be reused: a rewrite (a rename over it) then
 // always shows as a different inode.
@@ -143,7 +143,7 @@ struct CorruptCase {
 class CorruptFileTest : public StoreTest, public testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(CorruptFileTest, IsReportedLeftUntilASaveOfAChangeKeepsItAsideByteForByte) {
-  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
+  ASSERT_TRUE(zrktest::MakeFolders(folder_ / "settings"));
   const std::string earlierCopy = path_ + ".corrupt-1";
   WriteFileBytes(earlierCopy, "an earlier copy");
   WriteFileBytes(path_, GetParam().bytes);
@@ -333,7 +333,7 @@ TEST_F(StoreTest, AReadOnlyFolderFailsTheSaveAndKeepsTheUnsavedChanges) {
   }
   const std::string before = ReadFileBytes(path_);
   const std::string folder = folder_ / "settings";
-  const int status = zrksettingstest::RunWithoutPermissionOverride([&] {
+  const int status = zrktest::RunWithoutPermissionOverride([&] {
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
     auto store = OpenStore();
     ASSERT_NE(store, nullptr);
@@ -353,7 +353,7 @@ TEST_F(StoreTest, AReadOnlyFolderFailsTheSaveAndKeepsTheUnsavedChanges) {
 
 // A save holds the lock of its folder too: a folder reached through a link is locked where it is.
 TEST_F(StoreTest, AFolderReachedThroughALinkIsSavedInto) {
-  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "elsewhere"));
+  ASSERT_TRUE(zrktest::MakeFolders(folder_ / "elsewhere"));
   ASSERT_EQ(::symlink((folder_ / "elsewhere").c_str(), (folder_ / "settings").c_str()), 0);
   auto store = OpenStore();
   WriteInt(*store, "a", 1);

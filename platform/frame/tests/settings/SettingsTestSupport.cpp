@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 
-namespace zrksettingstest {
+namespace zrktest {
 
 namespace {
 
@@ -96,4 +96,4 @@ int RunWithoutPermissionOverride(const std::function<void()>& body) {
   });
 }
 
-}  // namespace zrksettingstest
+}  // namespace zrktest

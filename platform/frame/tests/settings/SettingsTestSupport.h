@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace zrksettingstest {
+namespace zrktest {
 
 using zrksupport::FileExists;
 using zrksupport::FolderEntries;
@@ -53,4 +53,4 @@ bool ExitedCleanly(int status);
 // folder is read-only for it.
 int RunWithoutPermissionOverride(const std::function<void()>& body);
 
-}  // namespace zrksettingstest
+}  // namespace zrktest

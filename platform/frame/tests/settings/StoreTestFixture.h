@@ -41,7 +41,7 @@ class StoreTest : public testing::Test {
 
   // What the file holds, parsed; a failed parse fails the test.
   SettingValues FileValues() const {
-    const SettingsParseResult parsed = ParseSettings(zrksettingstest::ReadFileBytes(path_));
+    const SettingsParseResult parsed = ParseSettings(zrktest::ReadFileBytes(path_));
     EXPECT_TRUE(parsed.ok) << path_ << ":" << parsed.errorLine << ": " << parsed.error;
     return parsed.values;
   }
@@ -49,13 +49,13 @@ class StoreTest : public testing::Test {
   // Temporary files (<name>.tmp.<pid>) in the folder of the repository file.
   std::vector<std::string> TemporaryFiles() const {
     std::vector<std::string> found;
-    for (const auto& name : zrksettingstest::FolderEntries(folder_ / "settings")) {
+    for (const auto& name : zrktest::FolderEntries(folder_ / "settings")) {
       if (name.find(".tmp.") != std::string::npos) found.push_back(name);
     }
     return found;
   }
 
-  zrksettingstest::TemporaryFolder folder_;
+  zrktest::TemporaryFolder folder_;
   std::string path_ = folder_ / "settings/Test.zrkset";
   std::vector<std::string> reports_;
 };

@@ -1,5 +1,5 @@
 // What the frame's tests share: the headers they drive, the test-support fixture and helpers
-// under this area's names, and the error-log readers.
+// under this area's names.
 #pragma once
 
 #include "ZRK3DViewer.h"
@@ -30,14 +30,9 @@
 
 #include <string>
 
-namespace zrkframetest {
+namespace zrktest {
 
 using zrksupport::ScopedEnvironment;
 using zrksupport::TemporaryFolder;
-using zrktest::FrameTest;
 
-inline int ErrorLines() { return static_cast<int>(zrktest::LogMessages(ZRKLogKind::Error).size()); }
-
-inline std::string LastLogLine() { return zrktest::LastLogMessage(); }
-
-}  // namespace zrkframetest
+}  // namespace zrktest

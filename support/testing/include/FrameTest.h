@@ -3,15 +3,14 @@
 // end a check that every object the test made is gone once its frame has shut down.
 #pragma once
 
+#include "LogReader.h"
 #include "TemporaryFolder.h"
 #include "ZRKFrame.h"
-#include "ZRKSysLog.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace zrktest {
 
@@ -36,10 +35,5 @@ class FrameTest : public ::testing::Test {
   long liveAtStart_ = 0;
   std::unique_ptr<ZRKFrame> frame_;
 };
-
-// The log entries of one kind, messages only.
-std::vector<std::string> LogMessages(ZRKLogKind kind);
-// The last message logged; empty when there is none.
-std::string LastLogMessage();
 
 }  // namespace zrktest

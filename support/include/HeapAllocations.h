@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-namespace zrktestheap {
+namespace zrksupport {
 
 long LiveBlocks();
 long long LiveBytes();
@@ -21,4 +21,4 @@ void StopFailing();
 // Whether an allocation failed since the last FailFrom.
 bool AnyFailed();
 
-}  // namespace zrktestheap
+}  // namespace zrksupport

@@ -33,16 +33,4 @@ void FrameTest::StartFrame() {
   frame_ = std::make_unique<ZRKFrame>(settings_.Path());
 }
 
-std::vector<std::string> LogMessages(ZRKLogKind kind) {
-  std::vector<std::string> messages;
-  for (const ZRKLogEntry& entry : ZRKSysLog::Entries())
-    if (entry.kind == kind) messages.push_back(entry.message);
-  return messages;
-}
-
-std::string LastLogMessage() {
-  const auto entries = ZRKSysLog::Entries();
-  return entries.empty() ? std::string() : entries.back().message;
-}
-
 }  // namespace zrktest

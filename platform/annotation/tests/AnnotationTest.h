@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace annotation_test {
+namespace zrktest {
 
 inline void ReleaseUnknown(void* object) {
   if (object) static_cast<IUnknown*>(object)->Release();
@@ -31,4 +31,4 @@ class AnnotationTest : public zrktest::FrameTest {
   ~AnnotationTest() override { ZRKAnnotationSession::Reset(); }
 };
 
-}  // namespace annotation_test
+}  // namespace zrktest
