@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-namespace checks {
+namespace zrktest {
 namespace {
 
 struct BindingCase {
@@ -141,19 +141,19 @@ TEST_F(DeclaredBindingTest, AHeaderLeftUnboundDeclaresNothingAndClonesDeclareWha
   // No workbench: the per-workbench header ends its construction unbound.
   new ZRKDfuHeaderCheckPreference("NoWorkbench", "ZRKDbrBrowsers", "Tree", 0, 1, 0);
   auto* keepDisplay = new ZRKTPSKeepDisplayCheckHeader("Keep", "Keep", 1, 0);
-  const Owned<ZRKCommandHeader> keepDisplayClone(keepDisplay->Clone());
+  const auto keepDisplayClone = Owned<ZRKCommandHeader>::Adopt(keepDisplay->Clone());
   ASSERT_NE(keepDisplayClone->GetSettingBinding(), nullptr);
   EXPECT_EQ(keepDisplayClone->GetSettingBinding()->key, "Keep");
   EXPECT_EQ(keepDisplayClone->GetSettingBinding()->defaultValue, 0) << "a clone shows unchecked when nothing is stored";
 
   auto* preference = new ZRKDfuHeaderCheckPreference("Pref", "ZRKTestChecks", "Key", 1, 3, 0);
-  const Owned<ZRKCommandHeader> preferenceClone(preference->Clone());
+  const auto preferenceClone = Owned<ZRKCommandHeader>::Adopt(preference->Clone());
   ASSERT_NE(preferenceClone->GetSettingBinding(), nullptr);
   EXPECT_EQ(preferenceClone->GetSettingBinding()->defaultValue, 3);
   EXPECT_TRUE(preferenceClone->GetSettingBinding()->preferences);
 
   auto* browser = new ZRKTPSBrowserCheckHeader("Browser", "Names", 1, 0);
-  const Owned<ZRKCommandHeader> browserClone(browser->Clone());
+  const auto browserClone = Owned<ZRKCommandHeader>::Adopt(browser->Clone());
   ASSERT_NE(browserClone->GetSettingBinding(), nullptr);
   EXPECT_EQ(browserClone->GetSettingBinding()->defaultValue, 0);
 
@@ -176,4 +176,4 @@ TEST_F(DeclaredBindingTest, AHeaderLeftUnboundDeclaresNothingAndClonesDeclareWha
 }
 
 }  // namespace
-}  // namespace checks
+}  // namespace zrktest

@@ -17,11 +17,11 @@
 
 namespace {
 
-using zrksettingstest::FileExists;
-using zrksettingstest::MakeFolders;
-using zrksettingstest::ReadFileBytes;
-using zrksettingstest::TemporaryFolder;
-using zrksettingstest::WriteFileBytes;
+using zrktest::FileExists;
+using zrktest::MakeFolders;
+using zrktest::ReadFileBytes;
+using zrktest::TemporaryFolder;
+using zrktest::WriteFileBytes;
 
 constexpr const char* kName = "ZRKTPSCheckHdr";
 
