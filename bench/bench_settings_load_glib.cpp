@@ -27,11 +27,17 @@ using namespace zrkbench;
 
 constexpr int kKeys = 1'000'000;
 
-std::string KeyName(int key) { return "key_" + std::to_string(key); }
+std::string KeyName(int key) { return std::string("key_").append(std::to_string(key)); }
 
 std::string RepositoryText() {
   std::string text = "ZRKSettings 1\n";
-  for (int key = 0; key < kKeys; ++key) text += "\"" + KeyName(key) + "\" = " + std::to_string(key) + "\n";
+  for (int key = 0; key < kKeys; ++key) {
+    text += '"';
+    text += KeyName(key);
+    text += "\" = ";
+    text += std::to_string(key);
+    text += '\n';
+  }
   return text;
 }
 
