@@ -58,10 +58,10 @@ TEST_F(BuildMessageTest, ACatalogueBeyondTheSizeLimitGivesTheDefaultAndSaysWhy) 
   std::filesystem::resize_file(path, 3ull << 30);
   Write(second_, "msg/Huge.msg", "Key = behind the huge one");
   EXPECT_EQ(Build("Huge", "Key"), "behind the huge one");
-  ASSERT_EQ(ErrorLines(), 1);
-  EXPECT_NE(LastLogLine().find(path + " is larger than 8388608 bytes, the limit for a message catalogue"),
+  ASSERT_EQ(LogCount(ZRKLogKind::Error), 1);
+  EXPECT_NE(LastLogMessage().find(path + " is larger than 8388608 bytes, the limit for a message catalogue"),
             std::string::npos)
-      << LastLogLine();
+      << LastLogMessage();
 }
 
 TEST_F(BuildMessageTest, TheFirstFolderOnThePathWins) {

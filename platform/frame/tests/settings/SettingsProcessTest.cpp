@@ -359,22 +359,22 @@ TEST_F(StoreTest, WritersKilledAtRandomMomentsNeverLeaveATornFile) {
 // A temporary names its writer: another store's save leaves a live writer's alone, whatever the
 // lock file went through, and removes it once that writer is dead.
 TEST_F(StoreTest, ASaveRemovesTheTemporariesOfDeadWritersOnly) {
-  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
+  ASSERT_TRUE(zrktest::MakeFolders(folder_ / "settings"));
   Pipe named;
   Pipe release;
   const std::string identityFile = folder_ / "writer";
   const int writer = StartChild([&] {
     release.CloseWriteEnd();
-    zrksettingstest::WriteFileBytes(identityFile, ThisWriter());
+    zrktest::WriteFileBytes(identityFile, ThisWriter());
     named.Signal();
     release.Wait();
   });
   named.CloseWriteEnd();
   ASSERT_TRUE(named.Wait());
   const std::string live = path_ + ".tmp." + ReadFileBytes(identityFile);
-  zrksettingstest::WriteFileBytes(live, "a live writer's half-written file");
+  zrktest::WriteFileBytes(live, "a live writer's half-written file");
   const std::string reused = path_ + ".tmp." + std::to_string(::getpid()) + ".1";
-  zrksettingstest::WriteFileBytes(reused, "a writer whose process id is this process's now");
+  zrktest::WriteFileBytes(reused, "a writer whose process id is this process's now");
 
   auto store = OpenStore();
   WriteInt(*store, "a", 1);
@@ -410,7 +410,7 @@ TEST_F(StoreTest, NoDescriptorStaysOpenOnTheFolderBetweenSaves) {
 TEST_F(StoreTest, WritersLoseNothingWhileTheLockFileIsRemovedAndReplaced) {
   constexpr int kWriters = 16;
   constexpr int kToggles = 51;
-  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
+  ASSERT_TRUE(zrktest::MakeFolders(folder_ / "settings"));
   const std::string lockPath = path_ + ".lock";
   Pipe start;
   Pipe stop;
@@ -422,7 +422,7 @@ TEST_F(StoreTest, WritersLoseNothingWhileTheLockFileIsRemovedAndReplaced) {
       if (round % 2 == 0) {
         ::unlink(lockPath.c_str());
       } else {
-        zrksettingstest::WriteFileBytes(replacement, "");
+        zrktest::WriteFileBytes(replacement, "");
         ::rename(replacement.c_str(), lockPath.c_str());
       }
       std::this_thread::sleep_for(std::chrono::microseconds(50));
@@ -444,7 +444,7 @@ TEST_F(StoreTest, WritersLoseNothingWhileTheLockFileIsRemovedAndReplaced) {
         EXPECT_TRUE(result.saved) << result.failure;
         if (result.saved) lastSaved = toggle % 2;
       }
-      zrksettingstest::WriteFileBytes(folder_ / ("saved-" + std::to_string(writer)), std::to_string(lastSaved));
+      zrktest::WriteFileBytes(folder_ / ("saved-" + std::to_string(writer)), std::to_string(lastSaved));
     }));
   }
   start.CloseWriteEnd();
