@@ -4,9 +4,10 @@
 #include "ConsoleCommand.h"
 #include "ConsoleError.h"
 #include "HostSession.h"
+#include "Interruption.h"
+#include "PrintableText.h"
 #include "SessionNames.h"
 #include "Suggestion.h"
-#include "LineInput.h"
 
 #include <poll.h>
 
@@ -17,6 +18,17 @@
 
 namespace zrkframe::host {
 
+namespace {
+
+// What people coming from other shells type to leave.
+std::string LeavingHint(const std::string& typed) {
+  if (typed == "q" || typed == "\\q" || typed == ".quit" || typed == ".exit" || typed == ":q")
+    return " (to leave, type 'quit' or 'exit', or press Ctrl-D)";
+  return {};
+}
+
+}  // namespace
+
 Console::Console(HostSession& session, std::ostream& out, std::ostream& err)
     : session_(session), out_(out), err_(err) {}
 
@@ -24,20 +36,42 @@ Console::~Console() {
   try {
     macro_.Finish(session_);
   } catch (const ConsoleError& failure) {
-    err_ << "zrkframe: " << failure.what() << std::endl;
+    err_ << "zrkframe: " << Printable(failure.what()) << std::endl;
   }
 }
 
-bool Console::Execute(const std::string& line) {
-  return RunReportingErrors([&] { ExecuteOrThrow(line); });
+bool Console::Execute(const std::string& line, const std::string& place) {
+  // Outside a terminal an interruption that came between two commands stops the next one.
+  if (!place.empty() && interruption::Requested()) {
+    interrupted_ = true;
+    ReportError(place, "interrupted");
+    return false;
+  }
+  if (style_.echo && !place.empty()) out_ << line << '\n';
+  return RunReportingErrors([&] { ExecuteOrThrow(line); }, place);
 }
 
-bool Console::RunReportingErrors(const std::function<void()>& work) {
+void Console::ReportError(const std::string& place, const std::string& error) {
+  // A message may quote what another process saved or a module logged: one line, no controls.
+  err_ << "zrkframe: " << (place.empty() ? "" : place + ": ") << Printable(error) << std::endl;
+  ++errors_;
+  if (style_.bail && !place.empty()) bailed_ = true;
+}
+
+bool Console::RunReportingErrors(const std::function<void()>& work, const std::string& place) {
   std::string error;
   try {
     work();
   } catch (const ConsoleError& failure) {
     error = failure.what();
+  } catch (const host::Interrupted& stopped) {
+    error = stopped.what();
+    // A person at the prompt gets it back; a script stops where it was.
+    if (place.empty()) {
+      interruption::Clear();
+    } else {
+      interrupted_ = true;
+    }
   } catch (const std::exception& failure) {
     error = std::string("internal error: ") + failure.what();
   }
@@ -45,8 +79,7 @@ bool Console::RunReportingErrors(const std::function<void()>& work) {
   session_.RunDeferredWork();
   out_.flush();
   if (error.empty()) return true;
-  err_ << "zrkframe: " << error << std::endl;
-  ++errors_;
+  ReportError(place, error);
   return false;
 }
 
@@ -54,7 +87,11 @@ void Console::ExecuteOrThrow(const std::string& line) {
   std::vector<std::string> words = SplitWords(line);
   if (words.empty()) return;
   const ConsoleCommand* command = FindCommand(words[0]);
-  if (!command) throw ConsoleError("unknown command '" + words[0] + "'" + Suggestion(words[0], CommandNames()));
+  if (!command) {
+    const std::string hint = LeavingHint(words[0]);
+    throw ConsoleError("unknown command '" + words[0] + "'" +
+                       (hint.empty() ? Suggestion(words[0], CommandNames()) : hint));
+  }
   words.erase(words.begin());
   if (words.size() < command->minWords || words.size() > command->maxWords) {
     throw ConsoleError(std::string("usage: ") + command->usage);
@@ -65,34 +102,40 @@ void Console::ExecuteOrThrow(const std::string& line) {
   if (std::string(command->name) != "record") macro_.Add(line);
 }
 
-void Console::Run(std::istream& in) {
-  std::string line;
-  while (!QuitRequested() && std::getline(in, line)) Execute(line);
-}
+bool Console::Stopped() const { return QuitRequested() || bailed_ || interrupted_ || !out_; }
 
-void Console::Run(LineInput& input) {
+void Console::Run(LineInput& input, const std::string& name) {
+  const bool atTerminal = name.empty();
   std::vector<std::string> arrived;
   std::deque<std::string> lines;
-  bool ended = false;
+  LineInput::Status status = LineInput::Status::More;
   bool prompted = false;
-  while (!QuitRequested()) {
+  int number = 0;
+  while (!Stopped()) {
     if (!prompted) {
       input.Prompt();
       prompted = true;
     }
     if (lines.empty()) {
-      if (ended) {
+      if (status == LineInput::Status::LineTooLong) {
+        ReportError(name + ':' + std::to_string(number + 1),
+                    "line longer than " + std::to_string(kLineLimit) + " bytes; the rest of the input is not read");
+        return;
+      }
+      if (status == LineInput::Status::Ended) {
         input.Ended();
         return;
       }
-      ended = WaitAndRead(input, arrived);
+      status = WaitAndRead(input, arrived, atTerminal);
       lines.insert(lines.end(), std::make_move_iterator(arrived.begin()), std::make_move_iterator(arrived.end()));
       arrived.clear();
       continue;
     }
     const std::string line = std::move(lines.front());
     lines.pop_front();
-    Execute(line);
+    ++number;
+    if (watcher_) watcher_(number, line);
+    Execute(line, atTerminal ? std::string() : name + ':' + std::to_string(number));
     prompted = false;
   }
 }
@@ -101,13 +144,21 @@ void Console::Follow(int fd, std::function<void()> onReadable) {
   followed_.push_back({fd, std::move(onReadable)});
 }
 
-bool Console::WaitAndRead(LineInput& input, std::vector<std::string>& lines) {
+LineInput::Status Console::WaitAndRead(LineInput& input, std::vector<std::string>& lines, bool atTerminal) {
   std::vector<pollfd> waited{{input.Descriptor(), POLLIN, 0}};
   for (const Followed& followed : followed_) waited.push_back({followed.fd, POLLIN, 0});
-  if (::poll(waited.data(), waited.size(), -1) < 0) {
-    if (errno == EINTR) return false;
+  // At a terminal the interruption is followed to drop the line being typed.
+  if (!atTerminal) waited.push_back({interruption::Descriptor(), POLLIN, 0});
+  const int ready = ::poll(waited.data(), waited.size(), -1);
+  if (!atTerminal && interruption::Requested()) {
+    interrupted_ = true;
+    ReportError({}, "interrupted");
+    return LineInput::Status::Ended;
+  }
+  if (ready < 0) {
+    if (errno == EINTR) return LineInput::Status::More;
     err_ << "zrkframe: cannot wait for input: " << std::strerror(errno) << std::endl;
-    return true;
+    return LineInput::Status::Ended;
   }
   // Followed descriptors first: what happened elsewhere shows before the next command runs.
   for (std::size_t i = followed_.size(); i-- > 0;) {
@@ -122,8 +173,8 @@ bool Console::WaitAndRead(LineInput& input, std::vector<std::string>& lines) {
       input.ResumePrompt();
     }
   }
-  if (waited[0].revents == 0) return false;
-  return input.ReadAvailable(lines) == LineInput::Status::Ended;
+  if (waited[0].revents == 0) return LineInput::Status::More;
+  return input.ReadAvailable(lines);
 }
 
 bool Console::QuitRequested() const { return session_.QuitRequested(); }

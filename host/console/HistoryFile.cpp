@@ -1,7 +1,7 @@
 #include "HistoryFile.h"
 
-#include "CommandLine.h"
 #include "PlainFile.h"
+#include "PrintableText.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -45,7 +45,7 @@ std::string HistoryPath() {
 }
 
 bool IsHistoryLine(const std::string& line) {
-  return line.find_first_not_of(" \t") != std::string::npos && std::none_of(line.begin(), line.end(), IsControlByte);
+  return line.find_first_not_of(" \t") != std::string::npos && FirstUnprintable(line) == std::string::npos;
 }
 
 std::vector<std::string> LoadHistory(const std::string& path, std::string* problem) {

@@ -25,6 +25,15 @@ class ArgumentReader {
   std::size_t next_ = 0;
 };
 
+bool TakesNoValue(const std::string& option) {
+  for (const char* flag : {"--help", "--version", "--replay", "--no-watch", "--bail", "--echo"}) {
+    if (option == flag) return true;
+  }
+  return false;
+}
+
+void SetScript(Options& options, const std::string& path, const std::string& what);
+
 void SetInput(Options& options, InputKind input, const std::string& what) {
   if (options.input != InputKind::StandardInput) {
     throw ConsoleError("only one of --script, -c and demo can be given (" + what + ")");
@@ -32,16 +41,27 @@ void SetInput(Options& options, InputKind input, const std::string& what) {
   options.input = input;
 }
 
+void SetScript(Options& options, const std::string& path, const std::string& what) {
+  SetInput(options, InputKind::Script, what);
+  if (path.empty()) throw ConsoleError("option '--script' needs a file");
+  options.script = path;
+}
+
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
   Options options;
   ArgumentReader reader(arguments);
+  bool optionsEnded = false;
   while (!reader.Done()) {
     const std::string argument = reader.Take();
     const std::string option = argument.substr(0, argument.find('='));
-    if (argument != option && (option == "--help" || option == "--version" || option == "--replay" ||
-                             option == "--no-watch")) {
+    // After "--" every argument is a script's name, whatever it looks like.
+    if (optionsEnded) {
+      SetScript(options, argument, argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument != option && TakesNoValue(option)) {
       throw ConsoleError("option '" + option + "' takes no value");
     } else if (argument == "--help" || argument == "-h") {
       options.help = true;
@@ -53,24 +73,28 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       options.settingsFolder = reader.TakeValue(option, argument);
       if (options.settingsFolder->empty()) throw ConsoleError("option '--settings' needs a folder");
     } else if (option == "--script") {
-      SetInput(options, InputKind::Script, argument);
-      options.script = reader.TakeValue(option, argument);
-      if (options.script.empty()) throw ConsoleError("option '--script' needs a file");
+      SetScript(options, reader.TakeValue(option, argument), argument);
     } else if (argument == "--replay") {
       options.replay = true;
+    } else if (argument == "--bail") {
+      options.bail = true;
+    } else if (argument == "--echo") {
+      options.echo = true;
     } else if (argument == "-c") {
       SetInput(options, InputKind::Commands, argument);
       options.commands = reader.TakeValue(argument, argument);
     } else if (argument == "demo") {
       SetInput(options, InputKind::Demo, argument);
-    } else if (!argument.empty() && argument[0] == '-') {
+    } else if (argument.size() > 1 && argument[0] == '-') {
       throw ConsoleError("unknown option '" + argument + "'");
     } else {
-      throw ConsoleError("unexpected argument '" + argument + "'");
+      SetScript(options, argument, argument);
     }
   }
   if (options.replay && options.input != InputKind::Script)
     throw ConsoleError("option '--replay' needs a macro given with --script FILE");
+  if ((options.bail || options.echo) && options.input == InputKind::Demo)
+    throw ConsoleError("options '--bail' and '--echo' are for scripts, -c and piped input, not for demo");
   return options;
 }
 

@@ -6,25 +6,30 @@
 #include "Demo.h"
 #include "HistoryFile.h"
 #include "HostSession.h"
+#include "Interruption.h"
 #include "LineInput.h"
 #include "Macro.h"
 #include "Options.h"
+#include "PrintableText.h"
 #include "SavedElsewhere.h"
 #include "SessionNames.h"
-#include "Script.h"
+#include "StandardOutput.h"
 #include "TemporaryFolder.h"
 #include "TerminalLineInput.h"
 
 #include "ZRKFrame.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -32,46 +37,107 @@ using namespace zrkframe::host;
 
 constexpr int kExitErrors = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitInterrupted = 128 + SIGINT;
 constexpr const char* kDemoSettingsPlaceholder = "<demo settings>";
+constexpr const char* kStandardInputName = "<stdin>";
+
+void OnInterrupt(int) { interruption::Request(); }
+
+// Ctrl-C stops the command that runs, at a terminal and elsewhere; a closed pipe is a write
+// error like another, seen where the console writes.
+void InstallSignalHandlers() {
+  interruption::Prepare();
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+}
+
+// The terminal the prompt and the line editing go to: standard output when it is the terminal,
+// else the terminal of standard input itself, so that typed lines run whatever the output is.
+std::FILE* OpenTerminalOutput() {
+  if (isatty(STDOUT_FILENO)) return stdout;
+  const char* name = ttyname(STDIN_FILENO);
+  const int fd = name ? open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC) : -1;
+  std::FILE* terminal = fd >= 0 ? fdopen(fd, "w") : nullptr;
+  if (!terminal) {
+    if (fd >= 0) close(fd);
+    throw ConsoleError(std::string("cannot write to the terminal of standard input: ") + std::strerror(errno));
+  }
+  std::setvbuf(terminal, nullptr, _IOLBF, BUFSIZ);
+  return terminal;
+}
+
+int RunAtTerminal(Console& console, HostSession& session) {
+  std::FILE* terminalOutput = OpenTerminalOutput();
+  std::fprintf(terminalOutput, "zrkframe %s, settings in %s. Type 'help' for the commands.\n", ZRKFRAME_VERSION,
+               Printable(session.ShownPath(session.Frame().SettingsFolder())).c_str());
+  std::setlocale(LC_CTYPE, "");
+  {
+    TerminalLineInput terminal("zrkframe> ", SessionNameSource(session), HistoryPath(), terminalOutput, std::cerr);
+    console.Follow(interruption::Descriptor(), [&terminal] { terminal.CancelLine(); });
+    console.Run(terminal);
+  }
+  if (terminalOutput != stdout) std::fclose(terminalOutput);
+  // At a terminal each error was seen as it came; the session itself ended well.
+  return 0;
+}
+
+// The script's descriptor; standard input for "-". A folder would read as empty and run nothing
+// in silence. A link or a pipe is followed and read, since the user named it to be run (a
+// shell's process substitution is one).
+int OpenScript(const std::string& path) {
+  if (path == "-") return STDIN_FILENO;
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored))
+    throw ConsoleError("cannot read the script '" + path + "': it is a folder");
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw ConsoleError("cannot read the script '" + path + "': " + std::strerror(errno));
+  return fd;
+}
+
+void RunScript(const Options& options, Console& console, HostSession& session) {
+  const int fd = OpenScript(options.script);
+  const std::string name = options.script == "-" ? kStandardInputName : options.script;
+  MacroReplay replay(name);
+  if (options.replay) {
+    session.Frame().SetRecordReplay(true);
+    console.WatchLines([&replay](int number, const std::string& line) { replay.Read(number, line); });
+  }
+  DescriptorLineInput input(fd, std::cout);
+  console.Run(input, name);
+  if (fd != STDIN_FILENO) close(fd);
+  if (options.replay && !console.Stopped()) console.CountErrors(replay.Check(session, std::cout, std::cerr));
+}
 
 int RunInput(const Options& options, HostSession& session) {
   Console console(session, std::cout, std::cerr);
+  console.SetScriptStyle({options.echo, options.bail});
   // Scripts and -c see what others saved only where they wait for it.
+  const bool atTerminal = options.input == InputKind::StandardInput && isatty(STDIN_FILENO);
   if (options.input == InputKind::StandardInput && session.Frame().ChangeDescriptor() >= 0) {
     console.Follow(session.Frame().ChangeDescriptor(), [&session] { ReportSavedElsewhere(session, std::cout); });
   }
   switch (options.input) {
     case InputKind::Demo: return RunDemo(console, std::cout) == 0 ? 0 : kExitErrors;
-    case InputKind::Commands:
+    case InputKind::Commands: {
+      int number = 0;
       for (const std::string& command : SplitCommands(options.commands)) {
-        if (console.QuitRequested()) break;
-        console.Execute(command);
+        if (console.Stopped()) break;
+        console.Execute(command, "-c:" + std::to_string(++number));
       }
-      break;
-    case InputKind::Script: {
-      const std::string script = ReadScript(options.script);
-      if (options.replay) session.Frame().SetRecordReplay(true);
-      std::istringstream lines(script);
-      console.Run(lines);
-      if (options.replay) console.CountErrors(CheckReplay(script, session, std::cout, std::cerr));
       break;
     }
+    case InputKind::Script: RunScript(options, console, session); break;
     case InputKind::StandardInput: {
-      if (isatty(STDIN_FILENO)) {
-        std::cout << "zrkframe " << ZRKFRAME_VERSION << ", settings in " << session.Frame().SettingsFolder()
-                  << ". Type 'help' for the commands.\n";
-        std::setlocale(LC_CTYPE, "");
-        TerminalLineInput terminal("zrkframe> ", SessionNameSource(session), HistoryPath(), std::cerr);
-        console.Follow(terminal.InterruptDescriptor(), [&terminal] { terminal.CancelLine(); });
-        console.Run(terminal);
-        // At a terminal each error was seen as it came; the session itself ended well.
-        return 0;
-      }
+      if (atTerminal) return RunAtTerminal(console, session);
       DescriptorLineInput piped(STDIN_FILENO, std::cout);
-      console.Run(piped);
+      console.Run(piped, kStandardInputName);
       break;
     }
   }
+  if (console.Interrupted()) return kExitInterrupted;
   return console.Errors() == 0 ? 0 : kExitErrors;
 }
 
@@ -81,22 +147,41 @@ bool SaveBeforeQuitting(HostSession& session) {
   std::vector<std::string> failures;
   const HRESULT saved = session.Frame().SaveUnsavedRepositories(failures);
   if (saved == E_OUTOFMEMORY) std::cerr << "zrkframe: not saved at quit: out of memory\n";
-  for (const std::string& failure : failures) std::cerr << "zrkframe: not saved at quit: " << failure << '\n';
+  for (const std::string& failure : failures)
+    std::cerr << "zrkframe: not saved at quit: " << Printable(failure) << '\n';
   return SUCCEEDED(saved);
 }
 
-}  // namespace
+// A settings folder that is a file would leave every repository unusable, each click failing
+// its save: refused before anything runs.
+void CheckSettingsFolder(const std::string& folder) {
+  std::error_code error;
+  const auto status = std::filesystem::status(folder, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+    throw ConsoleError("the settings folder '" + folder + "' is not a folder");
+}
 
-int main(int argc, char** argv) {
-  // The module, the frame and the commands write to standard error while a command runs: a line
-  // on standard output goes out as soon as it is whole, so that a terminal or pipe holding both
-  // streams shows what happened in the order it happened.
-  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+int RunSession(const Options& options) {
+  // The tour shows the same thing every time and leaves the user's own settings alone.
+  std::optional<zrksupport::TemporaryFolder> demoFolder;
+  if (options.input == InputKind::Demo && !options.settingsFolder) {
+    demoFolder.emplace("zrkframe-demo");
+    if (demoFolder->Path().empty()) throw ConsoleError(demoFolder->Failure());
+  }
+  const std::string settingsFolder = demoFolder ? demoFolder->Path() : options.settingsFolder.value_or("");
+  if (!settingsFolder.empty()) CheckSettingsFolder(settingsFolder);
+  HostSession session(settingsFolder, options.followFiles);
+  if (demoFolder) session.ShowSettingsFolderAs(kDemoSettingsPlaceholder);
+  const int status = RunInput(options, session);
+  return SaveBeforeQuitting(session) ? status : kExitErrors;
+}
+
+int Run(const std::vector<std::string>& arguments) {
   Options options;
   try {
-    options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    options = ParseOptions(arguments);
   } catch (const ConsoleError& error) {
-    std::cerr << "zrkframe: " << error.what() << "\nTry 'zrkframe --help'.\n";
+    std::cerr << "zrkframe: " << Printable(error.what()) << "\nTry 'zrkframe --help'.\n";
     return kExitUsage;
   }
   if (options.help) {
@@ -108,19 +193,30 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    // The tour shows the same thing every time and leaves the user's own settings alone.
-    std::optional<zrksupport::TemporaryFolder> demoFolder;
-    if (options.input == InputKind::Demo && !options.settingsFolder) {
-      demoFolder.emplace("zrkframe-demo");
-      if (demoFolder->Path().empty()) throw ConsoleError(demoFolder->Failure());
-    }
-    const std::string settingsFolder = demoFolder ? demoFolder->Path() : options.settingsFolder.value_or("");
-    HostSession session(settingsFolder, options.followFiles);
-    if (demoFolder) session.ShowSettingsFolderAs(kDemoSettingsPlaceholder);
-    const int status = RunInput(options, session);
-    return SaveBeforeQuitting(session) ? status : kExitErrors;
+    return RunSession(options);
   } catch (const ConsoleError& error) {
-    std::cerr << "zrkframe: " << error.what() << '\n';
+    std::cerr << "zrkframe: " << Printable(error.what()) << '\n';
     return kExitErrors;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The module, the frame and the commands write to standard error while a command runs: a line
+  // on standard output goes out as soon as it is whole, so that a terminal or pipe holding both
+  // streams shows what happened in the order it happened.
+  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+  InstallSignalHandlers();
+  StandardOutput output;
+  std::streambuf* const original = std::cout.rdbuf(&output);
+  int status = Run(std::vector<std::string>(argv + 1, argv + argc));
+  output.Flush();
+  std::cout.rdbuf(original);
+  // A reader that went away (a pager quit, `| head`) wanted no more: the run ends quietly.
+  if (output.Failure() != 0 && output.Failure() != EPIPE) {
+    std::cerr << "zrkframe: cannot write to standard output: " << std::strerror(output.Failure()) << '\n';
+    status = kExitErrors;
+  }
+  return status;
 }

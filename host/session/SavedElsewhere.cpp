@@ -2,6 +2,7 @@
 
 #include "EffectProbe.h"
 #include "HostSession.h"
+#include "Interruption.h"
 
 #include "ZRKFrame.h"
 
@@ -34,8 +35,10 @@ bool FollowFor(HostSession& session, std::chrono::milliseconds duration, std::os
                                    deadline - std::chrono::steady_clock::now()),
                                std::chrono::milliseconds(0));
     // A negative descriptor is not waited on: without following, the poll only lets time pass.
-    pollfd changes{session.Frame().ChangeDescriptor(), POLLIN, 0};
-    if (::poll(&changes, 1, static_cast<int>(left.count())) > 0) {
+    pollfd waited[] = {{session.Frame().ChangeDescriptor(), POLLIN, 0}, {interruption::Descriptor(), POLLIN, 0}};
+    const int ready = ::poll(waited, 2, static_cast<int>(left.count()));
+    if (interruption::Requested()) throw Interrupted();
+    if (ready > 0 && waited[0].revents != 0) {
       ReportSavedElsewhere(session, out);
       if (done && done()) return true;
     }

@@ -18,6 +18,7 @@ void ReportSavedElsewhere(HostSession& session, std::ostream& out);
 
 // Processes and reports changes as they come until duration has passed, or until done (when
 // given) holds after a change; answers whether done held. Without following, it only waits.
+// Throws Interrupted as soon as an interruption is requested.
 bool FollowFor(HostSession& session, std::chrono::milliseconds duration, std::ostream& out,
                const std::function<bool()>& done = {});
 

@@ -1,6 +1,6 @@
 // zrkframe driven as a user drives it: -c, scripts, standard input; settings kept across runs.
 #include "TemporaryFolder.h"
-#include "Script.h"
+#include "LineInput.h"
 #include "ZrkframeProcess.h"
 
 #include <gmock/gmock.h>
@@ -117,7 +117,7 @@ TEST_F(ConsoleSessionTest, DisplayAndSetCurrentCaptureHeaderComesWithItsVariable
   const char* commands = "click ZRKTPSDisplayAndSetCurrentCaptureHdr";
   EXPECT_THAT(
       ConsoleErrors(RunZrkframe({"--settings", settings_.Path(), "-c", commands}, "", {{}, {"ZRK_VCUI_LA"}}).err),
-      Contains("zrkframe: unknown header ID 'ZRKTPSDisplayAndSetCurrentCaptureHdr'"));
+      Contains("zrkframe: -c:1: unknown header ID 'ZRKTPSDisplayAndSetCurrentCaptureHdr'"));
 
   const ProcessResult result =
       RunZrkframe({"--settings", settings_.Path(), "-c", commands}, "", {{{"ZRK_VCUI_LA", ""}}, {}});
@@ -158,36 +158,42 @@ TEST_F(ConsoleSessionTest, EachBadInputGivesItsErrorAndTheConsoleGoesOn) {
                            "objects\n";
   const ProcessResult result = RunZrkframe({"--settings", settings_.Path(), "--script", script});
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(ConsoleErrors(result.err), (std::vector<std::string>{
-                                           "zrkframe: unknown command 'foo'",
-                                           "zrkframe: unknown header ID 'NoSuchHdr'",
-                                           "zrkframe: unknown object 'Nowhere'",
-                                           "zrkframe: unknown object 'Nowhere'",
-                                           "zrkframe: usage: click ID",
-                                           "zrkframe: expected 'on' or 'off', not 'maybe'",
-                                           "zrkframe: unknown mode 'sideways' (review, navaddin, refinement)",
-                                           "zrkframe: unknown record state 'sideways' (capture, replay, off)",
-                                           "zrkframe: a header ID must not be empty",
-                                           "zrkframe: DEFAULT must be an integer, not 'yes'",
-                                           "zrkframe: header 'ZRKTPSCmdShowHdr' is not a ZRKTPSClippingPlaneHeader",
-                                           "zrkframe: unterminated quote \" in 'menu \"Front capture'",
-                                           "zrkframe: cannot load module '../evil'",
-                                           "zrkframe: cannot load module 'NoSuchModule'",
-                                           "zrkframe: module 'NoSuchModule' is not loaded",
-                                           "zrkframe: cannot unload module 'ZRKTolvane'",
-                                           "zrkframe: control character 0x1B in a command",
-                                       }))
+  const std::vector<std::string> errors = {
+      "unknown command 'foo'",
+      "unknown header ID 'NoSuchHdr'",
+      "unknown object 'Nowhere'",
+      "unknown object 'Nowhere'",
+      "usage: click ID",
+      "expected 'on' or 'off', not 'maybe'",
+      "unknown mode 'sideways' (review, navaddin, refinement)",
+      "unknown record state 'sideways' (capture, replay, off)",
+      "a header ID must not be empty",
+      "DEFAULT must be an integer, not 'yes'",
+      "header 'ZRKTPSCmdShowHdr' is not a ZRKTPSClippingPlaneHeader",
+      "unterminated quote \" in 'menu \"Front capture'",
+      "cannot load module '../evil'",
+      "cannot load module 'NoSuchModule'",
+      "module 'NoSuchModule' is not loaded",
+      "cannot unload module 'ZRKTolvane'",
+      "control character 0x1B in a command",
+  };
+  std::vector<std::string> placed;
+  for (std::size_t line = 0; line < errors.size(); ++line)
+    placed.push_back("zrkframe: " + script + ':' + std::to_string(line + 1) + ": " + errors[line]);
+  EXPECT_EQ(ConsoleErrors(result.err), placed)
       << result.err;
   // Why a module was not loaded is the loader's to say, once, on the line before.
   const std::vector<std::string> err = Lines(result.err);
   for (const std::string module : {"../evil", "NoSuchModule"}) {
-    const auto named = std::find(err.begin(), err.end(), "zrkframe: cannot load module '" + module + "'");
+    const auto named = std::find_if(err.begin(), err.end(), [&](const std::string& line) {
+      return line.find(": cannot load module '" + module + "'") != std::string::npos;
+    });
     ASSERT_NE(named, err.begin()) << result.err;
     EXPECT_THAT(*(named - 1), ::testing::StartsWith("ZRKModuleLoader: ")) << result.err;
     EXPECT_THAT(*(named - 1), HasSubstr('"' + module + '"')) << result.err;
   }
   // The module's headers are listed and the program links it: it stays, and says why.
-  const auto refused = std::find(err.begin(), err.end(), "zrkframe: cannot unload module 'ZRKTolvane'");
+  const auto refused = std::find(err.begin(), err.end(), "zrkframe: " + script + ":16: cannot unload module 'ZRKTolvane'");
   ASSERT_NE(refused, err.begin()) << result.err;
   EXPECT_THAT(*(refused - 1), HasSubstr("the listed headers ")) << result.err;
   EXPECT_THAT(*(refused - 1), HasSubstr("ZRKTPSDisplayCaptureHdr")) << result.err;
@@ -228,7 +234,8 @@ TEST_F(ConsoleSessionTest, AClickWhoseSaveFailsSaysSoEndsWithStatusOneAndTriesAg
       EXPECT_TRUE(HasLine(result.out, "  save failed: " + failure)) << result.out;
       EXPECT_THAT(result.out, ::testing::Not(HasSubstr("  saved: "))) << result.out;
       EXPECT_EQ(ConsoleErrors(result.err),
-                (std::vector<std::string>{"zrkframe: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit",
+                (std::vector<std::string>{std::string("zrkframe: ") + (piped ? "<stdin>" : "-c") +
+                                              ":3: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit",
                                           "zrkframe: not saved at quit: " + file + ": " + failure}))
           << result.err;
     }
@@ -245,10 +252,10 @@ TEST_F(ConsoleSessionTest, UnreadableScriptIsNamed) {
     std::string script;
     std::string error;
   } cases[] = {
-      {missing, "zrkframe: cannot read the script '" + missing + "'"},
+      {missing, "zrkframe: cannot read the script '" + missing + "': No such file or directory"},
       {settings_.Path(), "zrkframe: cannot read the script '" + settings_.Path() + "': it is a folder"},
-      {endless, "zrkframe: cannot read the script '" + endless + "': larger than " +
-                    std::to_string(zrkframe::host::kScriptSizeLimit) + " bytes"},
+      {endless, "zrkframe: " + endless + ":1: line longer than " + std::to_string(zrkframe::host::kLineLimit) +
+                    " bytes; the rest of the input is not read"},
   };
   for (const auto& c : cases) {
     const ProcessResult result = RunZrkframe({"--settings", settings_.Path(), "--script", c.script});
@@ -276,7 +283,7 @@ TEST_F(ConsoleSessionTest, BothStreamsTogetherFollowTheOrderOfEvents) {
        ::testing::Eq("  no command started")},
       {{"-c", "click ZRKTPSCmdHideAllHdr; nonsense; objects"},
        "  command started: ZRKTPSCmdHideAll",
-       ::testing::StartsWith("zrkframe: unknown command 'nonsense'"),
+       ::testing::StartsWith("zrkframe: -c:2: unknown command 'nonsense'"),
        ::testing::StartsWith("object ")},
   };
   for (const auto& c : cases) {
@@ -362,16 +369,18 @@ TEST_F(ConsoleSessionTest, UnknownNamesComeWithTheNameMeant) {
     const char* command;
     const char* error;
   } cases[] = {
-      {"clik ZRKTPSCmdHideAllHdr", "zrkframe: unknown command 'clik' (did you mean 'click'?)"},
-      {"Headers", "zrkframe: unknown command 'Headers' ('headers' differs only in case)"},
+      {"clik ZRKTPSCmdHideAllHdr", "zrkframe: -c:1: unknown command 'clik' (did you mean 'click'?)"},
+      {"Headers", "zrkframe: -c:1: unknown command 'Headers' ('headers' differs only in case)"},
       {"click ZRKTPSCmdHideAlHdr",
-       "zrkframe: unknown header ID 'ZRKTPSCmdHideAlHdr' (did you mean 'ZRKTPSCmdHideAllHdr'?)"},
+       "zrkframe: -c:1: unknown header ID 'ZRKTPSCmdHideAlHdr' (did you mean 'ZRKTPSCmdHideAllHdr'?)"},
       {"click tpsclippingplane",
-       "zrkframe: unknown header ID 'tpsclippingplane' ('TPSClippingPlane' differs only in case)"},
-      {"select front capture", "zrkframe: unknown object 'front capture' ('Front capture' differs only in case)"},
-      {"menu Rear captur", "zrkframe: unknown object 'Rear captur' (did you mean 'Rear capture'?)"},
-      {"load ZRKDfcBse", "zrkframe: cannot load module 'ZRKDfcBse' (did you mean 'ZRKDfcBase'?)"},
-      {"help clik", "zrkframe: unknown command 'clik' (did you mean 'click'?)"},
+       "zrkframe: -c:1: unknown header ID 'tpsclippingplane' ('TPSClippingPlane' differs only in case)"},
+      {"select front capture", "zrkframe: -c:1: unknown object 'front capture' ('Front capture' differs only in case)"},
+      {"menu Rear captur", "zrkframe: -c:1: unknown object 'Rear captur' (did you mean 'Rear capture'?)"},
+      {"load ZRKDfcBse", "zrkframe: -c:1: cannot load module 'ZRKDfcBse' (did you mean 'ZRKDfcBase'?)"},
+      {"help clik", "zrkframe: -c:1: unknown command 'clik' (did you mean 'click'?)"},
+      {"q", "zrkframe: -c:1: unknown command 'q' (to leave, type 'quit' or 'exit', or press Ctrl-D)"},
+      {"\\q", "zrkframe: -c:1: unknown command '\\\\q' (to leave, type 'quit' or 'exit', or press Ctrl-D)"},
   };
   for (const auto& c : cases) {
     const ProcessResult result = Run(c.command);
@@ -452,7 +461,7 @@ TEST(CommandLineTest, BadOptionsAreNamedWithStatusTwo) {
     const char* error;
   } cases[] = {
       {{"--z"}, "zrkframe: unknown option '--z'"},
-      {{"again"}, "zrkframe: unexpected argument 'again'"},
+      {{"demo", "again.zrk"}, "zrkframe: only one of --script, -c and demo can be given (again.zrk)"},
       {{"--script"}, "zrkframe: option '--script' needs a value"},
       {{"--version=2"}, "zrkframe: option '--version' takes no value"},
   };

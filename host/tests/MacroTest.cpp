@@ -91,8 +91,8 @@ TEST_F(MacroTest, AReplayThatDivergesSaysWhere) {
   const auto line = std::find(lines.begin(), lines.end(), "#= setting ZRKTPSCheckHdr ShowNames 1");
   ASSERT_NE(line, lines.end()) << MacroText();
   const std::string number = std::to_string(line - lines.begin() + 1);
-  EXPECT_THAT(ConsoleErrors(diverged.err), Contains("zrkframe: replay diverged at line " + number +
-                                                    ": setting ZRKTPSCheckHdr ShowNames is 0, "
+  EXPECT_THAT(ConsoleErrors(diverged.err), Contains("zrkframe: " + macro_ + ":" + number +
+                                                    ": replay diverged: setting ZRKTPSCheckHdr ShowNames is 0, "
                                                     "recorded 1"))
       << diverged.err;
   EXPECT_THAT(ConsoleErrors(diverged.err),
@@ -108,14 +108,14 @@ TEST_F(MacroTest, BadMacrosAndPlacesAreRefusedWithTheirReason) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const struct {
     std::vector<std::string> arguments;
-    const char* error;
+    std::string error;
   } cases[] = {
-      {{"--script", plain, "--replay"}, "zrkframe: the macro carries no recorded state to compare ('#=' lines)"},
-      {{"-c", "record capture " + link}, "zrkframe: cannot record to '"},
-      {{"-c", "record capture " + fifo}, "zrkframe: cannot record to '"},
+      {{"--script", plain, "--replay"}, "zrkframe: " + plain + " is not a macro: its first line is not "},
+      {{"-c", "record capture " + link}, "zrkframe: -c:1: cannot record to '"},
+      {{"-c", "record capture " + fifo}, "zrkframe: -c:1: cannot record to '"},
       {{"-c", "record capture " + Folder("a.zrk") + "; record capture " + Folder("b.zrk")},
-       "zrkframe: a macro is being recorded to '"},
-      {{"-c", "record replay " + plain}, "zrkframe: usage: record capture [FILE]|replay|off"},
+       "zrkframe: -c:2: a macro is being recorded to '"},
+      {{"-c", "record replay " + plain}, "zrkframe: -c:1: usage: record capture [FILE]|replay|off"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> arguments{"--settings", Folder("bad")};
