@@ -84,6 +84,17 @@ TEST_F(LiveFollowTest, AScriptWaitsForAHeaderToChangeAndGoesOnAtOnce) {
   EXPECT_EQ(waiting.Finish(), 0);
 }
 
+// Outside a terminal Ctrl-C ends the run where it is, with the status shells give an
+// interrupted program; what was in memory is still saved, and nothing after the wait runs.
+TEST_F(LiveFollowTest, CtrlCEndsAWaitingScriptWithStatus130) {
+  RunningZrkframe waiting(Arguments({"-c", "objects; wait 600; headers"}));
+  ASSERT_TRUE(waiting.ReadUntil("Front capture")) << waiting.Unconsumed();
+  waiting.Interrupt();
+  EXPECT_EQ(waiting.Finish(), 130);
+  EXPECT_NE(waiting.Unconsumed().find("zrkframe: -c:2: interrupted"), std::string::npos) << waiting.Unconsumed();
+  EXPECT_EQ(waiting.Unconsumed().find("ZRKTPSCmdHideAllHdr"), std::string::npos) << waiting.Unconsumed();
+}
+
 TEST_F(LiveFollowTest, WaitChecksItsSecondsAndFailsWhenTheHeaderDidNotChange) {
   const struct {
     const char* commands;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/stat.h>
@@ -28,11 +29,17 @@ class PromptTest : public ::testing::Test {
  protected:
   void SetUp() override { Start(); }
 
-  // zrkframe at a new terminal, its history and home in the test's own folder.
-  void Start() {
+  // zrkframe at a new terminal, its history and home in the test's own folder; its standard
+  // output goes to output when that is given, as with "zrkframe > out.txt".
+  void Start(const std::string& output = {}) {
     child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
     ASSERT_GE(child_, 0) << "forkpty failed";
     if (child_ == 0) {
+      if (!output.empty()) {
+        const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) _exit(126);
+        close(fd);
+      }
       setenv("HOME", home_.Path().c_str(), 1);
       setenv("XDG_STATE_HOME", (home_.Path() + "/state").c_str(), 1);
       setenv("TERM", "xterm", 1);
@@ -163,6 +170,45 @@ TEST_F(PromptTest, ArrowRecallsTabCompletesAndCtrlCCancelsTheLine) {
   ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
   EXPECT_EQ(shown.find("ZRKTPSCmdShowAll"), std::string::npos) << shown;
 
+  Type("quit");
+  ReadUntil("never shown", shown);
+  EXPECT_EQ(WaitForExit(), 0);
+}
+
+// As "zrkframe > out.txt": the prompt and the editing stay on the terminal, and each typed line
+// runs with its output in the file.
+TEST_F(PromptTest, TypedLinesRunWithOutputRedirectedToAFile) {
+  Stop();
+  const std::string output = home_.Path() + "/out.txt";
+  Start(output);
+  std::string shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  Type("objects");
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  Type("nonsense");
+  ASSERT_TRUE(ReadUntil("zrkframe: unknown command 'nonsense'", shown)) << shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  Type("quit");
+  ReadUntil("never shown", shown);
+  EXPECT_EQ(WaitForExit(), 0) << shown;
+  std::ostringstream written;
+  written << std::ifstream(output).rdbuf();
+  EXPECT_NE(written.str().find("Front capture"), std::string::npos) << written.str();
+  EXPECT_EQ(written.str().find(kPrompt), std::string::npos) << written.str();
+  EXPECT_EQ(shown.find("Front capture"), std::string::npos) << shown;
+}
+
+// Ctrl-C while a command waits ends the command, not the session: the prompt is back long
+// before the wait would have ended.
+TEST_F(PromptTest, CtrlCEndsAWaitAndThePromptComesBack) {
+  std::string shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  shown.clear();
+  Type("wait 600");
+  ASSERT_TRUE(ReadUntil("wait 600\r\n", shown)) << shown;
+  Press("\003");
+  ASSERT_TRUE(ReadUntil("zrkframe: interrupted", shown)) << shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
   Type("quit");
   ReadUntil("never shown", shown);
   EXPECT_EQ(WaitForExit(), 0);

@@ -134,6 +134,10 @@ void RunningZrkframe::Type(const std::string& line) {
     throw std::runtime_error("cannot write to zrkframe");
 }
 
+void RunningZrkframe::Interrupt() {
+  if (pid_ > 0) kill(pid_, SIGINT);
+}
+
 void RunningZrkframe::CloseInput() {
   if (input_ >= 0) close(input_);
   input_ = -1;

@@ -45,6 +45,8 @@ class RunningZrkframe {
 
   void Type(const std::string& line);
   void CloseInput();
+  // Sends it SIGINT, as Ctrl-C does.
+  void Interrupt();
   // Reads until what it wrote holds text after what earlier calls consumed (true), or until its
   // output ends or 60 seconds pass. Consumes up to the end of text.
   bool ReadUntil(const std::string& text);
