@@ -3,6 +3,7 @@
 #include "ConsoleCommand.h"
 #include "HostSession.h"
 #include "KnownRepositories.h"
+#include "RepositoryContent.h"
 
 #include "ZRKCommandHeader.h"
 #include "ZRKFrame.h"
@@ -46,6 +47,28 @@ std::vector<std::string> RepositoryNames(const KnownRepositories& repositories) 
   return names;
 }
 
+std::vector<std::string> KeyNames(const std::string& repository) {
+  std::set<std::string> keys;
+  for (const RepositoryKind kind : {RepositoryKind::Settings, RepositoryKind::Preferences}) {
+    for (const auto& [key, values] : ReadRepository({kind, repository}).values) keys.insert(key);
+  }
+  return {keys.begin(), keys.end()};
+}
+
+std::vector<std::string> FileNames(const std::string& typed) {
+  const std::size_t slash = typed.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : typed.substr(0, slash + 1);
+  std::set<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(typed.substr(folder.size()), 0) != 0) continue;
+    std::error_code ignored;
+    names.insert(folder + name + (entry.is_directory(ignored) ? "/" : ""));
+  }
+  return {names.begin(), names.end()};
+}
+
 std::vector<std::string> ModuleNames() {
   std::vector<std::string> names = ZRKModuleLoader::LoadedModules();
   std::set<std::filesystem::path> folders;
@@ -68,12 +91,14 @@ std::vector<std::string> ModuleNames() {
 }
 
 NameSource SessionNameSource(HostSession& session) {
-  return [&session](NameKind kind) -> std::vector<std::string> {
+  return [&session](NameKind kind, const std::string& scope) -> std::vector<std::string> {
     switch (kind) {
       case NameKind::Command: return CommandNames();
       case NameKind::Header: return HeaderIds(session.Frame());
       case NameKind::Object: return ObjectNames(session.Part());
       case NameKind::Repository: return RepositoryNames(session.Repositories());
+      case NameKind::Key: return KeyNames(scope);
+      case NameKind::File: return FileNames(scope);
       case NameKind::Module: return ModuleNames();
       default: return {};
     }

@@ -20,6 +20,10 @@ std::vector<std::string> CommandNames();
 std::vector<std::string> HeaderIds(const ZRKFrame& frame);
 std::vector<std::string> ObjectNames(const ZRKSampleAnnotatedPart& part);
 std::vector<std::string> RepositoryNames(const KnownRepositories& repositories);
+// The keys stored under repository, in its settings and its preferences.
+std::vector<std::string> KeyNames(const std::string& repository);
+// The files and folders (these with '/' after them) whose path starts with typed.
+std::vector<std::string> FileNames(const std::string& typed);
 // The loaded modules, then the other modules (lib<Name>.so with a valid name) in the folders
 // they were loaded from.
 std::vector<std::string> ModuleNames();

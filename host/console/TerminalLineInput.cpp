@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cwchar>
 #include <stdexcept>
 
 namespace zrkframe::host {
@@ -69,6 +70,7 @@ TerminalLineInput::TerminalLineInput(const char* prompt, NameSource names, std::
   el_set(editor_, EL_CLIENTDATA, this);
   el_set(editor_, EL_PROMPT, &TerminalLineInput::PromptText);
   el_set(editor_, EL_HIST, history, history_);
+  el_set(editor_, EL_GETCFN, &TerminalLineInput::ReadKey);
   // The wide call keeps the names it is given; the narrow one copies them and never frees them.
   el_wset(editor_, EL_ADDFN, L"zrk-complete", L"complete the name under the cursor",
           &TerminalLineInput::CompleteName);
@@ -110,14 +112,39 @@ void TerminalLineInput::Prompt() {
   prompting_ = true;
 }
 
+// Reads a key as libedit's own reading does, and notes it: ReadAvailable must know how a history
+// search ended.
+int TerminalLineInput::ReadKey(EditLine* editor, wchar_t* key) {
+  TerminalLineInput* self = nullptr;
+  el_get(editor, EL_CLIENTDATA, &self);
+  std::mbstate_t state{};
+  for (;;) {
+    char byte;
+    const ssize_t count = read(STDIN_FILENO, &byte, 1);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return count == 0 ? 0 : -1;
+    const std::size_t decoded = std::mbrtowc(key, &byte, 1, &state);
+    if (decoded == static_cast<std::size_t>(-2)) continue;  // more bytes of one character
+    if (decoded == static_cast<std::size_t>(-1)) *key = static_cast<unsigned char>(byte);
+    self->keys_.push_back(*key);
+    return 1;
+  }
+}
+
 LineInput::Status TerminalLineInput::ReadAvailable(std::vector<std::string>& lines) {
   if (resized) {
     resized = 0;
     el_resize(editor_);
   }
+  keys_.clear();
   int count = 0;
   errno = 0;
   const char* line = el_gets(editor_, &count);
+  // Enter ends a Ctrl-R search by handing itself back to libedit, which would run it only once
+  // another key came: it runs the line found now.
+  const bool searchEndedByEnter = keys_.size() > 1 && keys_.front() == L'\x12' &&
+                                  (keys_.back() == L'\r' || keys_.back() == L'\n');
+  if (line && searchEndedByEnter && count > 0 && line[count - 1] != '\n') line = el_gets(editor_, &count);
   if (!line) {
     // Nothing typed is 0 (Ctrl-D on an empty line) or -1 with no error (the line emptied).
     if (count == 0) return Status::Ended;

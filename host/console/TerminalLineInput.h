@@ -44,6 +44,7 @@ class TerminalLineInput final : public LineInput {
  private:
   static unsigned char CompleteName(EditLine* editor, int key);
   static const char* PromptText(EditLine* editor);
+  static int ReadKey(EditLine* editor, wchar_t* key);
   void Remember(const std::string& typed);
 
   std::string prompt_;
@@ -55,6 +56,7 @@ class TerminalLineInput final : public LineInput {
   EditLine* editor_ = nullptr;
   History* history_ = nullptr;
   bool prompting_ = false;
+  std::wstring keys_;  // read during the last ReadAvailable
 };
 
 }  // namespace zrkframe::host

@@ -387,11 +387,15 @@ TEST_F(ConsoleSessionTest, UnknownNamesComeWithTheNameMeant) {
     EXPECT_EQ(result.exitStatus, 1) << c.command;
     EXPECT_THAT(ConsoleErrors(result.err), Contains(c.error)) << result.err;
   }
-  // Any name opens a repository, so a typo there is not an error, but it is pointed out.
+  // A name that holds nothing yet is said to, with the close name meant; it is no name to
+  // complete until something is stored under it.
   const ProcessResult repository = Run("settings ZRKTPSChekHdr");
-  EXPECT_EQ(repository.exitStatus, 0) << repository.err;
-  EXPECT_TRUE(HasLine(repository.out, "'ZRKTPSChekHdr' was not known until now (did you mean 'ZRKTPSCheckHdr'?)"))
-      << repository.out;
+  EXPECT_EQ(repository.exitStatus, 1) << repository.err;
+  EXPECT_THAT(ConsoleErrors(repository.err),
+              Contains("zrkframe: -c:1: no settings or preferences are stored under 'ZRKTPSChekHdr' yet (did you "
+                       "mean 'ZRKTPSCheckHdr'?)"))
+      << repository.err;
+  EXPECT_THAT(repository.out, ::testing::Not(HasSubstr("ZRKTPSChekHdr"))) << repository.out;
 }
 
 // help COMMAND gives the usage, what it does and an example that runs as it stands.

@@ -175,6 +175,25 @@ TEST_F(PromptTest, ArrowRecallsTabCompletesAndCtrlCCancelsTheLine) {
   EXPECT_EQ(WaitForExit(), 0);
 }
 
+// Ctrl-R finds an earlier line and one Enter runs it, as in a readline shell.
+TEST_F(PromptTest, CtrlRFindsAnEarlierLineAndOneEnterRunsIt) {
+  std::string shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  Type("log");
+  ASSERT_TRUE(ReadUntil("the log is empty", shown)) << shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  Type("objects");
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  shown.clear();
+  Press("\022lo");
+  ASSERT_TRUE(ReadUntil("log", shown)) << shown;
+  Press("\r");
+  ASSERT_TRUE(ReadUntil("the log is empty", shown)) << shown;
+  Type("quit");
+  ReadUntil("never shown", shown);
+  EXPECT_EQ(WaitForExit(), 0);
+}
+
 // As "zrkframe > out.txt": the prompt and the editing stay on the terminal, and each typed line
 // runs with its output in the file.
 TEST_F(PromptTest, TypedLinesRunWithOutputRedirectedToAFile) {

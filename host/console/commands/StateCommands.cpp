@@ -7,6 +7,7 @@
 #include "ConsoleError.h"
 #include "HostSession.h"
 #include "Macro.h"
+#include "RepositoryContent.h"
 #include "SessionNames.h"
 #include "Suggestion.h"
 #include "ZRKAnnotationSession.h"
@@ -114,13 +115,18 @@ void Settings(CommandContext& context, const std::vector<std::string>& words) {
   }
   const std::vector<std::string> knownNames = RepositoryNames(known);
   const bool named = std::find(knownNames.begin(), knownNames.end(), words[0]) != knownNames.end();
+  // Any name opens a repository, so a typo would show an empty one and become a name to
+  // complete: a name becomes known once it holds a key.
+  std::vector<RepositoryKind> holding;
   for (const RepositoryKind kind : {RepositoryKind::Settings, RepositoryKind::Preferences}) {
-    PrintRepository(context.session, {kind, words[0]}, context.out);
-    known.Add(kind, words[0]);
+    if (!ReadRepository({kind, words[0]}).values.empty()) holding.push_back(kind);
   }
-  // Any name makes a repository, so a typo shows an empty one: say which known one is close.
-  const std::string hint = named ? "" : Suggestion(words[0], knownNames);
-  if (!hint.empty()) context.out << "'" << words[0] << "' was not known until now" << hint << '\n';
+  if (!named && holding.empty())
+    throw ConsoleError("no settings or preferences are stored under '" + words[0] + "' yet" +
+                       Suggestion(words[0], knownNames));
+  for (const RepositoryKind kind : {RepositoryKind::Settings, RepositoryKind::Preferences})
+    PrintRepository(context.session, {kind, words[0]}, context.out);
+  for (const RepositoryKind kind : holding) known.Add(kind, words[0]);
 }
 
 void Log(CommandContext& context, const std::vector<std::string>&) {
