@@ -306,6 +306,7 @@ TEST_F(ConsoleSessionTest, HelpListsEveryCommand) {
   for (const std::string& row : TableRows(result.out)) usages.push_back(row.substr(0, row.find(" | ")));
   for (const char* usage : {"help [COMMAND]",
                             "quit",
+                            "exit",
                             "headers [ID]",
                             "toolbar",
                             "click ID",
@@ -398,7 +399,7 @@ TEST_F(ConsoleSessionTest, UnknownNamesComeWithTheNameMeant) {
   EXPECT_THAT(repository.out, ::testing::Not(HasSubstr("ZRKTPSChekHdr"))) << repository.out;
 }
 
-// help COMMAND gives the usage, what it does and an example that runs as it stands.
+// help COMMAND gives the usage, what it does and an example (HelpExamplesTest runs each).
 TEST_F(ConsoleSessionTest, HelpOnACommandShowsItsUsageAndAnExampleThatRuns) {
   const ProcessResult help = Run("help click; help headers");
   ASSERT_EQ(help.exitStatus, 0) << help.err;
@@ -408,17 +409,6 @@ TEST_F(ConsoleSessionTest, HelpOnACommandShowsItsUsageAndAnExampleThatRuns) {
       << help.out;
   EXPECT_THAT(lines, Contains(::testing::StartsWith("flags: V visible, R repeatable"))) << help.out;
 
-  const ProcessResult names = Run("help");
-  for (const std::string& row : TableRows(names.out)) {
-    const std::string name = row.substr(0, row.find_first_of(" |"));
-    if (name.empty() || name == "command" || name[0] == '-' || row.find(" | ") == std::string::npos) continue;
-    const ProcessResult one = Run("help " + name);
-    ASSERT_EQ(one.exitStatus, 0) << name << one.err;
-    const std::string example = Lines(one.out).at(2).substr(std::string("example: ").size());
-    if (name == "quit" || name == "record") continue;  // they end the session or write a file
-    const ProcessResult run = Run(example);
-    EXPECT_EQ(run.exitStatus, 0) << example << '\n' << run.err;
-  }
 }
 
 // Every line of the header table fits a narrow terminal, and the full view of one header keeps

@@ -33,6 +33,10 @@ ProcessResult RunZrkframe(const std::vector<std::string>& arguments, const std::
 
 const char* ZrkframePath();
 
+// Runs script with /bin/sh -e in folder, as a user would type it there: zrkframe first on the
+// PATH, and HOME, TMPDIR and ZRK_SETTINGS_DIR in folder.
+ProcessResult RunShell(const std::string& script, const std::string& folder);
+
 // zrkframe running beside the test: standard input a pipe the test writes lines to, standard
 // output and error together in one pipe the test reads as it comes.
 class RunningZrkframe {
