@@ -469,7 +469,7 @@ TEST(CommandLineTest, BadOptionsAreNamedWithStatusTwo) {
 TEST(CommandLineTest, HelpAndVersionAnswerWithoutStartingTheFrame) {
   const ProcessResult help = RunZrkframe({"--help"});
   EXPECT_EQ(help.exitStatus, 0);
-  EXPECT_THAT(help.out, HasSubstr("Usage: zrkframe [--settings DIR]"));
+  EXPECT_THAT(help.out, HasSubstr("Usage: zrkframe [OPTION]... [--script FILE"));
   const ProcessResult version = RunZrkframe({"--version"});
   EXPECT_EQ(version.exitStatus, 0);
   EXPECT_EQ(version.out, std::string("zrkframe ") + ZRKFRAME_VERSION + "\n");
