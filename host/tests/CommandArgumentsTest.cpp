@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace zrkframe::host {
@@ -16,6 +17,9 @@ struct SecondsCase {
   const char* word;
   std::optional<long long> milliseconds;  // none: refused
 };
+
+// A failing row is named by its name, not its bytes.
+void PrintTo(const SecondsCase& c, std::ostream* out) { *out << c.name; }
 
 class ParseSecondsTest : public ::testing::TestWithParam<SecondsCase> {};
 
@@ -45,6 +49,9 @@ struct IntegerCase {
   const char* word;
   std::optional<int> value;  // none: refused
 };
+
+// A failing row is named by its name, not its bytes.
+void PrintTo(const IntegerCase& c, std::ostream* out) { *out << c.name; }
 
 class ParseIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
 

@@ -130,6 +130,17 @@ TEST_F(MacroTest, BadMacrosAndPlacesAreRefusedWithTheirReason) {
   EXPECT_EQ(RunZrkframe({"-c", "objects", "--replay"}).exitStatus, 2);
 }
 
+// A key the macro's commands removed is recorded as unset, and a replay compares it as such.
+TEST_F(MacroTest, AKeyRemovedWhileRecordingLeavesAnUnsetLine) {
+  const ProcessResult recorded =
+      RunZrkframe({"--settings", Folder("recorded"), "-c",
+                   "header ZRKHostTestCountHdr ZRKHostTestModule ZRKHostTestCountCmd; click ZRKHostTestCountHdr; "
+                   "record capture " + macro_ + "; header ZRKHostTestForgetHdr ZRKHostTestModule ZRKHostTestForgetCmd; "
+                   "click ZRKHostTestForgetHdr; record off"});
+  ASSERT_EQ(recorded.exitStatus, 0) << recorded.err;
+  EXPECT_THAT(Lines(MacroText()), Contains("#= setting ZRKHostTestOwn Starts unset")) << MacroText();
+}
+
 // A session that ends while recording finishes its macro: nothing recorded is lost.
 TEST_F(MacroTest, TheEndOfTheSessionFinishesTheMacro) {
   RunZrkframe({"--settings", Folder("recorded"), "-c",

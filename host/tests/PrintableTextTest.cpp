@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace zrkframe::host {
@@ -14,6 +15,9 @@ struct HostileText {
   std::string text;
   std::string shown;
 };
+
+// A failing row is named by its name, not its bytes.
+void PrintTo(const HostileText& c, std::ostream* out) { *out << c.name; }
 
 class PrintableTextTest : public ::testing::TestWithParam<HostileText> {};
 
