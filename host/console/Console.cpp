@@ -1,8 +1,11 @@
 #include "Console.h"
 
+#include "Actions.h"
 #include "CommandLine.h"
 #include "ConsoleCommand.h"
 #include "ConsoleError.h"
+#include "EffectJson.h"
+#include "EffectText.h"
 #include "HostSession.h"
 #include "Interruption.h"
 #include "PrintableText.h"
@@ -15,6 +18,7 @@
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <sstream>
 
 namespace zrkframe::host {
 
@@ -29,13 +33,18 @@ std::string LeavingHint(const std::string& typed) {
 
 }  // namespace
 
-Console::Console(HostSession& session, std::ostream& out, std::ostream& err)
-    : session_(session), out_(out), err_(err) {}
+void Show(CommandContext& context, const Effect& effect) {
+  context.effects.done(effect);
+  if (const std::string unsaved = UnsavedMessage(effect); !unsaved.empty()) throw ConsoleError(unsaved);
+}
+
+Console::Console(HostSession& session, std::ostream& out, std::ostream& err, OutputFormat format)
+    : session_(session), out_(out), err_(err), format_(format) {}
 
 Console::~Console() {
   try {
     macro_.Finish(session_);
-  } catch (const ConsoleError& failure) {
+  } catch (const SessionError& failure) {
     err_ << "zrkframe: " << Printable(failure.what()) << std::endl;
   }
 }
@@ -47,8 +56,53 @@ bool Console::Execute(const std::string& line, const std::string& place) {
     ReportError(place, "interrupted");
     return false;
   }
-  if (style_.echo && !place.empty()) out_ << line << '\n';
-  return RunReportingErrors([&] { ExecuteOrThrow(line); }, place);
+  if (style_.echo && !place.empty() && format_ == OutputFormat::Text) out_ << line << '\n';
+  // A blank or comment line is no command: JSON has nothing to tell of it either.
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  if (format_ == OutputFormat::Json && (first == std::string::npos || line[first] == '#')) return true;
+  return RunShown(
+      &line, [&](std::ostream& out, const EffectView& view) { ExecuteOrThrow(line, out, view); }, place);
+}
+
+void Console::ShowSavedElsewhere() {
+  const Effect effect = FollowSaves(session_);
+  if (effect.savedElsewhere.empty()) return;
+  RunShown(nullptr, [&](std::ostream&, const EffectView& view) { view.done(effect); });
+}
+
+bool Console::RunShown(const std::string* command, const std::function<void(std::ostream&, const EffectView&)>& work,
+                       const std::string& place) {
+  if (format_ == OutputFormat::Text) {
+    const EffectView text{[&](const Effect& starting) { PrintStart(starting, out_); },
+                          [&](const Effect& effect) {
+                            PrintEffect(effect, session_, out_);
+                            if (observe_) observe_(effect);
+                          }};
+    return RunReportingErrors([&] { work(out_, text); }, place).empty();
+  }
+  std::ostringstream text;
+  nlohmann::ordered_json effects = nlohmann::ordered_json::array();
+  const EffectView json{{}, [&](const Effect& effect) {
+                          effects.push_back(EffectJson(effect, session_));
+                          if (observe_) observe_(effect);
+                        }};
+  const std::string error = RunReportingErrors([&] { work(text, json); }, place);
+  nlohmann::ordered_json object;
+  // The line as the user wrote it, without the blanks around it (-c "a; b" gives " b").
+  std::string line;
+  if (command) {
+    const std::size_t first = command->find_first_not_of(" \t\r");
+    line = command->substr(first, command->find_last_not_of(" \t\r") - first + 1);
+  }
+  object["command"] = command ? nlohmann::ordered_json(line) : nlohmann::ordered_json(nullptr);
+  object["ok"] = error.empty();
+  object["error"] = error.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(error);
+  object["effects"] = std::move(effects);
+  object["output"] = text.str();
+  // Bytes that are not UTF-8 (a name typed so) are replaced rather than failing the line.
+  out_ << object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  out_.flush();
+  return error.empty();
 }
 
 void Console::ReportError(const std::string& place, const std::string& error) {
@@ -58,12 +112,10 @@ void Console::ReportError(const std::string& place, const std::string& error) {
   if (style_.bail && !place.empty()) bailed_ = true;
 }
 
-bool Console::RunReportingErrors(const std::function<void()>& work, const std::string& place) {
+std::string Console::RunReportingErrors(const std::function<void()>& work, const std::string& place) {
   std::string error;
   try {
     work();
-  } catch (const ConsoleError& failure) {
-    error = failure.what();
   } catch (const host::Interrupted& stopped) {
     error = stopped.what();
     // A person at the prompt gets it back; a script stops where it was.
@@ -72,18 +124,19 @@ bool Console::RunReportingErrors(const std::function<void()>& work, const std::s
     } else {
       interrupted_ = true;
     }
+  } catch (const SessionError& failure) {
+    error = failure.what();
   } catch (const std::exception& failure) {
     error = std::string("internal error: ") + failure.what();
   }
   // Commands that asked for delayed destruction go now, whatever became of the work.
   session_.RunDeferredWork();
   out_.flush();
-  if (error.empty()) return true;
-  ReportError(place, error);
-  return false;
+  if (!error.empty()) ReportError(place, error);
+  return error;
 }
 
-void Console::ExecuteOrThrow(const std::string& line) {
+void Console::ExecuteOrThrow(const std::string& line, std::ostream& out, const EffectView& view) {
   std::vector<std::string> words = SplitWords(line);
   if (words.empty()) return;
   const ConsoleCommand* command = FindCommand(words[0]);
@@ -96,7 +149,7 @@ void Console::ExecuteOrThrow(const std::string& line) {
   if (words.size() < command->minWords || words.size() > command->maxWords) {
     throw ConsoleError(std::string("usage: ") + command->usage);
   }
-  CommandContext context{session_, out_, macro_};
+  CommandContext context{session_, out, macro_, view};
   command->handler(context, words);
   // The macro holds what changed the session, not how its recording was switched.
   if (std::string(command->name) != "record") macro_.Add(line);

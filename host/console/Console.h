@@ -1,6 +1,7 @@
 // The console: runs command lines against a session, reports each error as one line
 // "zrkframe: ..." on the error stream (with the place of the line in a script, as
-// "zrkframe: FILE:LINE: ..."), and goes on unless told to bail.
+// "zrkframe: FILE:LINE: ..."), and goes on unless told to bail. What each command did goes out
+// as text, or with OutputFormat::Json as one JSON object per command line (JSON Lines).
 //
 // While it waits for a line it also waits for every descriptor it follows, and runs that
 // descriptor's handler as soon as it is readable: between two commands, never inside one.
@@ -10,6 +11,7 @@
 #include "Macro.h"
 
 #include <functional>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,16 +19,20 @@
 namespace zrkframe::host {
 
 class HostSession;
+struct Effect;
+struct EffectView;
+
+enum class OutputFormat { Text, Json };
 
 // How the lines of a script, piped input or -c are run, as sqlite3 and psql users know it.
 struct ScriptStyle {
-  bool echo = false;  // each line is printed before what it does
+  bool echo = false;  // each line is printed before what it does (text output only)
   bool bail = false;  // the first error stops the input
 };
 
 class Console {
  public:
-  Console(HostSession& session, std::ostream& out, std::ostream& err);
+  Console(HostSession& session, std::ostream& out, std::ostream& err, OutputFormat format = OutputFormat::Text);
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
   // A macro still being recorded is finished: the session's end is where it stops.
@@ -49,6 +55,11 @@ class Console {
   // onReadable runs whenever fd is readable while Run waits for a line; it must read what makes
   // fd readable. A descriptor that fails is no longer followed.
   void Follow(int fd, std::function<void()> onReadable);
+  // Takes in what other processes saved and shows it, as between two commands.
+  void ShowSavedElsewhere();
+  // observe runs with each effect the console shows, after it is shown: a host around the
+  // console follows what its commands did without reading their text.
+  void Observe(std::function<void(const Effect&)> observe) { observe_ = std::move(observe); }
 
   int Errors() const { return errors_; }
   // Counts errors found outside a command (a replay that diverged).
@@ -66,11 +77,15 @@ class Console {
     std::function<void()> onReadable;
   };
 
-  void ExecuteOrThrow(const std::string& line);
+  void ExecuteOrThrow(const std::string& line, std::ostream& out, const EffectView& view);
   // Runs work as a command runs: an error it throws is reported and counted, and the deferred
-  // work of the frame is done after it. Answers whether it succeeded.
-  bool RunReportingErrors(const std::function<void()>& work, const std::string& place = {});
+  // work of the frame is done after it. Answers the error, empty when it succeeded.
+  std::string RunReportingErrors(const std::function<void()>& work, const std::string& place = {});
   void ReportError(const std::string& place, const std::string& error);
+  // Runs work, handing it where its text goes and how effects are shown; with JSON, one object
+  // then says what it did (command: the line, or nothing between two commands).
+  bool RunShown(const std::string* command, const std::function<void(std::ostream&, const EffectView&)>& work,
+                const std::string& place = {});
   // Waits until input or a followed descriptor is readable and handles what is; answers whether
   // the input ended or refused a line. Outside a terminal an interruption ends it too.
   LineInput::Status WaitAndRead(LineInput& input, std::vector<std::string>& lines, bool atTerminal);
@@ -78,12 +93,14 @@ class Console {
   HostSession& session_;
   std::ostream& out_;
   std::ostream& err_;
+  OutputFormat format_;
   MacroRecorder macro_;
   ScriptStyle style_;
   int errors_ = 0;
   bool bailed_ = false;
   bool interrupted_ = false;
   std::vector<Followed> followed_;
+  std::function<void(const Effect&)> observe_;
   std::function<void(int, const std::string&)> watcher_;
 };
 

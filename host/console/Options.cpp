@@ -26,7 +26,7 @@ class ArgumentReader {
 };
 
 bool TakesNoValue(const std::string& option) {
-  for (const char* flag : {"--help", "--version", "--replay", "--no-watch", "--bail", "--echo"}) {
+  for (const char* flag : {"--help", "--version", "--replay", "--no-watch", "--json", "--bail", "--echo"}) {
     if (option == flag) return true;
   }
   return false;
@@ -69,6 +69,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       options.version = true;
     } else if (argument == "--no-watch") {
       options.followFiles = false;
+    } else if (argument == "--json") {
+      options.json = true;
     } else if (option == "--settings") {
       options.settingsFolder = reader.TakeValue(option, argument);
       if (options.settingsFolder->empty()) throw ConsoleError("option '--settings' needs a folder");
@@ -95,6 +97,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     throw ConsoleError("option '--replay' needs a macro given with --script FILE");
   if ((options.bail || options.echo) && options.input == InputKind::Demo)
     throw ConsoleError("options '--bail' and '--echo' are for scripts, -c and piped input, not for demo");
+  if (options.echo && options.json)
+    throw ConsoleError("option '--echo' does not go with '--json', whose objects name their command");
   return options;
 }
 
@@ -108,6 +112,7 @@ const char* UsageText() {
          "                   else $XDG_CONFIG_HOME/zrktolvane, else ~/.config/zrktolvane)\n"
          "  --no-watch       do not follow what other processes save to the settings folder;\n"
          "                   it then shows only after this one saves\n"
+         "  --json           write what each command did as one JSON object a line (JSON Lines)\n"
          "  --script FILE    run the commands of FILE, one a line; '-' is standard input; a FILE\n"
          "                   after the options (after '--' when it starts with '-') is the same\n"
          "  -c COMMANDS      run COMMANDS, separated by ';'\n"

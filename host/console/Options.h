@@ -23,6 +23,7 @@ struct Options {
   bool bail = false;                          // --bail: stop at the first error
   bool echo = false;                          // --echo: print each command before its output
   bool followFiles = true;                    // off with --no-watch
+  bool json = false;                          // --json: one JSON object per command
   bool help = false;
   bool version = false;
 };

@@ -1,5 +1,7 @@
 // zrkframe: the headless frame host. It sets up the application around the module ZRKTolvane and
 // runs console commands from a terminal, standard input, a script, -c, or the guided tour.
+#include "Actions.h"
+#include "Actions.h"
 #include "CommandLine.h"
 #include "Console.h"
 #include "ConsoleError.h"
@@ -11,7 +13,6 @@
 #include "Macro.h"
 #include "Options.h"
 #include "PrintableText.h"
-#include "SavedElsewhere.h"
 #include "SessionNames.h"
 #include "StandardOutput.h"
 #include "TemporaryFolder.h"
@@ -112,12 +113,12 @@ void RunScript(const Options& options, Console& console, HostSession& session) {
 }
 
 int RunInput(const Options& options, HostSession& session) {
-  Console console(session, std::cout, std::cerr);
+  Console console(session, std::cout, std::cerr, options.json ? OutputFormat::Json : OutputFormat::Text);
   console.SetScriptStyle({options.echo, options.bail});
   // Scripts and -c see what others saved only where they wait for it.
   const bool atTerminal = options.input == InputKind::StandardInput && isatty(STDIN_FILENO);
   if (options.input == InputKind::StandardInput && session.Frame().ChangeDescriptor() >= 0) {
-    console.Follow(session.Frame().ChangeDescriptor(), [&session] { ReportSavedElsewhere(session, std::cout); });
+    console.Follow(session.Frame().ChangeDescriptor(), [&console] { console.ShowSavedElsewhere(); });
   }
   switch (options.input) {
     case InputKind::Demo: return RunDemo(console, std::cout) == 0 ? 0 : kExitErrors;
@@ -144,12 +145,18 @@ int RunInput(const Options& options, HostSession& session) {
 // What a command could not save is still in memory; this is its last chance before the frame
 // drops it. Answers whether everything is saved.
 bool SaveBeforeQuitting(HostSession& session) {
-  std::vector<std::string> failures;
-  const HRESULT saved = session.Frame().SaveUnsavedRepositories(failures);
-  if (saved == E_OUTOFMEMORY) std::cerr << "zrkframe: not saved at quit: out of memory\n";
-  for (const std::string& failure : failures)
-    std::cerr << "zrkframe: not saved at quit: " << Printable(failure) << '\n';
-  return SUCCEEDED(saved);
+  Effect saved;
+  try {
+    saved = SaveUnsaved(session);
+  } catch (const SessionError& error) {
+    std::cerr << "zrkframe: not saved at quit: " << Printable(error.what()) << '\n';
+    return false;
+  }
+  for (const RepositoryEffect& repository : saved.repositories)
+    if (repository.saveFailure)
+      std::cerr << "zrkframe: not saved at quit: " << Printable(repository.filePath) << ": "
+                << Printable(*repository.saveFailure) << '\n';
+  return saved.Unsaved().empty();
 }
 
 // A settings folder that is a file would leave every repository unusable, each click failing
@@ -194,7 +201,7 @@ int Run(const std::vector<std::string>& arguments) {
   }
   try {
     return RunSession(options);
-  } catch (const ConsoleError& error) {
+  } catch (const SessionError& error) {
     std::cerr << "zrkframe: " << Printable(error.what()) << '\n';
     return kExitErrors;
   }

@@ -3,14 +3,14 @@
 // is cleared, so that whoever runs the actions decides what is stopped by it.
 #pragma once
 
-#include <stdexcept>
+#include "SessionError.h"
 
 namespace zrkframe::host {
 
 // Thrown by an action that stopped because it was asked to.
-class Interrupted : public std::runtime_error {
+class Interrupted : public SessionError {
  public:
-  Interrupted() : std::runtime_error("interrupted") {}
+  Interrupted() : SessionError("interrupted") {}
 };
 
 namespace interruption {

@@ -1,4 +1,4 @@
-// A menu printed as an indented tree: one line per item with its kind, name and title.
+// A filled menu printed as an indented tree: one line per item with its kind, name and title.
 //
 //   menu ContextMenu
 //     separator AnnotSetDisplaySep
@@ -8,12 +8,13 @@
 // A starter whose header is not listed says "(no header listed)".
 #pragma once
 
-#include <ostream>
+#include "Effect.h"
 
-class ZRKCmdContainer;
+#include <ostream>
+#include <vector>
 
 namespace zrkframe::host {
 
-void PrintMenuTree(const ZRKCmdContainer& menu, std::ostream& out);
+void PrintMenuTree(const std::vector<MenuItem>& items, std::ostream& out);
 
 }  // namespace zrkframe::host
