@@ -62,7 +62,7 @@ std::vector<std::string> FixedNames(NameKind kind) {
   switch (kind) {
     case NameKind::Mode: return {"review", "navaddin", "refinement"};
     case NameKind::OnOff: return {"on", "off"};
-    case NameKind::RecordState: return {"capture", "replay", "off"};
+    case NameKind::RecordState: return {"macro", "capture", "replay", "off"};
     default: return {};
   }
 }

@@ -12,8 +12,11 @@
 #include "SessionNames.h"
 #include "Suggestion.h"
 
+#include "ZRKSysLog.h"
+
 #include <poll.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -23,6 +26,21 @@
 namespace zrkframe::host {
 
 namespace {
+
+// How many lines the frame has logged so far, those it dropped included.
+std::size_t LoggedLines() { return ZRKSysLog::Entries().size() + ZRKSysLog::DroppedEntries(); }
+
+// The frame's own diagnostics since `since` lines were logged (a module that cannot be loaded, a
+// settings file kept aside) are errors of the command that caused them; the module's consistency
+// checks are its own to weigh.
+bool FrameReportedErrorSince(std::size_t since) {
+  const auto entries = ZRKSysLog::Entries();
+  const std::size_t dropped = ZRKSysLog::DroppedEntries();
+  for (std::size_t line = std::max(since, dropped); line < entries.size() + dropped; ++line) {
+    if (entries[line - dropped].message.rfind(">> ASSERTION", 0) != 0) return true;
+  }
+  return false;
+}
 
 // What people coming from other shells type to leave.
 std::string LeavingHint(const std::string& typed) {
@@ -72,13 +90,20 @@ void Console::ShowSavedElsewhere() {
 
 bool Console::RunShown(const std::string* command, const std::function<void(std::ostream&, const EffectView&)>& work,
                        const std::string& place) {
+  const std::size_t logged = LoggedLines();
+  const auto reported = [&](const std::string& error) {
+    if (!error.empty()) return false;
+    const bool frameError = FrameReportedErrorSince(logged);
+    if (frameError) ReportError(place, "the frame reported an error (above)");
+    return !frameError;
+  };
   if (format_ == OutputFormat::Text) {
     const EffectView text{[&](const Effect& starting) { PrintStart(starting, out_); },
                           [&](const Effect& effect) {
                             PrintEffect(effect, session_, out_);
                             if (observe_) observe_(effect);
                           }};
-    return RunReportingErrors([&] { work(out_, text); }, place).empty();
+    return reported(RunReportingErrors([&] { work(out_, text); }, place));
   }
   std::ostringstream text;
   nlohmann::ordered_json effects = nlohmann::ordered_json::array();
@@ -102,7 +127,7 @@ bool Console::RunShown(const std::string* command, const std::function<void(std:
   // Bytes that are not UTF-8 (a name typed so) are replaced rather than failing the line.
   out_ << object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   out_.flush();
-  return error.empty();
+  return reported(error);
 }
 
 void Console::ReportError(const std::string& place, const std::string& error) {

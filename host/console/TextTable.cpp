@@ -3,6 +3,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "PrintableText.h"
+
 #include <algorithm>
 
 namespace zrkframe::host {
@@ -62,10 +64,13 @@ std::size_t OutputWidth() {
   return kDefaultWidth;
 }
 
-TextTable::TextTable(std::vector<std::string> columns) : columns_(std::move(columns)) {}
+TextTable::TextTable(std::vector<std::string> columns) {
+  for (const std::string& column : columns) columns_.push_back(Printable(column));
+}
 
 void TextTable::AddRow(std::vector<std::string> cells) {
   cells.resize(columns_.size());
+  for (std::string& cell : cells) cell = Printable(cell);
   rows_.push_back(std::move(cells));
 }
 

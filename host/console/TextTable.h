@@ -1,7 +1,8 @@
 // An aligned text table: a header row, a rule, then the rows, each column as wide as its widest
 // cell (counted in characters, not bytes), two blanks between columns, no trailing blanks. When
 // the rows are wider than the output, the last column's cells are wrapped at blanks, each new
-// line starting under the column.
+// line starting under the column. Cells are shown as Printable shows them: a name from outside
+// holds no control that reaches the terminal.
 #pragma once
 
 #include <cstddef>

@@ -19,11 +19,13 @@
 #include "TerminalLineInput.h"
 
 #include "ZRKFrame.h"
+#include "ZRKSysLog.h"
 
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -159,6 +161,12 @@ bool SaveBeforeQuitting(HostSession& session) {
   return saved.Unsaved().empty();
 }
 
+bool FrameReportedErrors() {
+  const auto entries = ZRKSysLog::Entries();
+  return std::any_of(entries.begin(), entries.end(),
+                     [](const ZRKLogEntry& entry) { return entry.message.rfind(">> ASSERTION", 0) != 0; });
+}
+
 // A settings folder that is a file would leave every repository unusable, each click failing
 // its save: refused before anything runs.
 void CheckSettingsFolder(const std::string& folder) {
@@ -180,7 +188,15 @@ int RunSession(const Options& options) {
   HostSession session(settingsFolder, options.followFiles);
   if (demoFolder) session.ShowSettingsFolderAs(kDemoSettingsPlaceholder);
   const int status = RunInput(options, session);
-  return SaveBeforeQuitting(session) ? status : kExitErrors;
+  if (!SaveBeforeQuitting(session)) return kExitErrors;
+  // What the frame reported outside any command (a settings file kept aside as it was first
+  // read) is an error of the run all the same; at a terminal it was seen as it came.
+  const bool atTerminal = options.input == InputKind::StandardInput && isatty(STDIN_FILENO);
+  if (status == 0 && !atTerminal && FrameReportedErrors()) {
+    std::cerr << "zrkframe: the frame reported an error (above)\n";
+    return kExitErrors;
+  }
+  return status;
 }
 
 int Run(const std::vector<std::string>& arguments) {

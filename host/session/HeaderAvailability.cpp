@@ -11,6 +11,15 @@ unsigned int CurrentAvailabilityMode() {
   return ZRKFrmAvailabilityMode32;
 }
 
+const char* AvailabilityModeName(unsigned int mode) {
+  switch (mode) {
+    case ZRKFrmAvailabilityMode4: return "navaddin";
+    case ZRKFrmAvailabilityMode16: return "review";
+    case ZRKFrmAvailabilityMode32: return "part";
+    default: return "unused";
+  }
+}
+
 bool IsUsableNow(const ZRKCommandHeader& header) {
   return !header.IsUnavailable() && header.GetAvailability(CurrentAvailabilityMode()) == ZRKFrmAvailable;
 }

@@ -47,7 +47,7 @@ TEST(CompletionTest, CompletesTheNameEachPlaceOfACommandTakes) {
       {"load ZRKT", 5, {"ZRKTolvane"}},
       {"mode r", 5, {"review", "refinement"}},
       {"mode review o", 12, {"on", "off"}},
-      {"record ", 7, {"capture", "replay", "off"}},
+      {"record ", 7, {"macro", "capture", "replay", "off"}},
       {"help m", 5, {"menu", "mode"}},
       {"check ", 6, {}},  // a new header's ID is the user's to choose
       {"check ZRKTPSNamesHdr Show", 21, {"ShowNames", "ShowTree"}},

@@ -47,11 +47,11 @@ TEST_F(ConsoleSessionTest, ClickedSettingBoundHeaderShowsCheckedInTheNextRun) {
        {"constructed ZRKTPSKeepDisplayCheckHeader ZRKTPSKeepHdr: checked", "  key Keep in ZRKTPSCheckHdr"}},
       {"prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 0",
        "  setting written: ZRKDbrBrowsers Tree_ZRKTPSWorkbench = 1 (was unset)",
-       {"constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: checked (cmd 3)",
+       {"constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: checked",
         "  key Tree in settings ZRKDbrBrowsers"}},
       {"prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0",
        "  preference written: ZRKTPSPrefs Glow = 1 (was unset)",
-       {"constructed ZRKDfuHeaderCheckPreference ZRKTPSGlowHdr: checked (cmd 3)",
+       {"constructed ZRKDfuHeaderCheckPreference ZRKTPSGlowHdr: checked",
         "  key Glow in preferences ZRKTPSPrefs"}},
   };
   for (const auto& c : cases) {
@@ -166,7 +166,7 @@ TEST_F(ConsoleSessionTest, EachBadInputGivesItsErrorAndTheConsoleGoesOn) {
       "usage: click ID",
       "expected 'on' or 'off', not 'maybe'",
       "unknown mode 'sideways' (review, navaddin, refinement)",
-      "unknown record state 'sideways' (capture, replay, off)",
+      "unknown record state 'sideways' (macro, capture, replay, off)",
       "a header ID must not be empty",
       "DEFAULT must be an integer, not 'yes'",
       "header 'ZRKTPSCmdShowHdr' is not a ZRKTPSClippingPlaneHeader",
@@ -233,10 +233,13 @@ TEST_F(ConsoleSessionTest, AClickWhoseSaveFailsSaysSoEndsWithStatusOneAndTriesAg
       EXPECT_TRUE(HasLine(result.out, "  setting written: ZRKTPSCheckHdr ShowNames = 1 (was unset)")) << result.out;
       EXPECT_TRUE(HasLine(result.out, "  save failed: " + failure)) << result.out;
       EXPECT_THAT(result.out, ::testing::Not(HasSubstr("  saved: "))) << result.out;
-      EXPECT_EQ(ConsoleErrors(result.err),
-                (std::vector<std::string>{std::string("zrkframe: ") + (piped ? "<stdin>" : "-c") +
-                                              ":3: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit",
-                                          "zrkframe: not saved at quit: " + file + ": " + failure}))
+      const std::string input = std::string("zrkframe: ") + (piped ? "<stdin>" : "-c");
+      // A FIFO at the file is reported as the first command opens the repository: an error of it.
+      std::vector<std::string> errors;
+      if (planted == file) errors.push_back(input + ":1: the frame reported an error (above)");
+      errors.push_back(input + ":3: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit");
+      errors.push_back("zrkframe: not saved at quit: " + file + ": " + failure);
+      EXPECT_EQ(ConsoleErrors(result.err), errors)
           << result.err;
     }
     ASSERT_EQ(::remove(planted.c_str()), 0);
@@ -320,7 +323,7 @@ TEST_F(ConsoleSessionTest, HelpListsEveryCommand) {
                             "select OBJECT",
                             "menu OBJECT",
                             "mode [review|navaddin|refinement on|off]",
-                            "record capture [FILE]|replay|off",
+                            "record macro FILE|capture [FILE]|replay|off",
                             "workbench NAME",
                             "workshop NAME",
                             "settings [REPOSITORY]",
@@ -342,16 +345,16 @@ TEST_F(ConsoleSessionTest, FrameStateCommandsChangeWhatTheModuleReads) {
       {"workbench ZRKOtherWorkbench; prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 0; click ZRKTPSTreeHdr",
        {"workbench: ZRKOtherWorkbench", "  setting written: ZRKDbrBrowsers Tree_ZRKOtherWorkbench = 1 (was unset)"}},
       {"record capture; prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 1",
-       {"record: capture", "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: unchecked (cmd 0)"}},
+       {"record: capture", "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: unchecked"}},
       {"record replay; record off; prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 1",
-       {"record: replay", "record: off", "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: checked (cmd 3)"}},
+       {"record: replay", "record: off", "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: checked"}},
       {"clippingheader; mode navaddin on; clippingheader; clippingheader",
-       {"CreateClippingPlaneHeader: S_OK, none created (the header for these modes is listed already, or "
+       {"CreateClippingPlaneHeader: succeeded (S_OK), none created (the header for these modes is listed already, or "
         "cannot be made)",
-        "CreateClippingPlaneHeader: S_OK, created ZRKTPSClippingPlaneHeader ZRKTPSClippingPlaneNavAddinHdr"}},
+        "CreateClippingPlaneHeader: succeeded (S_OK), created ZRKTPSClippingPlaneHeader ZRKTPSClippingPlaneNavAddinHdr"}},
       {"mode refinement on; workshop ZRKOtherWorkshop; clippingheader; workshop TPSCapture; clippingheader",
        {"workshop: ZRKOtherWorkshop",
-        "CreateClippingPlaneHeader: S_OK, created ZRKTPSClippingPlaneHeader ZRKTPSClippingPlaneGWMReviewHdr"}},
+        "CreateClippingPlaneHeader: succeeded (S_OK), created ZRKTPSClippingPlaneHeader ZRKTPSClippingPlaneGWMReviewHdr"}},
       {"log; prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0; log",
        {"the log is empty", StartsWith("error: >> ASSERTION FAILED BOOL IS FALSE:  [File: "
                                        "ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKDfuHeaderCheckPreference:")}},
@@ -420,8 +423,9 @@ TEST_F(ConsoleSessionTest, HeaderTableFitsAHundredColumnsAndOneHeaderShowsInFull
   ASSERT_EQ(result.exitStatus, 0) << result.err;
   for (const std::string& line : Lines(result.out)) EXPECT_LE(line.size(), 100u) << line;
   const std::vector<std::string> rows = TableRows(result.out);
-  for (const char* row : {"module | ZRKDfcBase", "command class | ZRKTPSCmdCaptureDisplay", "mode 4 | unavailable",
-                          "mode 8 | available", "repeatable | 1"})
+  for (const char* row : {"module | ZRKDfcBase", "command class | ZRKTPSCmdCaptureDisplay", "mode navaddin (4) | unavailable",
+                          "mode unused (8) | available", "mode part (32) | available (the current mode)",
+                          "state | command ready (command state 0)", "repeatable | 1"})
     EXPECT_THAT(rows, Contains(row)) << result.out;
 }
 

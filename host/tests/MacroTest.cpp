@@ -57,7 +57,7 @@ TEST_F(MacroTest, ARecordedSessionReplaysToTheSameStatesOnAFreshFolder) {
                                     "prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0", "click ZRKTPSGlowHdr",
                                     "click TPSClippingPlane", "navaddin ZRKTPSNavAddinHdr"}))
       << MacroText();
-  for (const char* state : {"#= header ZRKTPSShowNamesHdr checked", "#= header ZRKTPSGlowHdr \"checked (cmd 3)\"",
+  for (const char* state : {"#= header ZRKTPSShowNamesHdr checked", "#= header ZRKTPSGlowHdr checked",
                             "#= header TPSClippingPlane checked", "#= header ZRKTPSNavAddinHdr unchecked",
                             "#= setting ZRKTPSCheckHdr ShowNames 1", "#= preference ZRKTPSPrefs Glow 1"})
     EXPECT_THAT(lines, Contains(state)) << MacroText();
@@ -77,8 +77,8 @@ TEST_F(MacroTest, TheFrameIsInCaptureWhileRecordingAndInReplayWhileReplaying) {
   const ProcessResult replayed = Replay("fresh");
   EXPECT_EQ(replayed.exitStatus, 0) << replayed.err;
   EXPECT_THAT(Lines(replayed.out),
-              Contains("constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: unchecked (cmd 0)"));
-  EXPECT_THAT(Lines(MacroText()), Contains("#= header ZRKTPSTreeHdr \"unchecked (cmd 0)\""));
+              Contains("constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: unchecked"));
+  EXPECT_THAT(Lines(MacroText()), Contains("#= header ZRKTPSTreeHdr unchecked"));
 }
 
 TEST_F(MacroTest, AReplayThatDivergesSaysWhere) {
@@ -115,7 +115,7 @@ TEST_F(MacroTest, BadMacrosAndPlacesAreRefusedWithTheirReason) {
       {{"-c", "record capture " + fifo}, "zrkframe: -c:1: cannot record to '"},
       {{"-c", "record capture " + Folder("a.zrk") + "; record capture " + Folder("b.zrk")},
        "zrkframe: -c:2: a macro is being recorded to '"},
-      {{"-c", "record replay " + plain}, "zrkframe: -c:1: usage: record capture [FILE]|replay|off"},
+      {{"-c", "record replay " + plain}, "zrkframe: -c:1: usage: record macro FILE|capture [FILE]|replay|off"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> arguments{"--settings", Folder("bad")};

@@ -231,12 +231,12 @@ class WindowTest : public QObject {
                                  << "constructed ZRKTPSKeepDisplayCheckHeader ZRKTPSDialogHdr: unchecked";
     QTest::newRow("prefcheck")
         << "Construct.PrefCheck" << QStringList{"ZRKTPSDialogHdr", "ZRKTPSPrefs", "Glow", "0"} << true
-        << "constructed ZRKDfuHeaderCheckPreference ZRKTPSDialogHdr: unchecked (cmd 0)";
+        << "constructed ZRKDfuHeaderCheckPreference ZRKTPSDialogHdr: unchecked";
     QTest::newRow("navaddin") << "Construct.NavAddin" << QStringList{"ZRKTPSDialogHdr"} << false
                               << "constructed ZRKTPSNavAddinCheckHeader ZRKTPSDialogHdr: unchecked";
     QTest::newRow("header") << "Construct.Header"
                             << QStringList{"ZRKTPSDialogHdr", "ZRKDfcBase", "ZRKTPSCmdShow"} << false
-                            << "constructed ZRKTPSHeader ZRKTPSDialogHdr: cmd 0";
+                            << "constructed ZRKTPSHeader ZRKTPSDialogHdr: command ready";
   }
 
   void theHeadersMenuConstructsWhatTheConsoleConstructs() {
