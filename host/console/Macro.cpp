@@ -61,6 +61,19 @@ bool StateWords(const std::string& text, std::vector<std::string>& words) {
   return true;
 }
 
+// A header state as macros recorded it before the states had words ("checked (cmd 3)", "cmd 0"),
+// in today's words, so that an older macro still compares.
+std::string TodaysWords(const std::string& state) {
+  const std::size_t suffix = state.find(", unavailable");
+  const std::string words = state.substr(0, suffix);
+  const std::string rest = suffix == std::string::npos ? "" : state.substr(suffix);
+  if (words == "checked (cmd 3)") return "checked" + rest;
+  if (words == "unchecked (cmd 0)") return "unchecked" + rest;
+  if (words == "cmd 0") return "command ready" + rest;
+  if (words.rfind("cmd ", 0) == 0) return "command running" + rest;
+  return state;
+}
+
 std::string Values(const std::vector<int>* values) { return values ? ValuesText(*values) : "unset"; }
 
 template <class Key, class Value>
@@ -205,7 +218,7 @@ int MacroReplay::Check(HostSession& session, std::ostream& out, std::ostream& er
     } else {
       throw ConsoleError(name_ + ':' + std::to_string(number) + ": not a recorded state: " + line);
     }
-    const std::string& recorded = words.back();
+    const std::string recorded = words[0] == "header" ? TodaysWords(words.back()) : words.back();
     for (std::size_t i = 0; i + 1 < words.size(); ++i) what += (i ? " " : "") + StateWord(words[i]);
     if (found == recorded) continue;
     ++differences;

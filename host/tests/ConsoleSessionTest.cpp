@@ -447,6 +447,53 @@ TEST_F(ConsoleSessionTest, HelpOptionNamesTheEnvironmentAndGivesExamples) {
   for (const std::string& line : lines) EXPECT_LE(line.size(), 100u) << line;
 }
 
+// Outside a terminal any error reported ends the run with status 1, whoever reported it: the
+// console, the frame (a module that cannot be loaded, a settings file that cannot be read), or a
+// platform call that failed.
+TEST_F(ConsoleSessionTest, EveryErrorReportedEndsTheRunWithStatusOne) {
+  const std::string file = settings_.Path() + "/a-file";
+  std::ofstream(file) << "not a folder\n";
+  const TemporaryFolder corrupt("zrkframe-corrupt");
+  std::filesystem::create_directories(corrupt.Path() + "/settings");
+  std::ofstream(corrupt.Path() + "/settings/ZRKTPSCheckHdr.zrkset") << "garbage\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string error;
+  } cases[] = {
+      {"MissingModule", {"--settings", settings_.Path(), "-c", "header ZRKTPSLostHdr NoSuchModule Lost; click ZRKTPSLostHdr"},
+       "zrkframe: -c:2: the frame reported an error (above)"},
+      {"SettingsFolderIsAFile", {"--settings", file, "-c", "objects"},
+       "zrkframe: the settings folder '" + file + "' is not a folder"},
+      {"CorruptSettingsFile", {"--settings", corrupt.Path(), "-c", "objects"},
+       "zrkframe: the frame reported an error (above)"},
+      {"ClipOnAView", {"--settings", settings_.Path(), "-c", "clip TPSClippingPlane Front view"},
+       "zrkframe: -c:1: the clipping-plane header TPSClippingPlane did not take 'Front view': failed: not what it "
+       "expected (E_UNEXPECTED)"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult result = RunZrkframe(c.arguments);
+    EXPECT_EQ(result.exitStatus, 1) << c.name << '\n' << result.err;
+    EXPECT_THAT(ConsoleErrors(result.err), Contains(c.error)) << c.name << '\n' << result.err;
+  }
+}
+
+// A full disk is an error even for --help; a reader that went away (a pager that quit) is not,
+// and the run ends quietly rather than killed by SIGPIPE.
+TEST_F(ConsoleSessionTest, OutputThatCannotBeWrittenIsAnErrorUnlessItsReaderWentAway) {
+  for (const char* arguments : {"--help", "--version", "-c objects", "demo"}) {
+    const ProcessResult full = RunShell(std::string("zrkframe ") + arguments + " > /dev/full", settings_.Path());
+    EXPECT_EQ(full.exitStatus, 1) << arguments;
+    EXPECT_THAT(ConsoleErrors(full.err), Contains("zrkframe: cannot write to standard output: No space left on device"))
+        << arguments << '\n' << full.err;
+  }
+  std::string helps = "help";
+  for (int i = 0; i < 300; ++i) helps += "; help";
+  const ProcessResult gone = RunShell(
+      "{ zrkframe -c '" + helps + "' 2> err.txt; echo $? > status.txt; } | true; cat status.txt err.txt", settings_.Path());
+  EXPECT_EQ(gone.out, "0\n") << gone.err;
+}
+
 TEST_F(ConsoleSessionTest, QuitStopsTheInput) {
   const ProcessResult result = Run("quit; nonsense");
   EXPECT_EQ(result.exitStatus, 0);

@@ -130,6 +130,18 @@ TEST_F(MacroTest, BadMacrosAndPlacesAreRefusedWithTheirReason) {
   EXPECT_EQ(RunZrkframe({"-c", "objects", "--replay"}).exitStatus, 2);
 }
 
+// A macro recorded when header states were written "checked (cmd 3)" or "cmd 0" still compares.
+TEST_F(MacroTest, AnOlderMacroWithStatesInNumbersStillReplaysAsRecorded) {
+  std::ofstream(macro_) << "# zrkframe macro: replay with zrkframe --script FILE --replay\n"
+                           "prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 0\n"
+                           "click ZRKTPSTreeHdr\n"
+                           "#= header ZRKTPSTreeHdr \"checked (cmd 3)\"\n"
+                           "#= header ZRKTPSCmdHideAllHdr \"cmd 0\"\n";
+  const ProcessResult replayed = Replay("fresh");
+  EXPECT_EQ(replayed.exitStatus, 0) << replayed.err;
+  EXPECT_THAT(Lines(replayed.out), Contains("replay: as recorded (2 states compared)")) << replayed.err;
+}
+
 // A key the macro's commands removed is recorded as unset, and a replay compares it as such.
 TEST_F(MacroTest, AKeyRemovedWhileRecordingLeavesAnUnsetLine) {
   const ProcessResult recorded =
