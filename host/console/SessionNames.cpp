@@ -4,6 +4,7 @@
 #include "HostSession.h"
 #include "RepositoryContent.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -12,6 +13,15 @@ namespace zrkframe::host {
 std::vector<std::string> CommandNames() {
   std::vector<std::string> names;
   for (const ConsoleCommand& command : AllCommands()) names.emplace_back(command.name);
+  return names;
+}
+
+std::vector<std::string> OfferedRepositoryNames(HostSession& session) {
+  std::vector<std::string> names = RepositoryNames(KnownRepositories());
+  for (const RepositoryName& name : session.Repositories().All()) {
+    if (std::find(names.begin(), names.end(), name.name) == names.end() && !ReadRepository(name).values.empty())
+      names.push_back(name.name);
+  }
   return names;
 }
 
@@ -43,7 +53,7 @@ NameSource SessionNameSource(HostSession& session) {
       case NameKind::Command: return CommandNames();
       case NameKind::Header: return HeaderIds(session.Frame());
       case NameKind::Object: return ObjectNames(session.Part());
-      case NameKind::Repository: return RepositoryNames(session.Repositories());
+      case NameKind::Repository: return OfferedRepositoryNames(session);
       case NameKind::Key: return KeyNames(scope);
       case NameKind::File: return FileNames(scope);
       case NameKind::Module: return ModuleNames();

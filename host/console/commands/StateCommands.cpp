@@ -102,20 +102,16 @@ void Settings(CommandContext& context, const std::vector<std::string>& words) {
     for (const RepositoryName& name : known.All()) PrintRepository(context.session, name, context.out);
     return;
   }
-  const std::vector<std::string> knownNames = RepositoryNames(known);
-  const bool named = std::find(knownNames.begin(), knownNames.end(), words[0]) != knownNames.end();
-  // Any name opens a repository, so a typo would show an empty one and become a name to
-  // complete: a name becomes known once it holds a key.
-  std::vector<RepositoryKind> holding;
-  for (const RepositoryKind kind : {RepositoryKind::Settings, RepositoryKind::Preferences}) {
-    if (!ReadRepository({kind, words[0]}).values.empty()) holding.push_back(kind);
-  }
-  if (!named && holding.empty())
+  // Any name opens a repository, so a typo would show an empty one: a name is offered, and shown
+  // without a word, once it holds a key.
+  const std::vector<std::string> offered = OfferedRepositoryNames(context.session);
+  const bool holds = !ReadRepository({RepositoryKind::Settings, words[0]}).values.empty() ||
+                     !ReadRepository({RepositoryKind::Preferences, words[0]}).values.empty();
+  if (!holds && std::find(offered.begin(), offered.end(), words[0]) == offered.end())
     throw ConsoleError("no settings or preferences are stored under '" + words[0] + "' yet" +
-                       Suggestion(words[0], knownNames));
+                       Suggestion(words[0], offered));
   for (const RepositoryKind kind : {RepositoryKind::Settings, RepositoryKind::Preferences})
     PrintRepository(context.session, {kind, words[0]}, context.out);
-  for (const RepositoryKind kind : holding) known.Add(kind, words[0]);
 }
 
 void Log(CommandContext& context, const std::vector<std::string>&) {
