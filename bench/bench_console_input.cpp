@@ -14,8 +14,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <ostream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -30,12 +28,6 @@ using zrkframe::host::LineInput;
 constexpr std::size_t kLongLine = 40u << 20;
 constexpr int kFewLines = 100000;
 constexpr int kManyLines = 1000000;
-
-class NullBuffer : public std::streambuf {
- protected:
-  int overflow(int c) override { return c; }
-  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
 
 // What `cat FILE > /dev/null` does: read it through in large pieces and keep nothing.
 bool ReadLikeCat(const std::string& path) {
@@ -52,8 +44,7 @@ bool ReadLikeCat(const std::string& path) {
 bool ReadLines(const std::string& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  NullBuffer nothing;
-  std::ostream out(&nothing);
+  NullStream out;
   DescriptorLineInput input(fd, out);
   std::vector<std::string> lines;
   LineInput::Status status = LineInput::Status::More;
@@ -97,8 +88,7 @@ void ManyLines(benchmark::State& state) {
   if (folder.Path().empty()) return state.SkipWithError("cannot make a temporary folder");
   const std::string few = WriteLines(folder.Path(), kFewLines);
   const std::string many = WriteLines(folder.Path(), kManyLines);
-  NullBuffer nothing;
-  std::ostream out(&nothing);
+  NullStream out;
   HostSession session(folder.Path() + "/settings");
   Console console(session, out, out);
   const auto run = [&](const std::string& path, Clock::duration& took) {

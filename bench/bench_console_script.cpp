@@ -9,9 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ostream>
 #include <sstream>
-#include <streambuf>
 #include <string>
 
 namespace {
@@ -23,17 +21,9 @@ using zrkframe::host::HostSession;
 constexpr int kShortScript = 1000;
 constexpr int kLongScript = 10000;
 
-// Output that costs nothing to write, so that the figures are the commands' own.
-class NullBuffer : public std::streambuf {
- protected:
-  int overflow(int c) override { return c; }
-  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
-
 struct QuietConsole {
   explicit QuietConsole(const std::string& folder) : session(folder), console(session, out, out) {}
-  NullBuffer buffer;
-  std::ostream out{&buffer};
+  NullStream out;
   HostSession session;
   Console console;
 };

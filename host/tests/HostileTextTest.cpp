@@ -87,28 +87,34 @@ class HostileTextTest : public ::testing::TestWithParam<Hostile> {
         << "ZRKSettings 1\n\"K" << StoredKey(GetParam().text) << "\" = 1\n";
   }
 
+  // Records a macro of a click on a header that starts the test module's command, then more,
+  // and checks that neither the run's output nor the macro shows the text unescaped.
+  ProcessResult RecordClickOf(const std::string& command, const std::string& macro, const std::string& more) const {
+    SaveSource(Path("recorded"));
+    const ProcessResult recorded = RunZrkframe(
+        {"--settings", Path("recorded"), "-c",
+         "record macro " + macro + "; header ZRKHostTestHdr ZRKHostTestModule " + command + "; click ZRKHostTestHdr; " +
+             more + "; record off"});
+    EXPECT_EQ(recorded.exitStatus, 0) << recorded.err;
+    ExpectNothingUnescaped(recorded.out, "standard output");
+    ExpectNothingUnescaped(recorded.err, "standard error");
+    ExpectNothingUnescaped(FileText(macro), "the macro");
+    return recorded;
+  }
+
   TemporaryFolder folder_{"zrkframe-hostile"};
 };
 
 TEST_P(HostileTextTest, InKeysItIsShownAndRecordedEscapedAndTheMacroReplaysAsRecorded) {
-  SaveSource(Path("recorded"));
   const std::string macro = Path("copy.zrk");
-  const ProcessResult recorded = RunZrkframe(
-      {"--settings", Path("recorded"), "-c",
-       "record capture " + macro + "; header ZRKHostTestCopyHdr ZRKHostTestModule ZRKHostTestCopyCmd; "
-       "click ZRKHostTestCopyHdr; settings ZRKHostTestOwn; record off"});
-  ASSERT_EQ(recorded.exitStatus, 0) << recorded.err;
-  ExpectNothingUnescaped(recorded.out, "standard output");
-  ExpectNothingUnescaped(recorded.err, "standard error");
-  const std::string text = FileText(macro);
-  ExpectNothingUnescaped(text, "the macro");
+  RecordClickOf("ZRKHostTestCopyCmd", macro, "settings ZRKHostTestOwn");
   std::vector<std::string> commands;
-  for (const std::string& line : Lines(text)) {
+  for (const std::string& line : Lines(FileText(macro))) {
     if (line.rfind('#', 0) != 0) commands.push_back(line);
   }
-  EXPECT_EQ(commands, (std::vector<std::string>{"header ZRKHostTestCopyHdr ZRKHostTestModule ZRKHostTestCopyCmd",
-                                                "click ZRKHostTestCopyHdr", "settings ZRKHostTestOwn"}))
-      << text;
+  EXPECT_EQ(commands, (std::vector<std::string>{"header ZRKHostTestHdr ZRKHostTestModule ZRKHostTestCopyCmd",
+                                                "click ZRKHostTestHdr", "settings ZRKHostTestOwn"}))
+      << FileText(macro);
 
   SaveSource(Path("fresh"));
   const ProcessResult replayed = RunZrkframe({"--settings", Path("fresh"), "--script", macro, "--replay"});
@@ -121,17 +127,8 @@ TEST_P(HostileTextTest, InKeysItIsShownAndRecordedEscapedAndTheMacroReplaysAsRec
 }
 
 TEST_P(HostileTextTest, InHeaderIdsItIsShownAndRecordedEscaped) {
-  SaveSource(Path("settings"));
-  const std::string macro = Path("headers.zrk");
-  const ProcessResult result = RunZrkframe(
-      {"--settings", Path("settings"), "-c",
-       "record capture " + macro + "; header ZRKHostTestListHdr ZRKHostTestModule ZRKHostTestListHeadersCmd; "
-       "click ZRKHostTestListHdr; headers; toolbar; record off"});
-  ASSERT_EQ(result.exitStatus, 0) << result.err;
-  ExpectNothingUnescaped(result.out, "standard output");
-  ExpectNothingUnescaped(result.err, "standard error");
-  ExpectNothingUnescaped(FileText(macro), "the macro");
-  EXPECT_THAT(result.out, ::testing::HasSubstr("K" + Printable(GetParam().text))) << result.out;
+  const ProcessResult recorded = RecordClickOf("ZRKHostTestListHeadersCmd", Path("headers.zrk"), "headers; toolbar");
+  EXPECT_THAT(recorded.out, ::testing::HasSubstr("K" + Printable(GetParam().text))) << recorded.out;
 }
 
 TEST_P(HostileTextTest, InACatalogueTitleItIsShownEscaped) {

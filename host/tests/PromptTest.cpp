@@ -89,6 +89,13 @@ class PromptTest : public ::testing::Test {
     ASSERT_EQ(write(terminal_, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
   }
 
+  // Types quit, reads what the terminal shows until it closes, and answers the exit status.
+  int QuitAndWait(std::string& shown) {
+    Type("quit");
+    ReadUntil("never shown", shown);
+    return WaitForExit();
+  }
+
   int WaitForExit() {
     int status = 0;
     waitpid(child_, &status, 0);
@@ -118,9 +125,7 @@ TEST_F(PromptTest, PromptsRunsCommandsReportsErrorsAndQuits) {
   ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
   EXPECT_NE(shown.find("zrkframe: unknown command 'nonsense'"), std::string::npos) << shown;
 
-  Type("quit");
-  ReadUntil("never shown", shown);
-  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(QuitAndWait(shown), 0);
 }
 
 TEST_F(PromptTest, EndOfInputAtThePromptEndsTheSession) {
@@ -170,9 +175,7 @@ TEST_F(PromptTest, ArrowRecallsTabCompletesAndCtrlCCancelsTheLine) {
   ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
   EXPECT_EQ(shown.find("ZRKTPSCmdShowAll"), std::string::npos) << shown;
 
-  Type("quit");
-  ReadUntil("never shown", shown);
-  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(QuitAndWait(shown), 0);
 }
 
 // Ctrl-R finds an earlier line and one Enter runs it, as in a readline shell.
@@ -189,9 +192,7 @@ TEST_F(PromptTest, CtrlRFindsAnEarlierLineAndOneEnterRunsIt) {
   ASSERT_TRUE(ReadUntil("log", shown)) << shown;
   Press("\r");
   ASSERT_TRUE(ReadUntil("the log is empty", shown)) << shown;
-  Type("quit");
-  ReadUntil("never shown", shown);
-  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(QuitAndWait(shown), 0);
 }
 
 // As "zrkframe > out.txt": the prompt and the editing stay on the terminal, and each typed line
@@ -207,9 +208,7 @@ TEST_F(PromptTest, TypedLinesRunWithOutputRedirectedToAFile) {
   Type("nonsense");
   ASSERT_TRUE(ReadUntil("zrkframe: unknown command 'nonsense'", shown)) << shown;
   ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
-  Type("quit");
-  ReadUntil("never shown", shown);
-  EXPECT_EQ(WaitForExit(), 0) << shown;
+  EXPECT_EQ(QuitAndWait(shown), 0) << shown;
   std::ostringstream written;
   written << std::ifstream(output).rdbuf();
   EXPECT_NE(written.str().find("Front capture"), std::string::npos) << written.str();
@@ -228,9 +227,7 @@ TEST_F(PromptTest, CtrlCEndsAWaitAndThePromptComesBack) {
   Press("\003");
   ASSERT_TRUE(ReadUntil("zrkframe: interrupted", shown)) << shown;
   ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
-  Type("quit");
-  ReadUntil("never shown", shown);
-  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(QuitAndWait(shown), 0);
 }
 
 // The history is the user's own file, and a second session at a terminal recalls the first's.
@@ -240,9 +237,7 @@ TEST_F(PromptTest, HistoryIsThereInTheNextSession) {
   Type("mode review on");
   ASSERT_TRUE(ReadUntil("review mode on", shown)) << shown;
   ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
-  Type("quit");
-  ReadUntil("never shown", shown);
-  ASSERT_EQ(WaitForExit(), 0);
+  ASSERT_EQ(QuitAndWait(shown), 0);
   Stop();
 
   const std::string history = home_.Path() + "/state/zrktolvane/history";
@@ -284,9 +279,7 @@ TEST_F(PromptTest, AClickWhoseSaveFailedSaysSoAndQuittingSavesTheValueOnceThePat
   EXPECT_FALSE(std::filesystem::exists(file));
 
   std::filesystem::remove(file + ".lock");
-  Type("quit");
-  ReadUntil("never shown", shown);
-  EXPECT_EQ(WaitForExit(), 0) << shown;
+  EXPECT_EQ(QuitAndWait(shown), 0) << shown;
   std::ostringstream saved;
   saved << std::ifstream(file).rdbuf();
   EXPECT_EQ(saved.str(), "ZRKSettings 1\n\"ShowNames\" = 1\n");
@@ -309,9 +302,7 @@ TEST_F(PromptTest, WhatAnotherProcessSavesShowsWhileThePromptWaitsAndThePromptCo
   EXPECT_EQ(shown.rfind(kPrompt, 0), std::string::npos) << "the report starts on a line of its own: " << shown;
   EXPECT_NE(shown.find("\r\nsaved by another process: ZRKTPSCheckHdr -> "), std::string::npos) << shown;
 
-  Type("quit");
-  ReadUntil("never shown", shown);
-  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(QuitAndWait(shown), 0);
 }
 
 }  // namespace

@@ -52,6 +52,17 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
+// Waits for child to exit; its status and what it wrote to the two files.
+ProcessResult Finished(pid_t child, const std::string& outPath, const std::string& errPath) {
+  int status = 0;
+  waitpid(child, &status, 0);
+  ProcessResult result;
+  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.out = ReadAll(outPath);
+  result.err = ReadAll(errPath);
+  return result;
+}
+
 }  // namespace
 
 const char* ZrkframePath() { return ZRKFRAME_PATH; }
@@ -85,14 +96,7 @@ ProcessResult RunZrkframe(const std::vector<std::string>& arguments, const std::
       posix_spawn(&child, ZrkframePath(), &actions, nullptr, argvPointers.data(), envpPointers.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error(std::string("cannot start ") + ZrkframePath());
-
-  int status = 0;
-  waitpid(child, &status, 0);
-  ProcessResult result;
-  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.out = ReadAll(outPath);
-  result.err = ReadAll(errPath);
-  return result;
+  return Finished(child, outPath, errPath);
 }
 
 ProcessResult RunShell(const std::string& script, const std::string& folder) {
@@ -117,12 +121,7 @@ ProcessResult RunShell(const std::string& script, const std::string& folder) {
   const int spawned = posix_spawn(&child, "/bin/sh", &actions, nullptr, argvPointers.data(), envpPointers.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error("cannot start /bin/sh");
-  int status = 0;
-  waitpid(child, &status, 0);
-  ProcessResult result;
-  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.out = ReadAll(outPath);
-  result.err = ReadAll(errPath);
+  ProcessResult result = Finished(child, outPath, errPath);
   std::remove(outPath.c_str());
   std::remove(errPath.c_str());
   return result;
