@@ -21,21 +21,39 @@ std::size_t CharacterCount(const std::string& text) {
       text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// text in lines of at most width characters, broken at blanks; a word longer than width keeps
-// a line of its own.
+// The first `count` characters of text, in bytes.
+std::size_t BytesOf(const std::string& text, std::size_t count) {
+  std::size_t bytes = 0;
+  for (std::size_t characters = 0; bytes < text.size(); ++bytes) {
+    if ((static_cast<unsigned char>(text[bytes]) & 0xC0) != 0x80 && characters++ == count) break;
+  }
+  return bytes;
+}
+
+// text in lines of at most width characters, broken at blanks; a word longer than width is cut.
 std::vector<std::string> Wrapped(const std::string& text, std::size_t width) {
   std::vector<std::string> lines{""};
   std::size_t start = 0;
   while (start < text.size()) {
     const std::size_t end = std::min(text.find(' ', start), text.size());
-    const std::string word = text.substr(start, end - start);
-    std::string& line = lines.back();
-    if (!line.empty() && CharacterCount(line) + 1 + CharacterCount(word) > width) {
-      lines.push_back(word);
-    } else {
-      line += (line.empty() ? "" : " ") + word;
-    }
+    std::string word = text.substr(start, end - start);
     start = end + 1;
+    for (;;) {
+      std::string& line = lines.back();
+      const std::size_t used = line.empty() ? 0 : CharacterCount(line) + 1;
+      if (used + CharacterCount(word) <= width) {
+        line += (line.empty() ? "" : " ") + word;
+        break;
+      }
+      if (!line.empty()) {
+        lines.emplace_back();
+        continue;
+      }
+      const std::size_t cut = BytesOf(word, width);
+      line = word.substr(0, cut);
+      word.erase(0, cut);
+      lines.emplace_back();
+    }
   }
   return lines;
 }

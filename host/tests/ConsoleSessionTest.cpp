@@ -332,6 +332,8 @@ TEST_F(ConsoleSessionTest, HelpListsEveryCommand) {
                             "unload MODULE"}) {
     EXPECT_THAT(usages, Contains(usage)) << result.out;
   }
+  // Output that is no terminal is wrapped to 80 columns.
+  for (const std::string& line : Lines(result.out)) EXPECT_LE(line.size(), 80u) << line;
 }
 
 // The workbench names the per-workbench key, a record capture or replay starts such a header

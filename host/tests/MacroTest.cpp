@@ -153,6 +153,22 @@ TEST_F(MacroTest, AKeyRemovedWhileRecordingLeavesAnUnsetLine) {
   EXPECT_THAT(Lines(MacroText()), Contains("#= setting ZRKHostTestOwn Starts unset")) << MacroText();
 }
 
+// A macro is written to a new file put in place at the end: another name of the file it replaces
+// keeps what it held and its mode.
+TEST_F(MacroTest, RecordingOverAFileLeavesItsOtherNamesAsTheyWere) {
+  const std::string other = Folder("other-name.zrk");
+  std::ofstream(macro_) << "objects\n";
+  ASSERT_EQ(chmod(macro_.c_str(), 0640), 0);
+  ASSERT_EQ(link(macro_.c_str(), other.c_str()), 0);
+  ASSERT_EQ(Record("check ZRKTPSShowNamesHdr ShowNames 0").exitStatus, 0);
+  EXPECT_THAT(Lines(MacroText()), Contains("check ZRKTPSShowNamesHdr ShowNames 0"));
+  std::ifstream kept(other);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "objects\n");
+  struct stat status {};
+  ASSERT_EQ(stat(other.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0640u);
+}
+
 // A session that ends while recording finishes its macro: nothing recorded is lost.
 TEST_F(MacroTest, TheEndOfTheSessionFinishesTheMacro) {
   RunZrkframe({"--settings", Folder("recorded"), "-c",

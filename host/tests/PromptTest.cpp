@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -31,8 +32,11 @@ class PromptTest : public ::testing::Test {
 
   // zrkframe at a new terminal, its history and home in the test's own folder; its standard
   // output goes to output when that is given, as with "zrkframe > out.txt".
-  void Start(const std::string& output = {}) {
-    child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
+  void Start(const std::string& output = {}, unsigned short columns = 80) {
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = columns;
+    child_ = forkpty(&terminal_, nullptr, nullptr, &size);
     ASSERT_GE(child_, 0) << "forkpty failed";
     if (child_ == 0) {
       if (!output.empty()) {
@@ -175,6 +179,19 @@ TEST_F(PromptTest, ArrowRecallsTabCompletesAndCtrlCCancelsTheLine) {
   ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
   EXPECT_EQ(shown.find("ZRKTPSCmdShowAll"), std::string::npos) << shown;
 
+  EXPECT_EQ(QuitAndWait(shown), 0);
+}
+
+// Tables are wrapped to the terminal's width.
+TEST_F(PromptTest, HelpFitsANarrowTerminal) {
+  Stop();
+  Start({}, 70);
+  std::string shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  shown.clear();
+  Type("help");
+  ASSERT_TRUE(ReadUntil("'help COMMAND' shows", shown)) << shown;
+  for (const std::string& line : Lines(shown)) EXPECT_LE(line.size(), 70u) << line;
   EXPECT_EQ(QuitAndWait(shown), 0);
 }
 

@@ -45,6 +45,16 @@ TEST(TextTableTest, WrapsTheLastColumnToTheWidthAtBlanks) {
             "click ID  click the header listed under\n"
             "          ID and tell what it did\n"
             "log       the log\n");
+  TextTable longWords({"command", "what it does"});
+  longWords.AddRow({"click ID", "a ZRKTPSKeepDisplayCheckHeaderAndMore"});
+  std::ostringstream cut;
+  longWords.Print(cut, 30);
+  EXPECT_EQ(cut.str(),
+            "command   what it does\n"
+            "--------  --------------------\n"
+            "click ID  a\n"
+            "          ZRKTPSKeepDisplayChe\n"
+            "          ckHeaderAndMore\n");
   for (const std::size_t wide : {std::size_t{200}, std::size_t{20}}) {
     std::ostringstream whole;
     table.Print(whole, wide);
