@@ -74,12 +74,12 @@ void LongLine(benchmark::State& state) {
   state.counters["ratio"] = Ratio(consoleTime, catTime);
 }
 
-// Lines a script may hold that ask nothing of the session, so that the figure is the console's
-// own cost per line.
+// A command that asks little of the session and costs the same each time, between comments, so
+// that the figure is mostly the console's own cost per line.
 std::string WriteLines(const std::string& folder, int count) {
   const std::string path = folder + "/lines-" + std::to_string(count) + ".zrk";
   std::ofstream file(path, std::ios::binary);
-  for (int line = 0; line < count; ++line) file << "# line " << line << '\n';
+  for (int line = 0; line < count; ++line) file << (line % 2 ? "mode\n" : "# line " + std::to_string(line) + '\n');
   return path;
 }
 

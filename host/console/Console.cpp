@@ -75,9 +75,9 @@ bool Console::Execute(const std::string& line, const std::string& place) {
     return false;
   }
   if (style_.echo && !place.empty() && format_ == OutputFormat::Text) out_ << line << '\n';
-  // A blank or comment line is no command: JSON has nothing to tell of it either.
+  // A blank or comment line is no command: there is nothing to tell of it, as text or JSON.
   const std::size_t first = line.find_first_not_of(" \t\r");
-  if (format_ == OutputFormat::Json && (first == std::string::npos || line[first] == '#')) return true;
+  if (first == std::string::npos || line[first] == '#') return true;
   return RunShown(
       &line, [&](std::ostream& out, const EffectView& view) { ExecuteOrThrow(line, out, view); }, place);
 }
