@@ -128,7 +128,8 @@ int RunInput(const Options& options, HostSession& session) {
       int number = 0;
       for (const std::string& command : SplitCommands(options.commands)) {
         if (console.Stopped()) break;
-        console.Execute(command, "-c:" + std::to_string(++number));
+        // "a; b" gives " b": the blank is the separator's, not the command's.
+        console.Execute(command.substr(command.find_first_not_of(" \t")), "-c:" + std::to_string(++number));
       }
       break;
     }
