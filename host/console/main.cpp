@@ -1,7 +1,6 @@
 // zrkframe: the headless frame host. It sets up the application around the module ZRKTolvane and
 // runs console commands from a terminal, standard input, a script, -c, or the guided tour.
 #include "Actions.h"
-#include "Actions.h"
 #include "CommandLine.h"
 #include "Console.h"
 #include "ConsoleError.h"
@@ -32,6 +31,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -73,16 +73,16 @@ std::FILE* OpenTerminalOutput() {
 }
 
 int RunAtTerminal(Console& console, HostSession& session) {
-  std::FILE* terminalOutput = OpenTerminalOutput();
+  std::FILE* const terminalOutput = OpenTerminalOutput();
+  // Closed whatever becomes of the session, unless it is standard output itself.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(terminalOutput != stdout ? terminalOutput : nullptr,
+                                                               &std::fclose);
   std::fprintf(terminalOutput, "zrkframe %s, settings in %s. Type 'help' for the commands.\n", ZRKFRAME_VERSION,
                Printable(session.ShownPath(session.Frame().SettingsFolder())).c_str());
   std::setlocale(LC_CTYPE, "");
-  {
-    TerminalLineInput terminal("zrkframe> ", SessionNameSource(session), HistoryPath(), terminalOutput, std::cerr);
-    console.Follow(interruption::Descriptor(), [&terminal] { terminal.CancelLine(); });
-    console.Run(terminal);
-  }
-  if (terminalOutput != stdout) std::fclose(terminalOutput);
+  TerminalLineInput terminal("zrkframe> ", SessionNameSource(session), HistoryPath(), terminalOutput, std::cerr);
+  console.Follow(interruption::Descriptor(), [&terminal] { terminal.CancelLine(); });
+  console.Run(terminal);
   // At a terminal each error was seen as it came; the session itself ended well.
   return 0;
 }
