@@ -12,8 +12,6 @@
 #include "SessionNames.h"
 #include "Suggestion.h"
 
-#include "ZRKSysLog.h"
-
 #include <poll.h>
 
 #include <algorithm>
@@ -27,19 +25,12 @@ namespace zrkframe::host {
 
 namespace {
 
-// How many lines the frame has logged so far, those it dropped included.
-std::size_t LoggedLines() { return ZRKSysLog::Entries().size() + ZRKSysLog::DroppedEntries(); }
-
-// The frame's own diagnostics since `since` lines were logged (a module that cannot be loaded, a
-// settings file kept aside) are errors of the command that caused them; the module's consistency
-// checks are its own to weigh.
-bool FrameReportedErrorSince(std::size_t since) {
-  const auto entries = ZRKSysLog::Entries();
-  const std::size_t dropped = ZRKSysLog::DroppedEntries();
-  for (std::size_t line = std::max(since, dropped); line < entries.size() + dropped; ++line) {
-    if (entries[line - dropped].message.rfind(">> ASSERTION", 0) != 0) return true;
-  }
-  return false;
+// The frame's own diagnostics among what it logged during an action (a module that cannot be
+// loaded, a settings file kept aside) are errors of the command that caused them; the module's
+// consistency checks are its own to weigh.
+bool FrameReportedError(const Effect& effect) {
+  return std::any_of(effect.log.begin(), effect.log.end(),
+                     [](const LogLine& line) { return line.message.rfind(">> ASSERTION", 0) != 0; });
 }
 
 // What people coming from other shells type to leave.
@@ -90,10 +81,9 @@ void Console::ShowSavedElsewhere() {
 
 bool Console::RunShown(const std::string* command, const std::function<void(std::ostream&, const EffectView&)>& work,
                        const std::string& place) {
-  const std::size_t logged = LoggedLines();
+  bool frameError = false;
   const auto reported = [&](const std::string& error) {
     if (!error.empty()) return false;
-    const bool frameError = FrameReportedErrorSince(logged);
     if (frameError) ReportError(place, "the frame reported an error (above)");
     return !frameError;
   };
@@ -101,6 +91,7 @@ bool Console::RunShown(const std::string* command, const std::function<void(std:
     const EffectView text{[&](const Effect& starting) { PrintStart(starting, out_); },
                           [&](const Effect& effect) {
                             PrintEffect(effect, session_, out_);
+                            frameError = frameError || FrameReportedError(effect);
                             if (observe_) observe_(effect);
                           }};
     return reported(RunReportingErrors([&] { work(out_, text); }, place));
@@ -109,6 +100,7 @@ bool Console::RunShown(const std::string* command, const std::function<void(std:
   nlohmann::ordered_json effects = nlohmann::ordered_json::array();
   const EffectView json{{}, [&](const Effect& effect) {
                           effects.push_back(EffectJson(effect, session_));
+                          frameError = frameError || FrameReportedError(effect);
                           if (observe_) observe_(effect);
                         }};
   const std::string error = RunReportingErrors([&] { work(text, json); }, place);

@@ -234,12 +234,9 @@ TEST_F(ConsoleSessionTest, AClickWhoseSaveFailsSaysSoEndsWithStatusOneAndTriesAg
       EXPECT_TRUE(HasLine(result.out, "  save failed: " + failure)) << result.out;
       EXPECT_THAT(result.out, ::testing::Not(HasSubstr("  saved: "))) << result.out;
       const std::string input = std::string("zrkframe: ") + (piped ? "<stdin>" : "-c");
-      // A FIFO at the file is reported as the first command opens the repository: an error of it.
-      std::vector<std::string> errors;
-      if (planted == file) errors.push_back(input + ":1: the frame reported an error (above)");
-      errors.push_back(input + ":3: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit");
-      errors.push_back("zrkframe: not saved at quit: " + file + ": " + failure);
-      EXPECT_EQ(ConsoleErrors(result.err), errors)
+      EXPECT_EQ(ConsoleErrors(result.err),
+                (std::vector<std::string>{input + ":3: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit",
+                                          "zrkframe: not saved at quit: " + file + ": " + failure}))
           << result.err;
     }
     ASSERT_EQ(::remove(planted.c_str()), 0);
