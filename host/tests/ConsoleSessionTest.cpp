@@ -3,6 +3,8 @@
 #include "LineInput.h"
 #include "ZrkframeProcess.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -234,14 +236,47 @@ TEST_F(ConsoleSessionTest, AClickWhoseSaveFailsSaysSoEndsWithStatusOneAndTriesAg
       EXPECT_TRUE(HasLine(result.out, "  save failed: " + failure)) << result.out;
       EXPECT_THAT(result.out, ::testing::Not(HasSubstr("  saved: "))) << result.out;
       const std::string input = std::string("zrkframe: ") + (piped ? "<stdin>" : "-c");
-      EXPECT_EQ(ConsoleErrors(result.err),
-                (std::vector<std::string>{input + ":3: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit",
-                                          "zrkframe: not saved at quit: " + file + ": " + failure}))
+      // A FIFO at the file is reported as the check header first reads the repository.
+      std::vector<std::string> errors;
+      if (planted == file) errors.push_back(input + ":2: the frame reported an error (above)");
+      errors.push_back(input + ":3: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit");
+      errors.push_back("zrkframe: not saved at quit: " + file + ": " + failure);
+      EXPECT_EQ(ConsoleErrors(result.err), errors)
           << result.err;
     }
     ASSERT_EQ(::remove(planted.c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(file));
   }
+}
+
+// With --json each command is one object: what the click wrote, that its save failed and why, and
+// the command's failure; the text's lines are not there.
+TEST_F(ConsoleSessionTest, JsonTellsEachCommandsEffectAndFailureAsOneObject) {
+  const std::string file = settings_.Path() + "/settings/ZRKTPSCheckHdr.zrkset";
+  std::filesystem::create_directories(settings_.Path() + "/settings");
+  ASSERT_EQ(::mkfifo((file + ".lock").c_str(), 0644), 0);
+  const ProcessResult result = RunZrkframe(
+      {"--settings", settings_.Path(), "--json", "-c", "check ZRKTPSNamesHdr ShowNames 0; click ZRKTPSNamesHdr; objects"});
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 3u) << result.out;
+  const auto check = nlohmann::json::parse(lines[0]);
+  EXPECT_EQ(check["command"], "check ZRKTPSNamesHdr ShowNames 0");
+  EXPECT_EQ(check["ok"], true);
+  EXPECT_EQ(check["effects"][0]["constructed"]["state"]["text"], "unchecked");
+  const auto click = nlohmann::json::parse(lines[1]);
+  EXPECT_EQ(click["ok"], false);
+  EXPECT_EQ(click["error"], "not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit");
+  const auto& written = click["effects"][0]["repositories"][0];
+  EXPECT_EQ(written["keys"][0], nlohmann::json({{"key", "ShowNames"}, {"before", nullptr}, {"now", {1}}}));
+  EXPECT_EQ(written["saved"], false);
+  EXPECT_THAT(written["save_failure"].get<std::string>(), HasSubstr("is a FIFO, not a regular file"));
+  EXPECT_EQ(click["effects"][0]["headers_changed"][0]["now"]["text"], "checked");
+  EXPECT_EQ(click["output"], "");
+  const auto objects = nlohmann::json::parse(lines[2]);
+  EXPECT_TRUE(objects["effects"].empty());
+  EXPECT_THAT(objects["output"].get<std::string>(), HasSubstr("Front capture"));
+  EXPECT_THAT(result.err, HasSubstr("zrkframe: -c:2: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit"));
 }
 
 TEST_F(ConsoleSessionTest, UnreadableScriptIsNamed) {
@@ -464,7 +499,8 @@ TEST_F(ConsoleSessionTest, EveryErrorReportedEndsTheRunWithStatusOne) {
        "zrkframe: -c:2: the frame reported an error (above)"},
       {"SettingsFolderIsAFile", {"--settings", file, "-c", "objects"},
        "zrkframe: the settings folder '" + file + "' is not a folder"},
-      {"CorruptSettingsFile", {"--settings", corrupt.Path(), "-c", "objects"},
+      // Read by a command that tells no effect: the run's end says it.
+      {"CorruptSettingsFile", {"--settings", corrupt.Path(), "-c", "settings ZRKTPSCheckHdr"},
        "zrkframe: the frame reported an error (above)"},
       {"ClipOnAView", {"--settings", settings_.Path(), "-c", "clip TPSClippingPlane Front view"},
        "zrkframe: -c:1: the clipping-plane header TPSClippingPlane did not take 'Front view': failed: not what it "

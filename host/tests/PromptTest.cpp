@@ -199,10 +199,14 @@ TEST_F(PromptTest, HelpFitsANarrowTerminal) {
 TEST_F(PromptTest, CtrlRFindsAnEarlierLineAndOneEnterRunsIt) {
   std::string shown;
   ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  shown.clear();
   Type("log");
-  ASSERT_TRUE(ReadUntil("the log is empty", shown)) << shown;
-  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  ASSERT_TRUE(ReadUntil("the log is empty\r\n" + std::string(kPrompt), shown)) << shown;
+  shown.clear();
   Type("objects");
+  // Keys typed while a command runs meet the terminal in its ordinary mode, where Ctrl-R is the
+  // terminal's own: the search starts once the prompt is back.
+  ASSERT_TRUE(ReadUntil("Hole 12H7", shown)) << shown;
   ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
   shown.clear();
   Press("\022lo");

@@ -7,10 +7,11 @@
 #include "ZRKFrmLayout.h"
 #include "ZRKRecord.h"
 #include "commands/CommandKeeper.h"
-#include "frame/ToolbarStore.h"
+#include "headers/ToolbarStore.h"
 #include "headers/HeaderList.h"
 #include "settings/RepositoryRegistry.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class ZRKEventSubscriber;
 class ZRKFrmEditor;
 
 struct ZRKFrame::Impl {
+  std::uint64_t number = 0;  // unique in the process: no later frame takes it again
   std::string settingsFolder;
   zrkframe::HeaderList headers;
   zrkframe::CommandKeeper commands;
@@ -30,6 +32,7 @@ struct ZRKFrame::Impl {
   std::unique_ptr<zrkframe::RepositoryRegistry> repositories;
   std::vector<std::string> loadedModules;  // in the order of loading
   ZRKEventSubscriber* headerStatePublisher = nullptr;  // one reference
+  ZRKEventSubscriber* repositoryChangePublisher = nullptr;  // one reference
   bool shutDown = false;
 };
 
@@ -39,4 +42,6 @@ class ZRKFrameAccess {
   static ZRKFrame::Impl* CurrentState();
   // The live frame that owns list; null when none does.
   static ZRKFrame::Impl* StateOwning(const zrkframe::HeaderList* list);
+  // The live frame numbered number; null when none is.
+  static ZRKFrame::Impl* StateNumbered(std::uint64_t number);
 };

@@ -1,7 +1,8 @@
-#include "frame/FrameInternals.h"
-
+// The frame's side of what its parts reach of it.
 #include "ZRKHeaderStateNotification.h"
 #include "frame/FrameImpl.h"
+#include "headers/HeaderContext.h"
+#include "settings/RepositoryContext.h"
 
 namespace zrkframe {
 
@@ -25,6 +26,16 @@ ToolbarStore* CurrentToolbar() {
   return frame ? &frame->toolbar : nullptr;
 }
 
+std::uint64_t CurrentFrameNumber() {
+  auto* frame = ZRKFrameAccess::CurrentState();
+  return frame ? frame->number : 0;
+}
+
+bool FrameRuns(std::uint64_t number) {
+  const auto* frame = ZRKFrameAccess::StateNumbered(number);
+  return frame && !frame->shutDown;
+}
+
 void AnnounceHeaderChange(const HeaderList* list, ZRKCommandHeader* header, unsigned int changes) {
   if (!list || changes == 0) return;
   const auto* frame = ZRKFrameAccess::StateOwning(list);
@@ -36,6 +47,11 @@ void AnnounceHeaderChange(const HeaderList* list, ZRKCommandHeader* header, unsi
   if (!notification) return;
   publisher->DispatchCallbacks(ZRKHeaderStateNotification::EventName(), notification);
   notification->Release();
+}
+
+HRESULT LoadModuleThroughFrame(const char* name) {
+  ZRKFrame* frame = ZRKFrame::Current();
+  return frame ? frame->LoadModule(name) : E_FAIL;
 }
 
 }  // namespace zrkframe

@@ -15,7 +15,6 @@ void HeaderList::Add(Entry& entry, ZRKCommandHeader* header, std::string_view id
   (last_ ? last_->after : first_) = &entry;
   last_ = &entry;
   ++size_;
-  ++added_;
   const auto [found, added] = newestById_.try_emplace(id, &entry);
   entry.newer = nullptr;
   entry.older = added ? nullptr : found->second;
@@ -62,13 +61,6 @@ std::vector<ZRKCommandHeader*> HeaderList::InOrder() const {
   std::vector<ZRKCommandHeader*> headers;
   headers.reserve(size_);
   for (const Entry* entry = first_; entry; entry = entry->after) headers.push_back(entry->header);
-  return headers;
-}
-
-std::vector<ZRKCommandHeader*> HeaderList::Newest(std::size_t count) const {
-  std::vector<ZRKCommandHeader*> headers(std::min(count, size_));
-  const Entry* entry = last_;
-  for (std::size_t i = headers.size(); i-- > 0; entry = entry->before) headers[i] = entry->header;
   return headers;
 }
 

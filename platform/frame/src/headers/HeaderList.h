@@ -41,11 +41,7 @@ class HeaderList {
   // Null when absent.
   ZRKCommandHeader* Newest(std::string_view id) const;
   std::vector<ZRKCommandHeader*> InOrder() const;
-  // The count headers listed last, oldest first; all of them when fewer are listed.
-  std::vector<ZRKCommandHeader*> Newest(std::size_t count) const;
   std::size_t Size() const { return size_; }
-  // Every Add so far, whatever left the list since.
-  std::size_t Added() const { return added_; }
   // Unlists the header constructed last and gives it; null when the list is empty.
   ZRKCommandHeader* TakeLast();
 
@@ -55,7 +51,6 @@ class HeaderList {
   Entry* first_ = nullptr;
   Entry* last_ = nullptr;
   std::size_t size_ = 0;
-  std::size_t added_ = 0;
   // Keyed by the newest entry's own ID.
   std::unordered_map<std::string_view, Entry*> newestById_;
 };

@@ -5,7 +5,7 @@
 #include "ZRKDictionary.h"
 #include "ZRKEnvironment.h"
 #include "ZRKSysLog.h"
-#include "modules/LoadedCode.h"
+#include "objects/LoadedCode.h"
 #include "objects/LiveObjects.h"
 #include "text/LogLine.h"
 
@@ -134,14 +134,7 @@ HRESULT Fail(HRESULT result, const std::string& message, std::string* error) {
 
 }  // namespace
 
-bool ZRKModuleLoader::IsValidName(const char* name) {
-  if (!name || !*name) return false;
-  std::string_view text(name);
-  if (text == "." || text == "..") return false;
-  return std::all_of(text.begin(), text.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
-  });
-}
+bool ZRKModuleLoader::IsValidName(const char* name) { return name && zrkframe::IsValidModuleName(name); }
 
 HRESULT ZRKModuleLoader::Load(const char* name, std::string* error) {
   if (!IsValidName(name))
