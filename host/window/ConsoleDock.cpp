@@ -1,12 +1,14 @@
 #include "ConsoleDock.h"
 
 #include <QFontDatabase>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ConsoleInput.h"
 #include "Effect.h"
+#include "HistoryFile.h"
+#include "SessionNames.h"
 #include "WindowTexts.h"
 
 namespace zrkframe::window {
@@ -33,7 +35,7 @@ ConsoleDock::ConsoleDock(host::HostSession& session, QWidget* parent)
     : QDockWidget(WindowText("Console.Title", "Console"), parent),
       console_(session, out_, err_),
       output_(new QPlainTextEdit),
-      input_(new QLineEdit) {
+      input_(new ConsoleInput(host::SessionNameSource(session), host::HistoryPath())) {
   setObjectName(QStringLiteral("ConsoleDock"));
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   output_->setReadOnly(true);
@@ -48,10 +50,24 @@ ConsoleDock::ConsoleDock(host::HostSession& session, QWidget* parent)
   layout->addWidget(output_);
   layout->addWidget(input_);
   setWidget(body);
+  output_->setAccessibleName(WindowText("Console.OutputName", "Console output"));
+  output_->setAccessibleDescription(WindowText("Console.OutputDescription", "What each console command wrote"));
+  input_->setAccessibleName(WindowText("Console.InputName", "Console command"));
+  input_->setAccessibleDescription(
+      WindowText("Console.InputDescription", "Up and Down recall earlier commands, Tab completes a name"));
+  // The output is read, not written: Tab reaches the input line first.
+  setFocusProxy(input_);
+  QWidget::setTabOrder(input_, output_);
+  if (!input_->HistoryProblem().isEmpty())
+    ShowNow(WindowText("Console.HistoryUnread", "history not read: /p1", input_->HistoryProblem()));
+  connect(input_, &ConsoleInput::candidatesShown, this,
+          [this](const QStringList& candidates) { ShowNow(candidates.join(QStringLiteral("  "))); });
   console_.Observe([this](const host::Effect& effect) { emit effectShown(effect); });
   connect(input_, &QLineEdit::returnPressed, this, [this] {
     const QString line = input_->text();
     input_->clear();
+    if (const QString problem = input_->Remember(line); !problem.isEmpty())
+      ShowNow(WindowText("Console.HistoryUnsaved", "history not saved: /p1", problem));
     emit lineEntered(line);
   });
 }
@@ -79,6 +95,11 @@ void ConsoleDock::ShowWaitingLines() {
   }
   output_->appendPlainText(unshown_);
   unshown_.clear();
+}
+
+void ConsoleDock::ShowNow(const QString& text) {
+  ShowWaitingLines();
+  output_->appendPlainText(text);
 }
 
 QString ConsoleDock::Transcript() {

@@ -1,6 +1,7 @@
 // The console dock: takes every console command, as zrkframe does, and shows what each wrote.
 // It is the window's one place that speaks the console's text: its own console runs the lines
-// against the window's session.
+// against the window's session. Its input line has zrkframe's history, in the same file, and its
+// completion of names.
 #pragma once
 
 #include <QDockWidget>
@@ -8,7 +9,6 @@
 
 #include "Console.h"
 
-class QLineEdit;
 class QPlainTextEdit;
 
 namespace zrkframe::host {
@@ -17,6 +17,8 @@ struct Effect;
 }
 
 namespace zrkframe::window {
+
+class ConsoleInput;
 
 class ConsoleDock : public QDockWidget {
   Q_OBJECT
@@ -29,7 +31,7 @@ class ConsoleDock : public QDockWidget {
   bool Run(const QString& line);
   // Everything shown, prompts included.
   QString Transcript();
-  QLineEdit* Input() const { return input_; }
+  ConsoleInput* Input() const { return input_; }
 
  signals:
   void lineEntered(const QString& line);
@@ -38,12 +40,14 @@ class ConsoleDock : public QDockWidget {
 
  private:
   void ShowWaitingLines();
+  // Shows text of the dock's own (a completion's candidates, a history problem) after what waits.
+  void ShowNow(const QString& text);
 
   std::ostringstream out_;
   std::ostringstream err_;
   host::Console console_;
   QPlainTextEdit* output_;
-  QLineEdit* input_;
+  ConsoleInput* input_;
   QString unshown_;  // lines run and not shown yet, each ending in a line end
 };
 

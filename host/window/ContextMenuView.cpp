@@ -41,6 +41,7 @@ QMenu* BuildContextMenu(const std::vector<host::MenuItem>& items, const ChooseEn
   auto* view = new QMenu(parent);
   // Every item the menu holds is shown, a separator that comes first included.
   view->setSeparatorsCollapsible(false);
+  view->setToolTipsVisible(true);
   if (!items.empty()) view->setObjectName(FromUtf8(items.front().name));
   // The menu open at each depth: an item goes into the one above its depth.
   std::vector<QMenu*> open{view};
@@ -55,11 +56,18 @@ QMenu* BuildContextMenu(const std::vector<host::MenuItem>& items, const ChooseEn
       QMenu* submenu = into.addMenu(item.title ? FromUtf8(*item.title) : name);
       submenu->setObjectName(name);
       submenu->setSeparatorsCollapsible(false);
+      submenu->setToolTipsVisible(true);
       submenu->menuAction()->setObjectName(name);
       open.push_back(submenu);
     } else if (item.kind == "starter") {
       AddStarter(into, item, choose);
     }
+  }
+  // A menu that opens on nothing looks like a click that did nothing.
+  if (view->isEmpty()) {
+    QAction* empty = view->addAction(WindowText("Menu.Empty", "Nothing to do with this object here"));
+    empty->setObjectName(QStringLiteral("Menu.Empty"));
+    empty->setEnabled(false);
   }
   return view;
 }

@@ -1,6 +1,7 @@
 // A filled contextual menu shown as a real one: separators, submenus with their titles, and one
 // entry per starter with its header's title and icon. An entry whose header is not listed, or not
-// usable in the current modes, is disabled; a check header's entry shows its state.
+// usable in the current modes, is disabled; a check header's entry shows its state. A menu with
+// nothing in it says so in a disabled entry.
 #pragma once
 
 #include <functional>

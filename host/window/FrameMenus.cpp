@@ -131,9 +131,13 @@ void FrameMenus::AskAndConstruct(const QString& title, const std::vector<Field>&
 void FrameMenus::AddHeadersMenu() {
   using host::BoundCheckKind;
   QMenu* menu = window_.menuBar()->addMenu(WindowText("Menu.Headers", "&Headers"));
-  const Field id{WindowText("Field.Id", "Header ID"), {}};
-  const Field key{WindowText("Field.Key", "Setting key"), {}};
-  const Field initial{WindowText("Field.Default", "Default state"), QStringLiteral("0")};
+  const auto text = [](const char* key, const char* english, const QString& initial = {}) {
+    const QString label = WindowText(key, english);
+    return Field{label, initial, FieldKind::Text, Needed(PlainLabel(label))};
+  };
+  const Field id{WindowText("Field.Id", "Header &ID:"), {}, FieldKind::Text, CheckNewHeaderId};
+  const Field key = text("Field.Key", "Setting &key:");
+  const Field initial{WindowText("Field.Default", "&Checked at first"), {}, FieldKind::State, {}};
   const auto check = [this](BoundCheckKind kind) {
     return [this, kind](const std::vector<QString>& a) {
       return host::ConstructCheckHeader(session_, kind, Utf8(a[0]), Utf8(a[1]), Integer(a[2]) != 0);
@@ -150,11 +154,8 @@ void FrameMenus::AddHeadersMenu() {
        check(BoundCheckKind::KeepDisplay)},
       {"Construct.PrefCheck",
        "&Preference check header...",
-       {id,
-        {WindowText("Field.Repository", "Repository"), {}},
-        key,
-        {WindowText("Field.Preference", "In a preference repository"), {}, true},
-        initial},
+       {id, text("Field.Repository", "&Repository:"), key,
+        {WindowText("Field.Preference", "In a &preference repository"), {}, FieldKind::Flag, {}}, initial},
        [this](const std::vector<QString>& a) {
          return host::ConstructPreferenceCheckHeader(session_, Utf8(a[0]), Utf8(a[1]), Utf8(a[2]), !a[3].isEmpty(),
                                                      Integer(a[4]));
@@ -163,9 +164,7 @@ void FrameMenus::AddHeadersMenu() {
        [this](const std::vector<QString>& a) { return host::ConstructNavAddinHeader(session_, Utf8(a[0])); }},
       {"Construct.Header",
        "P&lain header...",
-       {id,
-        {WindowText("Field.Module", "Module"), QStringLiteral("ZRKDfcBase")},
-        {WindowText("Field.Command", "Command class"), {}}},
+       {id, text("Field.Module", "&Module:", QStringLiteral("ZRKDfcBase")), text("Field.Command", "Command &class:")},
        [this](const std::vector<QString>& a) {
          return host::ConstructPlainHeader(session_, Utf8(a[0]), Utf8(a[1]), Utf8(a[2]));
        }},

@@ -9,6 +9,7 @@
 #include "HeaderAvailability.h"
 #include "HeaderIcon.h"
 #include "HeaderTexts.h"
+#include "HeaderTooltip.h"
 #include "WindowTexts.h"
 #include "ZRKCheckHeader.h"
 #include "ZRKCmdRep.h"
@@ -23,13 +24,6 @@ namespace {
 constexpr std::size_t kButtonsShown = 200;
 // More than anyone reads through in a menu.
 constexpr std::size_t kMenuEntries = 500;
-
-QString Tooltip(const HeaderTexts& texts, const std::string& id) {
-  QString tip = FromUtf8(texts.title);
-  if (!texts.shortHelp.empty()) tip += QStringLiteral("\n") + FromUtf8(texts.shortHelp);
-  if (texts.title != id) tip += QStringLiteral("\n(") + FromUtf8(id) + QStringLiteral(")");
-  return tip;
-}
 
 }  // namespace
 
@@ -122,12 +116,23 @@ QAction* HeaderToolbar::MakeAction(ZRKCommandHeader& header, QWidget& into) {
   auto* action = new QAction(IconFromSvg(texts.iconFile), FromUtf8(texts.title), &into);
   into.addAction(action);
   action->setObjectName(FromUtf8(id));
-  action->setToolTip(Tooltip(texts, id));
+  Describe(*action, texts, id);
   action->setCheckable(IsCheckButton(header));
+  // Reached with Tab, as every control is.
+  if (QWidget* button = widgetForAction(action)) button->setFocusPolicy(Qt::TabFocus);
   ZRKCommandHeader* clicked = &header;
   connect(action, &QAction::triggered, this, [this, clicked] { emit headerClicked(clicked); });
   actionOfHeader_[&header] = action;
   return action;
+}
+
+void HeaderToolbar::Describe(QAction& action, const HeaderTexts& texts, const std::string& id) const {
+  action.setToolTip(HeaderTooltip(texts, id, shortcutOf_ ? shortcutOf_(id) : QKeySequence()));
+  action.setStatusTip(HeaderStatusTip(texts));
+}
+
+void HeaderToolbar::DescribeAgain(const std::string& id) {
+  if (QAction* action = ActionOf(id)) Describe(*action, TextsOf(*HeaderOf(action)), id);
 }
 
 void HeaderToolbar::MakeMoreMenu() {

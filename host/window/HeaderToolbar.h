@@ -11,8 +11,10 @@
 // is made for a button nobody can see.
 #pragma once
 
+#include <QKeySequence>
 #include <QToolBar>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,6 +28,8 @@ class ZRKCommandHeader;
 class ZRKFrame;
 
 namespace zrkframe::window {
+
+struct HeaderTexts;
 
 class HeaderToolbar : public QToolBar {
   Q_OBJECT
@@ -50,6 +54,12 @@ class HeaderToolbar : public QToolBar {
   QAction* ActionOf(const std::string& id) const;
   ZRKCommandHeader* HeaderOf(const QAction* action) const;
 
+  // The shortcut a header's tooltip names; DescribeAgain tells the button of id it changed.
+  void NameShortcutsBy(std::function<QKeySequence(const std::string& id)> shortcutOf) {
+    shortcutOf_ = std::move(shortcutOf);
+  }
+  void DescribeAgain(const std::string& id);
+
  signals:
   // The user pressed the header's button.
   void headerClicked(ZRKCommandHeader* header);
@@ -64,12 +74,14 @@ class HeaderToolbar : public QToolBar {
   void MakeMoreMenu();
   void FillMoreMenu();
   void ShowState(ZRKCommandHeader& header, QAction* action);
+  void Describe(QAction& action, const HeaderTexts& texts, const std::string& id) const;
 
   ZRKFrame& frame_;
   std::vector<std::pair<ZRKCommandHeader*, QAction*>> buttons_;  // on the toolbar itself
   std::vector<ZRKCommandHeader*> beyond_;                         // in the "more" menu
   std::unordered_map<const ZRKCommandHeader*, QAction*> actionOfHeader_;
   std::unordered_set<std::string> idsWithButtons_;
+  std::function<QKeySequence(const std::string& id)> shortcutOf_;
   std::vector<ZRKCommandHeader*> listed_;  // since the last Sync
   bool rebuild_ = false;                   // a header that had a button went
   QMenu* more_ = nullptr;                  // made when the first header goes beyond

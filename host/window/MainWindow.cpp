@@ -12,8 +12,10 @@
 
 #include "Actions.h"
 #include "AnnotationBrowser.h"
+#include "BrowserPane.h"
 #include "ConsoleDock.h"
 #include "ContextMenuView.h"
+#include "DesktopShell.h"
 #include "FrameMenus.h"
 #include "HeaderStateFollower.h"
 #include "HeaderToolbar.h"
@@ -51,7 +53,8 @@ MainWindow::MainWindow(host::HostSession& session)
 
   addToolBar(Qt::TopToolBarArea, toolbar_);
   auto* splitter = new QSplitter(Qt::Horizontal);
-  splitter->addWidget(browser_);
+  auto* browserPane = new BrowserPane(browser_);
+  splitter->addWidget(browserPane);
   splitter->addWidget(viewer_);
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
@@ -65,8 +68,6 @@ MainWindow::MainWindow(host::HostSession& session)
   addDockWidget(Qt::BottomDockWidgetArea, console_);
   resizeDocks({log_}, {400}, Qt::Horizontal);
   resizeDocks({console_}, {250}, Qt::Vertical);
-  statusBar()->showMessage(
-      WindowText("Status.Settings", "Settings in /p1", FromUtf8(session.Frame().SettingsFolder())));
 
   follower_ = HeaderStateFollower::Follow(
       session.Frame(), [this](ZRKCommandHeader& header, unsigned int changes) { toolbar_->Follow(header, changes); });
@@ -85,7 +86,9 @@ MainWindow::MainWindow(host::HostSession& session)
   }
   ZRKFrame::SetLockWait(&MainWindow::WaitForLock, this);
 
+  desktop_ = new DesktopShell(*this, session.Frame(), *browserPane, [this](ZRKCommandHeader* header) { Click(header); });
   toolbar_->Rebuild();
+  browser_->setFocus();
 }
 
 MainWindow::~MainWindow() {
@@ -164,6 +167,7 @@ void MainWindow::ShowChanges() {
   if (std::exchange(objectsMayHaveChanged_, false)) browser_->Refresh();
   menus_->Refresh();
   viewer_->update();
+  desktop_->Refresh();
 }
 
 void MainWindow::Click(ZRKCommandHeader* header) {

@@ -29,6 +29,7 @@ namespace zrkframe::window {
 
 class AnnotationBrowser;
 class ConsoleDock;
+class DesktopShell;
 class FrameMenus;
 class HeaderStateFollower;
 class HeaderToolbar;
@@ -72,6 +73,7 @@ class MainWindow : public QMainWindow {
   ConsoleDock& Console() const { return *console_; }
   LogDock& Log() const { return *log_; }
   FrameMenus& Menus() const { return *menus_; }
+  DesktopShell& Desktop() const { return *desktop_; }
 
  private:
   static void WaitForLock(std::chrono::microseconds most, void* window);
@@ -89,6 +91,7 @@ class MainWindow : public QMainWindow {
   LogDock* log_;
   FrameMenus* menus_;
   ViewerPanel* viewer_;
+  DesktopShell* desktop_ = nullptr;
   HeaderStateFollower* follower_ = nullptr;  // one reference
   QPointer<QMenu> openMenu_;
   bool busy_ = false;

@@ -1,12 +1,16 @@
 #include "Screenshot.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QTreeWidgetItem>
 
 #include "AnnotationBrowser.h"
+#include "CommandPalette.h"
+#include "DesktopShell.h"
 #include "HeaderToolbar.h"
 #include "MainWindow.h"
 
@@ -14,9 +18,12 @@ namespace zrkframe::window {
 
 namespace {
 
-// Menus are windows of their own: each is painted onto the window's picture at its place.
-void PaintOpenMenus(QPainter& painter, const MainWindow& window) {
+// Menus and the palette are windows of their own: each is painted onto the window's picture at
+// its place, the palette under the menus.
+void PaintOpenWindows(QPainter& painter, const MainWindow& window) {
   const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+  CommandPalette& palette = window.Desktop().Palette();
+  if (palette.isVisible()) painter.drawPixmap(palette.pos() - origin, palette.grab());
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     auto* menu = qobject_cast<QMenu*>(widget);
     if (!menu || !menu->isVisible()) continue;
@@ -60,10 +67,15 @@ QString SaveScreenshot(MainWindow& window, const QString& path, const Screenshot
   if (!scene.menuObject.isEmpty()) {
     if (QString error = OpenMenuOver(window, scene.menuObject); !error.isEmpty()) return error;
   }
+  if (!scene.paletteQuery.isEmpty()) {
+    window.Desktop().FindHeader()->trigger();
+    window.Desktop().Palette().Query()->setText(scene.paletteQuery);
+    QApplication::processEvents();
+  }
   QPixmap picture = window.grab();
   {
     QPainter painter(&picture);
-    PaintOpenMenus(painter, window);
+    PaintOpenWindows(painter, window);
   }
   if (!picture.save(path, "PNG"))
     return QStringLiteral("cannot write the screenshot '") + path + QStringLiteral("'");

@@ -1,5 +1,5 @@
-// The window rendered to a PNG file without a display, with its contextual menu and submenu
-// painted where they are open.
+// The window rendered to a PNG file without a display, with its contextual menu and submenu, or
+// its command palette, painted where they are open.
 #pragma once
 
 #include <QString>
@@ -11,6 +11,7 @@ class MainWindow;
 struct ScreenshotScene {
   QString pressedHeader;  // a header whose toolbar button is pressed first; empty: none
   QString menuObject;     // an object whose contextual menu is open, its first submenu too; empty: none
+  QString paletteQuery;   // what is typed in the open command palette; empty: no palette
 };
 
 // Sets the scene as a user would and writes the window's picture. Answers an error text, empty

@@ -8,15 +8,14 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments) {
   WindowOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (argument == "--help" || argument == "-h") {
-      options.help = true;
-      continue;
-    }
+    // Answered before the window is made.
+    if (argument == "--help" || argument == "-h" || argument == "--version") continue;
     std::string* value = argument == "--settings"     ? &options.settingsFolder.emplace()
                          : argument == "--script"     ? &options.script
                          : argument == "--screenshot" ? &options.screenshot
                          : argument == "--menu"       ? &options.menuObject
                          : argument == "--press"      ? &options.pressedHeader
+                         : argument == "--palette"    ? &options.paletteQuery
                                                       : nullptr;
     if (!value) throw std::invalid_argument("unknown argument '" + argument + "'");
     if (i + 1 == arguments.size() || arguments[i + 1].empty())
@@ -26,13 +25,15 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments) {
   if (options.screenshot.empty()) {
     if (!options.menuObject.empty()) throw std::invalid_argument("'--menu' goes with '--screenshot'");
     if (!options.pressedHeader.empty()) throw std::invalid_argument("'--press' goes with '--screenshot'");
+    if (!options.paletteQuery.empty()) throw std::invalid_argument("'--palette' goes with '--screenshot'");
   }
   return options;
 }
 
 const char* WindowUsageText() {
   return "Usage: zrkframe-window [--settings DIR] [--script FILE]\n"
-         "                       [--screenshot PNG [--press ID] [--menu OBJECT]]\n"
+         "                       [--screenshot PNG [--press ID] [--menu OBJECT] [--palette TEXT]]\n"
+         "       zrkframe-window --version | --help\n"
          "\n"
          "The annotation browser's headers as a desktop window (Qt), over the same frame, module,\n"
          "sample part and settings as zrkframe.\n"
@@ -42,7 +43,12 @@ const char* WindowUsageText() {
          "  --screenshot PNG   render the window without a display to PNG and exit\n"
          "  --press ID         with --screenshot: press the toolbar button of header ID first\n"
          "  --menu OBJECT      with --screenshot: open OBJECT's contextual menu first, as a right click\n"
+         "  --palette TEXT     with --screenshot: open the command palette with TEXT typed in it\n"
+         "  --version          the program's version and Qt's\n"
          "  --help             this text\n"
+         "\n"
+         "Qt's own options are taken too: -style NAME (else the desktop's style), -reverse (right to\n"
+         "left), -platform NAME ...\n"
          "\n"
          "Exit status: 0 done, 1 a command of the script or the screenshot failed, 2 a bad command\n"
          "line or no display (QT_QPA_PLATFORM=offscreen runs without one).\n";

@@ -13,7 +13,7 @@ struct WindowOptions {
   std::string screenshot;                     // --screenshot PNG
   std::string menuObject;                     // --menu OBJECT
   std::string pressedHeader;                  // --press ID
-  bool help = false;
+  std::string paletteQuery;                   // --palette TEXT
 };
 
 // Throws std::invalid_argument naming the first thing that is wrong.

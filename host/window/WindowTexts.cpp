@@ -14,6 +14,22 @@ QString WindowText(const char* key, const char* english, const QString& paramete
   return WindowText(key, english).replace(QStringLiteral("/p1"), parameter);
 }
 
+QString WindowText(const char* key, const char* english, const QString& parameter, const QString& second) {
+  // Both at once, so that a /p2 in the first parameter stays as it is.
+  const QString text = WindowText(key, english);
+  QString built;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QStringView marker = QStringView(text).mid(i, 3);
+    if (marker == QLatin1String("/p1") || marker == QLatin1String("/p2")) {
+      built += marker == QLatin1String("/p1") ? parameter : second;
+      i += 2;
+    } else {
+      built += text[i];
+    }
+  }
+  return built;
+}
+
 QString ObjectStateText(const std::string& state) {
   if (state == "display enabled") return WindowText("State.DisplayEnabled", "display enabled");
   if (state == "display disabled") return WindowText("State.DisplayDisabled", "display disabled");

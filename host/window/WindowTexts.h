@@ -10,6 +10,8 @@ namespace zrkframe::window {
 QString WindowText(const char* key, const char* english);
 // The same with /p1 in the text standing for parameter.
 QString WindowText(const char* key, const char* english, const QString& parameter);
+// And /p2 for second.
+QString WindowText(const char* key, const char* english, const QString& parameter, const QString& second);
 
 // An object's state as the browser shows it ("display enabled", "clipping on" ...).
 QString ObjectStateText(const std::string& state);

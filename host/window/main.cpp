@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "AppIdentity.h"
+#include "DesktopShell.h"
 #include "HostSession.h"
 #include "MainWindow.h"
 #include "Screenshot.h"
@@ -102,7 +105,8 @@ int RunWindow(const window::WindowOptions& options, window::MainWindow& mainWind
   if (mainWindow.QuitRequested() && options.screenshot.empty()) return exitStatus;
   if (!options.screenshot.empty()) {
     const window::ScreenshotScene scene{QString::fromStdString(options.pressedHeader),
-                                        QString::fromStdString(options.menuObject)};
+                                        QString::fromStdString(options.menuObject),
+                                        QString::fromStdString(options.paletteQuery)};
     const QString error = window::SaveScreenshot(mainWindow, QString::fromStdString(options.screenshot), scene);
     if (!error.isEmpty()) {
       std::cerr << "zrkframe-window: " << error.toStdString() << '\n';
@@ -115,9 +119,15 @@ int RunWindow(const window::WindowOptions& options, window::MainWindow& mainWind
   return exitStatus;
 }
 
+bool Asks(const std::vector<std::string>& arguments, const char* option) {
+  return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
+}
+
 int Run(const window::WindowOptions& options, QApplication& application) {
   host::HostSession session(options.settingsFolder.value_or(""));
   window::MainWindow mainWindow(session);
+  // A screenshot shows the window as it always opens, not as a user last left it.
+  if (options.screenshot.empty()) mainWindow.Desktop().Remember();
   const int exitStatus = RunWindow(options, mainWindow, application);
   const bool shown = options.screenshot.empty() && !mainWindow.QuitRequested();
   return SaveBeforeQuitting(mainWindow, shown) ? exitStatus : kExitErrors;
@@ -128,18 +138,18 @@ int Run(const window::WindowOptions& options, QApplication& application) {
 int main(int argc, char** argv) {
   // The module and the commands it starts print on standard output: whole lines go out at once.
   std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
-  window::WindowOptions options;
-  try {
-    options = window::ParseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const std::invalid_argument& error) {
-    std::cerr << "zrkframe-window: " << error.what() << "\nTry 'zrkframe-window --help'.\n";
-    return kExitUsage;
-  }
-  if (options.help) {
+  // What needs no display is answered before one is looked for.
+  const std::vector<std::string> given(argv + 1, argv + argc);
+  if (Asks(given, "--help") || Asks(given, "-h")) {
     std::cout << window::WindowUsageText();
     return 0;
   }
-  if (!options.screenshot.empty()) {
+  if (Asks(given, "--version")) {
+    std::cout << window::kApplicationName << ' ' << ZRKFRAME_VERSION << "\nQt " << qVersion() << '\n';
+    return 0;
+  }
+  const bool screenshot = Asks(given, "--screenshot");
+  if (screenshot) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   } else if (!Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
     std::cerr << kNoDisplay;
@@ -147,12 +157,20 @@ int main(int argc, char** argv) {
   }
 
   qInstallMessageHandler(HoldStartupMessage);
+  // Qt takes its own options (-style, -reverse ...) out of the arguments; the rest are ours.
   QApplication application(argc, argv);
-  const bool screenshot = !options.screenshot.empty();
+  window::WindowOptions options;
+  try {
+    options = window::ParseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& error) {
+    std::cerr << "zrkframe-window: " << error.what() << "\nTry 'zrkframe-window --help'.\n";
+    return kExitUsage;
+  }
   qInstallMessageHandler(screenshot ? DropOffscreenNoise : nullptr);
   for (const QString& message : HeldMessages())
     if (!screenshot || !IsOffscreenNoise(message)) qWarning("%s", qUtf8Printable(message));
-  QApplication::setStyle(QStringLiteral("Fusion"));
+  window::SetApplicationIdentity();
+  window::InstallQtTranslations(window::MessageLocale());
   try {
     return Run(options, application);
   } catch (const host::SessionError& error) {

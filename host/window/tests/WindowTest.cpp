@@ -26,6 +26,7 @@
 
 #include "AnnotationBrowser.h"
 #include "ConsoleDock.h"
+#include "ConsoleInput.h"
 #include "FrameMenus.h"
 #include "HeaderToolbar.h"
 #include "HostSession.h"
@@ -33,6 +34,7 @@
 #include "MainWindow.h"
 #include "ObjectState.h"
 #include "TemporaryFolder.h"
+#include "WindowTestBase.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKFrame.h"
 #include "ZRKSampleAnnotatedPart.h"
@@ -90,24 +92,10 @@ Run RunProgram(const QString& program, const QStringList& arguments, const QProc
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public WindowTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<zrksupport::TemporaryFolder> settings_;
-  std::unique_ptr<host::HostSession> session_;
-  std::unique_ptr<MainWindow> window_;
-
-  MainWindow& Window() { return *window_; }
-  void Open() {
-    session_ = std::make_unique<host::HostSession>(settings_->Path());
-    window_ = std::make_unique<MainWindow>(*session_);
-    window_->show();
-  }
-  void Close() {
-    window_.reset();
-    session_.reset();
-  }
   QAction* Button(const char* id) { return Window().Toolbar().ActionOf(id); }
   // What a frame started after the window closed reads of key in "ZRKTPSCheckHdr"; -1 for none.
   int SavedAfterClosing(const char* key) {
@@ -244,36 +232,37 @@ class WindowTest : public QObject {
   void theHeadersMenuConstructsWhatTheConsoleConstructs_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("texts");  // the dialog's text fields, in order
-    QTest::addColumn<bool>("flag");          // its check box, where it has one
+    QTest::addColumn<QList<bool>>("boxes");  // its check boxes, in order
     QTest::addColumn<QString>("constructed");
-    QTest::newRow("check") << "Construct.Check" << QStringList{"ZRKTPSDialogHdr", "Dialog key", "1"} << false
+    QTest::newRow("check") << "Construct.Check" << QStringList{"ZRKTPSDialogHdr", "Dialog key"} << QList<bool>{true}
                            << "constructed ZRKTPSBrowserCheckHeader ZRKTPSDialogHdr: checked";
-    QTest::newRow("keepdisplay") << "Construct.KeepDisplay" << QStringList{"ZRKTPSDialogHdr", "Keep", "0"}
-                                 << false
+    QTest::newRow("keepdisplay") << "Construct.KeepDisplay" << QStringList{"ZRKTPSDialogHdr", "Keep"}
+                                 << QList<bool>{false}
                                  << "constructed ZRKTPSKeepDisplayCheckHeader ZRKTPSDialogHdr: unchecked";
     QTest::newRow("prefcheck")
-        << "Construct.PrefCheck" << QStringList{"ZRKTPSDialogHdr", "ZRKTPSPrefs", "Glow", "0"} << true
+        << "Construct.PrefCheck" << QStringList{"ZRKTPSDialogHdr", "ZRKTPSPrefs", "Glow"} << QList<bool>{true, false}
         << "constructed ZRKDfuHeaderCheckPreference ZRKTPSDialogHdr: unchecked";
-    QTest::newRow("navaddin") << "Construct.NavAddin" << QStringList{"ZRKTPSDialogHdr"} << false
+    QTest::newRow("navaddin") << "Construct.NavAddin" << QStringList{"ZRKTPSDialogHdr"} << QList<bool>{}
                               << "constructed ZRKTPSNavAddinCheckHeader ZRKTPSDialogHdr: unchecked";
     QTest::newRow("header") << "Construct.Header"
-                            << QStringList{"ZRKTPSDialogHdr", "ZRKDfcBase", "ZRKTPSCmdShow"} << false
+                            << QStringList{"ZRKTPSDialogHdr", "ZRKDfcBase", "ZRKTPSCmdShow"} << QList<bool>{}
                             << "constructed ZRKTPSHeader ZRKTPSDialogHdr: command ready";
   }
 
   void theHeadersMenuConstructsWhatTheConsoleConstructs() {
     QFETCH(QString, action);
     QFETCH(QStringList, texts);
-    QFETCH(bool, flag);
+    QFETCH(QList<bool>, boxes);
     QFETCH(QString, constructed);
     bool filled = false;
     QTimer::singleShot(0, this, [&] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (!dialog) return;
       const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
-      if (fields.size() != texts.size()) return dialog->reject();
+      const QList<QCheckBox*> checks = dialog->findChildren<QCheckBox*>();
+      if (fields.size() != texts.size() || checks.size() != boxes.size()) return dialog->reject();
       for (qsizetype i = 0; i < fields.size(); ++i) fields[i]->setText(texts[i]);
-      for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) box->setChecked(flag);
+      for (qsizetype i = 0; i < checks.size(); ++i) checks[i]->setChecked(boxes[i]);
       filled = true;
       dialog->accept();
     });
@@ -323,10 +312,10 @@ class WindowTest : public QObject {
     QFETCH(QString, object);
     QFETCH(bool, refinement);
     QFETCH(QStringList, entries);
-    // Outside review mode the module adds nothing.
+    // Outside review mode the module adds nothing, and the menu says so.
     QMenu* empty = RightClick(object.toUtf8().constData());
     QVERIFY(empty);
-    QVERIFY(empty->actions().isEmpty());
+    QCOMPARE(Items(*empty), QStringList{"entry Menu.Empty"});
 
     Window().Menus().Action("Mode.review")->trigger();
     if (refinement) QVERIFY(Window().RunConsoleLine("mode refinement on"));
@@ -654,6 +643,8 @@ class WindowTest : public QObject {
         << QStringList{"--menu", "Rear capture"} << QStringList{} << 2 << "'--menu' goes with '--screenshot'";
     QTest::newRow("press without screenshot") << QStringList{"--press", "ZRKTPSCmdShowHdr"} << QStringList{}
                                               << 2 << "'--press' goes with '--screenshot'";
+    QTest::newRow("palette without screenshot")
+        << QStringList{"--palette", "show"} << QStringList{} << 2 << "'--palette' goes with '--screenshot'";
     QTest::newRow("unknown button") << QStringList{"--screenshot", "@/x.png", "--press", "NoSuchHdr"}
                                     << QStringList{} << 1 << "no toolbar button for header 'NoSuchHdr'";
     QTest::newRow("unknown object") << QStringList{"--screenshot", "@/x.png", "--menu", "Nothing"}

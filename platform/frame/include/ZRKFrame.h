@@ -80,9 +80,7 @@ class ZRK_FRAME_API ZRKFrame {
   // adds the buttons of headers constructed since instead of building every button again.
   std::vector<ZRKCmdRep*> AddToolbarButtons(const std::vector<ZRKCommandHeader*>& headers);
 
-  // Destroys the commands that asked for delayed destruction, and closes the files that other
-  // processes replaced and ProcessPendingChanges read since (the last close of a replaced file
-  // ends its life, which nobody following its values waits for). Answers how many commands.
+  // Destroys the commands that asked for delayed destruction. Answers how many.
   int RunDeferredWork();
   // Commands the frame holds (started by headers and not destroyed yet).
   int PendingCommands() const;
@@ -116,7 +114,6 @@ class ZRK_FRAME_API ZRKFrame {
   // -1 while the frame does not follow the files (turned off, or the platform cannot).
   int ChangeDescriptor() const;
   // Never waits. Answers the repositories whose values changed, in the order they were processed.
-  // The files found replaced stay open until RunDeferredWork.
   std::vector<FollowedChange> ProcessPendingChanges();
   // Off: what other processes save reaches a repository when it saves. Turned on again, every
   // repository first takes what was saved meanwhile.

@@ -33,7 +33,8 @@ std::string HomeFolder() {
 std::string ChooseSettingsFolder(const std::string& given) {
   if (!given.empty()) return given;
   if (const char* folder = ZRKGetEnv("ZRK_SETTINGS_DIR"); folder && *folder) return folder;
-  if (const char* config = ZRKGetEnv("XDG_CONFIG_HOME"); config && *config)
+  // The base-directory convention: a relative XDG_CONFIG_HOME is invalid and to be ignored.
+  if (const char* config = ZRKGetEnv("XDG_CONFIG_HOME"); config && config[0] == '/')
     return std::string(config) + "/zrktolvane";
   const std::string home = HomeFolder();
   // No home at all: no folder, so that repositories report the unusable store rather than
@@ -191,10 +192,7 @@ std::vector<ZRKCmdRep*> ZRKFrame::AddToolbarButtons(const std::vector<ZRKCommand
   return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
 }
 
-int ZRKFrame::RunDeferredWork() {
-  if (impl_->repositories) impl_->repositories->LetGoOfReplacedFiles();
-  return impl_->commands.DestroyRequested();
-}
+int ZRKFrame::RunDeferredWork() { return impl_->commands.DestroyRequested(); }
 
 int ZRKFrame::PendingCommands() const { return impl_->commands.Count(); }
 

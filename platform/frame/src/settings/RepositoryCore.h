@@ -51,8 +51,6 @@ class RepositoryCore {
   // Takes what another process saved to the file (see SettingsStore::Refresh) and raises modified
   // once when it changed a value; answers whether it did.
   bool Follow();
-  // Closes the file the last Follow found replaced (SettingsStore::LetGoOfReplacedFile).
-  void LetGoOfReplacedFile() { store_->LetGoOfReplacedFile(); }
   HRESULT Commit();
   HRESULT Rollback();
 

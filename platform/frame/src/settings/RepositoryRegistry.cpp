@@ -3,11 +3,11 @@
 #include <map>
 #include <new>
 #include <set>
-#include <string_view>
+#include <utility>
 
 #include "ZRKSysLog.h"
+#include "settings/RepositoryFollowing.h"
 #include "settings/RepositoryStores.h"
-#include "settings/follow/FolderWatcher.h"
 #include "settings/store/RepositoryName.h"
 
 namespace zrkframe {
@@ -39,8 +39,6 @@ void ReleaseAll(Open& open) {
   open.clear();
 }
 
-constexpr std::string_view kFileSuffix = ".zrkset";
-
 // Logged as it stands: there may be no memory to make a message.
 constexpr const char* kFollowOutOfMemory = "out of memory while following the settings files\n";
 
@@ -60,88 +58,71 @@ constexpr RepositoryKind kSettings{"settings", "ZRKSettingRepository",
 constexpr RepositoryKind kPreferences{"preferences", "ZRKSysPreferenceRepository",
                                       "ZRKSysPreferenceRepository: out of memory for a repository\n"};
 
+// The folder of the repositories of kind; empty when there is no settings folder.
+std::string KindFolder(const std::string& settingsFolder, const RepositoryKind& kind) {
+  return settingsFolder.empty() ? std::string() : settingsFolder + "/" + kind.subfolder;
+}
+
 }  // namespace
 
 struct RepositoryRegistry::Impl {
+  explicit Impl(std::string settingsFolder)
+      : folder(std::move(settingsFolder)),
+        following(KindFolder(folder, kSettings), KindFolder(folder, kPreferences)) {}
+
   std::string folder;
   ZRKEventSubscriber* changes = nullptr;
   OpenRepositories<ZRKSettingRepository> settings;
   OpenRepositories<ZRKSysPreferenceRepository> preferences;
-  std::unique_ptr<FolderWatcher> watcher;
-  // Repositories that followed their file since the replaced files were let go.
-  std::vector<RepositoryCore*> followed;
-  // The numbers of the two folders in the watcher.
-  std::size_t settingsFolder = 0;
-  std::size_t preferencesFolder = 0;
+  RepositoryFollowing following;
 
-  void StartFollowing();
   std::vector<FollowedRepository> ProcessPendingChanges();
-  // The repositories that change may concern, each once in due.
+  // The repositories that due names, each once in chosen.
   template <class Repository>
-  static void Collect(const OpenRepositories<Repository>& open, const FolderChange& change,
-                      std::vector<std::pair<RepositoryCore*, bool>>& due, std::set<RepositoryCore*>& seen,
-                      bool preferences);
+  static void Collect(const OpenRepositories<Repository>& open, const DueRepositories& due,
+                      std::vector<std::pair<RepositoryCore*, bool>>& chosen, std::set<RepositoryCore*>& seen);
 };
 
-void RepositoryRegistry::Impl::StartFollowing() {
-  if (watcher || folder.empty()) return;
-  std::string error;
-  watcher = MakeFolderWatcher([](const std::string& message) { ZRKSysLogError((message + "\n").c_str()); }, &error);
-  if (!watcher) {
-    ZRKSysLogError((error + "; what other processes save shows only after this process saves\n").c_str());
-    return;
-  }
-  settingsFolder = watcher->Follow(folder + "/" + kSettings.subfolder);
-  preferencesFolder = watcher->Follow(folder + "/" + kPreferences.subfolder);
-}
-
 template <class Repository>
-void RepositoryRegistry::Impl::Collect(const OpenRepositories<Repository>& open, const FolderChange& change,
-                                       std::vector<std::pair<RepositoryCore*, bool>>& due,
-                                       std::set<RepositoryCore*>& seen, bool preferences) {
+void RepositoryRegistry::Impl::Collect(const OpenRepositories<Repository>& open, const DueRepositories& due,
+                                       std::vector<std::pair<RepositoryCore*, bool>>& chosen,
+                                       std::set<RepositoryCore*>& seen) {
   const auto add = [&](RepositoryCore* core) {
-    if (seen.insert(core).second) due.emplace_back(core, preferences);
+    if (seen.insert(core).second) chosen.emplace_back(core, due.preferences);
   };
-  if (change.everyFile) {
+  if (due.name.empty()) {
     for (const auto& [name, opened] : open) add(opened.core);
-    return;
+  } else if (const auto found = open.find(due.name); found != open.end()) {
+    add(found->second.core);
   }
-  // Only the names of open repositories are looked up; no other file of the folder is read.
-  const std::string_view file = change.file;
-  if (!file.ends_with(kFileSuffix)) return;
-  const auto found = open.find(file.substr(0, file.size() - kFileSuffix.size()));
-  if (found != open.end()) add(found->second.core);
 }
 
 std::vector<FollowedRepository> RepositoryRegistry::Impl::ProcessPendingChanges() {
-  std::vector<FollowedRepository> followed;
-  if (!watcher) return followed;
-  std::vector<std::pair<RepositoryCore*, bool>> due;
+  std::vector<std::pair<RepositoryCore*, bool>> chosen;
   std::set<RepositoryCore*> seen;
-  for (const FolderChange& change : watcher->TakeChanges()) {
-    if (change.folder == preferencesFolder) {
-      Collect(preferences, change, due, seen, true);
+  for (const DueRepositories& due : following.TakeDue()) {
+    if (due.preferences) {
+      Collect(preferences, due, chosen, seen);
     } else {
-      Collect(settings, change, due, seen, false);
+      Collect(settings, due, chosen, seen);
     }
   }
   // The modification events run code of every subscriber, which may open more repositories: the
   // ones due were all chosen before the first of them.
-  for (const auto& [core, isPreference] : due) {
-    this->followed.push_back(core);
+  std::vector<FollowedRepository> followed;
+  for (const auto& [core, isPreference] : chosen) {
     if (core->Follow()) followed.push_back({core->Name().str(), isPreference, core->FilePath()});
   }
   return followed;
 }
 
 RepositoryRegistry::RepositoryRegistry(std::string settingsFolder, ZRKEventSubscriber* changes)
-    : impl_(std::make_unique<Impl>()) {
-  impl_->folder = std::move(settingsFolder);
+    : impl_(std::make_unique<Impl>(std::move(settingsFolder))) {
   impl_->changes = changes;
   try {
-    impl_->StartFollowing();
+    impl_->following.Start();
   } catch (const std::bad_alloc&) {
-    impl_->watcher.reset();
+    impl_->following.Stop();
     ZRKSysLogError(kFollowOutOfMemory);
   }
 }
@@ -187,7 +168,7 @@ Repository* RepositoryRegistry::OpenNew(Open& open, const char* name, const Repo
     LogRepositoryError(kind.className, "no settings folder for the repository " + std::string(name));
     return nullptr;
   }
-  const std::string folder = impl_->folder + "/" + kind.subfolder;
+  const std::string folder = KindFolder(impl_->folder, kind);
   const char* className = kind.className;
   auto store = SettingsStore::Open(RepositoryFilePath(folder, name), [className](const std::string& message) {
     LogRepositoryError(className, message);
@@ -214,7 +195,7 @@ ZRKSysPreferenceRepository* RepositoryRegistry::Preferences(const char* name) {
   return Obtain<ZRKSysPreferenceRepository>(impl_->preferences, name, kPreferences);
 }
 
-int RepositoryRegistry::ChangeDescriptor() const { return impl_->watcher ? impl_->watcher->Descriptor() : -1; }
+int RepositoryRegistry::ChangeDescriptor() const { return impl_->following.Descriptor(); }
 
 std::vector<FollowedRepository> RepositoryRegistry::ProcessPendingChanges() {
   try {
@@ -225,26 +206,18 @@ std::vector<FollowedRepository> RepositoryRegistry::ProcessPendingChanges() {
   }
 }
 
-void RepositoryRegistry::LetGoOfReplacedFiles() {
-  for (RepositoryCore* core : impl_->followed) core->LetGoOfReplacedFile();
-  impl_->followed.clear();
-}
-
 void RepositoryRegistry::SetFollowFiles(bool follow) {
   if (!follow) {
-    impl_->watcher.reset();
+    impl_->following.Stop();
     return;
   }
-  if (impl_->watcher) return;
+  if (impl_->following.IsOn()) return;
   try {
-    impl_->StartFollowing();
+    impl_->following.Start();
     std::vector<RepositoryCore*> all;
     for (const auto& [name, opened] : impl_->settings) all.push_back(opened.core);
     for (const auto& [name, opened] : impl_->preferences) all.push_back(opened.core);
-    for (RepositoryCore* core : all) {
-      impl_->followed.push_back(core);
-      core->Follow();
-    }
+    for (RepositoryCore* core : all) core->Follow();
   } catch (const std::bad_alloc&) {
     ZRKSysLogError(kFollowOutOfMemory);
   }

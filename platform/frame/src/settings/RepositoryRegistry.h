@@ -1,5 +1,5 @@
-// The settings and preference repositories of one frame, by name, and the following of their
-// files. The frame creates one registry with its settings folder and destroys it at shutdown,
+// The settings and preference repositories of one frame, by name; what the following of their
+// folders (RepositoryFollowing) finds due, they read again. The frame creates one registry with its settings folder and destroys it at shutdown,
 // after every header.
 #pragma once
 
@@ -53,9 +53,6 @@ class RepositoryRegistry {
   // As the frame's operations of the same names.
   int ChangeDescriptor() const;
   std::vector<FollowedRepository> ProcessPendingChanges();
-  // Closes the files that ProcessPendingChanges found replaced: the last close of a replaced
-  // file ends its life, which nobody following its values needs to wait for.
-  void LetGoOfReplacedFiles();
   void SetFollowFiles(bool follow);
 
  private:

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,13 +28,47 @@ bool IsCatalogueName(const std::string& name) {
   });
 }
 
+void LogMissing(const std::string& what) { ZRKSysLogError(("ZRKMsgCatalog: " + what + "\n").c_str()); }
+
+// A catalogue holds the texts of a module's buttons and menus; one this large is not one, and
+// reading it would only take the memory of the process.
+constexpr std::size_t kMaxCatalogueSize = 8u << 20;
+
+// The bytes of the file at path, read to its end but never past the limit (a file may grow while
+// it is read, or tell no size); false, logged, past the limit or when it cannot be read.
+bool ReadCatalogueFile(const std::string& path, std::string* bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buffer[65536];
+  bool tooLarge = false;
+  ssize_t count = 0;
+  while ((count = ::read(fd, buffer, sizeof buffer)) != 0) {
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (bytes->size() + static_cast<std::size_t>(count) > kMaxCatalogueSize) {
+      tooLarge = true;
+      break;
+    }
+    bytes->append(buffer, static_cast<std::size_t>(count));
+  }
+  const int readError = count < 0 ? errno : 0;
+  ::close(fd);
+  if (readError != 0) LogMissing("cannot read " + path + ": " + std::strerror(readError));
+  if (tooLarge) {
+    LogMissing(path + " is larger than " + std::to_string(kMaxCatalogueSize) +
+               " bytes, the limit for a message catalogue: its texts are not used");
+  }
+  return count == 0 && !tooLarge;
+}
+
 // Parsed catalogues by file path, for the life of the process.
 const MessageCatalogue* LoadCatalogue(const std::string& path) {
   static auto* cache = new std::unordered_map<std::string, MessageCatalogue>;
   if (auto cached = cache->find(path); cached != cache->end()) return &cached->second;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return nullptr;
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  if (!ReadCatalogueFile(path, &bytes)) return nullptr;
   return &cache->emplace(path, zrkframe::ParseMessageCatalogue(bytes)).first->second;
 }
 
@@ -74,8 +111,6 @@ std::string FirstRegularFile(const std::vector<std::string>& folders, const std:
   }
   return {};
 }
-
-void LogMissing(const std::string& what) { ZRKSysLogError(("ZRKMsgCatalog: " + what + "\n").c_str()); }
 
 }  // namespace
 

@@ -50,6 +50,19 @@ TEST_F(BuildMessageTest, AMessageIsFoundWithItsParameters) {
   EXPECT_EQ(ErrorLines(), 0);
 }
 
+// A sparse file of 3 GB reads as zeros for as long as anyone reads it.
+TEST_F(BuildMessageTest, ACatalogueBeyondTheSizeLimitGivesTheDefaultAndSaysWhy) {
+  Write(first_, "msg/Huge.msg", "");
+  const std::string path = first_.Path() + "/msg/Huge.msg";
+  std::filesystem::resize_file(path, 3ull << 30);
+  Write(second_, "msg/Huge.msg", "Key = behind the huge one");
+  EXPECT_EQ(Build("Huge", "Key"), "behind the huge one");
+  ASSERT_EQ(ErrorLines(), 1);
+  EXPECT_NE(LastLogLine().find(path + " is larger than 8388608 bytes, the limit for a message catalogue"),
+            std::string::npos)
+      << LastLogLine();
+}
+
 TEST_F(BuildMessageTest, TheFirstFolderOnThePathWins) {
   Write(first_, "msg/Order.msg", "Key = first");
   Write(second_, "msg/Order.msg", "Key = second");

@@ -225,6 +225,7 @@ TEST(FrameSettingsFolderTest, AGivenFolderWinsThenTheEnvironmentDecides) {
       {"", "/settings", "/xdg", "/home/u", "/settings"},
       {"", nullptr, "/xdg", "/home/u", "/xdg/zrktolvane"},
       {"", "", "", "/home/u", "/home/u/.config/zrktolvane"},
+      {"", nullptr, "relative/xdg", "/home/u", "/home/u/.config/zrktolvane"},
   };
   for (const Case& c : cases) {
     ScopedEnvironment settingsDir("ZRK_SETTINGS_DIR", c.settingsDir);

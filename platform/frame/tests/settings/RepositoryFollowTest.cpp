@@ -280,6 +280,25 @@ TEST_P(RepositoryFollowTest, ValuesStayWhenTheFileOrAFolderIsRemovedAndWhatIsSav
   }
 }
 
+// Nothing is done to the frame in between: it notices the folder gone and made again by itself,
+// says so, and shows every save made there after.
+TEST_P(RepositoryFollowTest, AFollowerShowsTheSavesInAFolderRemovedAndMadeAgain) {
+  ZRKEventSubscriber* repository = kind().Open("Shared");
+  ASSERT_NE(repository, nullptr);
+  SaveElsewhere({{"a", 1}});
+  ASSERT_TRUE(FollowUntil(*frame_, [&] { return kind().Read(repository, "a") == 1; }));
+
+  std::filesystem::remove_all(root_ + "/" + kind().Folder());
+  ProcessWhatIsPending(*frame_);
+  for (const int value : {0, 1, 0}) {
+    SaveElsewhere({{"a", value}});
+    EXPECT_TRUE(FollowUntil(*frame_, [&] { return kind().Read(repository, "a") == value; })) << value;
+  }
+  EXPECT_EQ(LoggedCount("the folder " + root_ + "/" + kind().Folder() + " was removed and made again: following it "
+                        "again"),
+            1);
+}
+
 TEST_P(RepositoryFollowTest, TurnedOffNothingFollowsAndTurnedOnAgainWhatWasSavedMeanwhileArrivesAtOnce) {
   ZRKEventSubscriber* repository = kind().Open("Shared");
   ASSERT_NE(repository, nullptr);
@@ -298,49 +317,68 @@ TEST_P(RepositoryFollowTest, TurnedOffNothingFollowsAndTurnedOnAgainWhatWasSaved
   EXPECT_TRUE(FollowUntil(*frame_, [&] { return kind().Read(repository, "a") == 3; }));
 }
 
-// Three processes follow a file that a fourth replaces with one that cannot be parsed.
-TEST_P(RepositoryFollowTest, ACorruptFileIsReportedAndKeptAsideByExactlyOneProcessAndNoKeyIsLost) {
-  SaveElsewhere({{"a", 1}, {"b", 2}});
-  constexpr int kFollowers = 3;
-  Pipe ready, go;
-  std::vector<int> children;
-  for (int i = 0; i < kFollowers; ++i) {
-    children.push_back(StartChild([&, i] {
-      ZRKSysLog::Clear();
-      ZRKFrame frame(root_);
-      ZRKEventSubscriber* repository = kind().Open("Shared");
-      ASSERT_NE(repository, nullptr);
-      ready.Signal();
-      ASSERT_TRUE(go.Wait());
-      const std::string path = FilePath("Shared");
-      ASSERT_TRUE(FollowUntil(frame, [&] {
-        const std::string bytes = ReadFileBytes(path);
-        return FileExists(path + ".corrupt-1") && bytes.find("\"a\" = 1") != std::string::npos &&
-               bytes.find("\"b\" = 2") != std::string::npos;
+// Three processes follow a file that a fourth replaces with one that cannot be parsed, or with one
+// of a later version of the format: each reports it and keeps its values, and none writes the
+// file until one of them saves a change of its own. That save keeps a damaged file aside, with
+// every key it knows; another version's file stays byte for byte and the save fails, saying why.
+TEST_P(RepositoryFollowTest, AFileThatCannotBeReadIsLeftByFollowersUntilOneSavesAChange) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool keptAside;
+  } rows[] = {{"damaged", "not settings at all\n", true}, {"newer", "ZRKSettings 2\n\"a\" = [1]\n", false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = FilePath("Shared");
+    std::filesystem::remove(path);
+    std::filesystem::remove(path + ".corrupt-1");
+    SaveElsewhere({{"a", 1}, {"b", 2}});
+    constexpr int kFollowers = 3;
+    Pipe ready, go, reported, saveNow;
+    std::vector<int> children;
+    for (int i = 0; i < kFollowers; ++i) {
+      children.push_back(StartChild([&, i] {
+        ZRKSysLog::Clear();
+        ZRKFrame frame(root_);
+        ZRKEventSubscriber* repository = kind().Open("Shared");
+        ASSERT_NE(repository, nullptr);
+        ready.Signal();
+        ASSERT_TRUE(go.Wait());
+        ASSERT_TRUE(FollowUntil(frame, [&] { return LoggedCount("keeps the values it has") == 1; }));
+        EXPECT_EQ(kind().Read(repository, "a"), 1);
+        EXPECT_EQ(kind().Read(repository, "b"), 2);
+        reported.Signal();
+        if (i != 0) return;
+        ASSERT_TRUE(saveNow.Wait());
+        kind().Write(repository, "c", 3);
+        const HRESULT saved = kind().TrySave(repository);
+        EXPECT_EQ(SUCCEEDED(saved), row.keptAside);
+        if (!row.keptAside) {
+          EXPECT_EQ(LoggedCount("saving would put this program's older format in its place"), 1);
+        }
       }));
-      ProcessWhatIsPending(frame);
-      EXPECT_EQ(kind().Read(repository, "a"), 1);
-      EXPECT_EQ(kind().Read(repository, "b"), 2);
-      WriteFileBytes(folder_ / ("reports-" + std::to_string(i)), std::to_string(LoggedCount("kept aside as")));
-    }));
-  }
-  for (int i = 0; i < kFollowers; ++i) ASSERT_TRUE(ready.Wait());
-  const std::string path = FilePath("Shared");
-  WriteFileBytes(path + ".new", "not settings at all\n");
-  ASSERT_EQ(::rename((path + ".new").c_str(), path.c_str()), 0);
-  for (int i = 0; i < kFollowers; ++i) go.Signal();
-  for (const int child : children) EXPECT_TRUE(ExitedCleanly(WaitForChild(child)));
+    }
+    for (int i = 0; i < kFollowers; ++i) ASSERT_TRUE(ready.Wait());
+    WriteFileBytes(path + ".new", row.bytes);
+    ASSERT_EQ(::rename((path + ".new").c_str(), path.c_str()), 0);
+    for (int i = 0; i < kFollowers; ++i) go.Signal();
+    for (int i = 0; i < kFollowers; ++i) ASSERT_TRUE(reported.Wait());
+    EXPECT_EQ(ReadFileBytes(path), row.bytes) << "a follower wrote the file";
+    EXPECT_FALSE(FileExists(path + ".corrupt-1"));
 
-  int reports = 0;
-  for (int i = 0; i < kFollowers; ++i) {
-    const std::string report = ReadFileBytes(folder_ / ("reports-" + std::to_string(i)));
-    reports += report.empty() ? 0 : std::stoi(report);
+    saveNow.Signal();
+    for (const int child : children) EXPECT_TRUE(ExitedCleanly(WaitForChild(child)));
+    if (row.keptAside) {
+      EXPECT_EQ(ReadFileBytes(path + ".corrupt-1"), row.bytes);
+      EXPECT_FALSE(FileExists(path + ".corrupt-2"));
+      EXPECT_EQ(ReadFresh("a"), 1);
+      EXPECT_EQ(ReadFresh("b"), 2);
+      EXPECT_EQ(ReadFresh("c"), 3);
+    } else {
+      EXPECT_EQ(ReadFileBytes(path), row.bytes);
+      EXPECT_FALSE(FileExists(path + ".corrupt-1"));
+    }
   }
-  EXPECT_EQ(reports, 1);
-  EXPECT_EQ(ReadFileBytes(path + ".corrupt-1"), "not settings at all\n");
-  EXPECT_FALSE(FileExists(path + ".corrupt-2"));
-  EXPECT_EQ(ReadFresh("a"), 1);
-  EXPECT_EQ(ReadFresh("b"), 2);
 }
 
 TEST_P(RepositoryFollowTest, FourProcessesSavingTheirOwn250KeysEachEndWithAllThousandInMemoryAndInTheFile) {
@@ -398,7 +436,10 @@ class ChangeListener final : public ZRKEventSubscriber {
   static std::string Values(const std::vector<int>* values) {
     if (!values) return "unset";
     std::string text;
-    for (const int value : *values) text += (text.empty() ? "" : " ") + std::to_string(value);
+    for (const int value : *values) {
+      if (!text.empty()) text += ' ';
+      text += std::to_string(value);
+    }
     return text;
   }
   void OnChange(ZRKCallbackEvent, void*, ZRKNotification* notification, ZRKSubscriberData, ZRKCallback) {

@@ -236,7 +236,7 @@ TEST_F(RepositoryTest, AFolderThatIsAFileLeavesARepositoryInMemoryWhoseSavesFail
   EXPECT_EQ(ReadFileBytes(folder_ / "settings"), "not a folder");
 }
 
-TEST_F(RepositoryTest, ACorruptFileIsLoggedWithItsPathAndLineAndTheRepositoryStartsEmpty) {
+TEST_F(RepositoryTest, ACorruptFileIsLoggedWithItsPathAndLineAndKeptAsideByTheFirstSaveOfAChange) {
   ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "preferences"));
   const std::string path = folder_ / "preferences/Damaged.zrkset";
   const std::string bytes = "ZRKSettings 1\n\"a\" = 1\n\"b\" = oops\n";
@@ -248,9 +248,13 @@ TEST_F(RepositoryTest, ACorruptFileIsLoggedWithItsPathAndLineAndTheRepositorySta
   const std::vector<std::string> errors = LoggedErrors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].rfind("ZRKSysPreferenceRepository: " + path + ":3: ", 0), 0u) << errors[0];
-  EXPECT_NE(errors[0].find(path + ".corrupt-1"), std::string::npos) << errors[0];
+  EXPECT_EQ(ReadFileBytes(path), bytes);
+
+  const int value = 1;
+  ASSERT_EQ(preferences->WritePreference("c", &value, 1), S_OK);
+  ASSERT_EQ(preferences->SaveRepository(nullptr), S_OK);
   EXPECT_EQ(ReadFileBytes(path + ".corrupt-1"), bytes);
-  EXPECT_FALSE(FileExists(path));
+  EXPECT_NE(LoggedErrors().back().find("kept aside as " + path + ".corrupt-1"), std::string::npos);
 }
 
 TEST_F(RepositoryTest, AFailedSaveAnswersFailureAndKeepsTheChangesForALaterSave) {
@@ -336,7 +340,7 @@ TEST_F(RepositoryTest, AFailedAllocationAnswersOutOfMemoryAndLeavesAConsistentRe
       EXPECT_TRUE(read == oldValue || read == newValue || (c.removes && read == -1))
           << c.name << " with allocation " << n << " failing: " << read;
 
-      ASSERT_EQ(settings->SaveRepository(nullptr), S_OK) << c.name << " " << n;
+      ASSERT_EQ(settings->SaveRepository(nullptr), S_OK) << c.name << " " << n << settings->LastSaveFailure();
       frame_ = std::make_unique<ZRKFrame>(folder_.Path());
       ZRKSettingRepository* reread = ZRKSettingRepository::GetRepository(name.c_str(), 0, ZRKSettingReadWrite, nullptr);
       ASSERT_NE(reread, nullptr);

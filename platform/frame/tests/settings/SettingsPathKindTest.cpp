@@ -151,28 +151,55 @@ TEST_P(PathKindTest, IsReportedNeverReadAndBlocksEverySaveUntilRemoved) {
 INSTANTIATE_TEST_SUITE_P(Cases, PathKindTest, testing::ValuesIn(PathKindCases()),
                          [](const testing::TestParamInfo<PathKindCase>& info) { return info.param.name; });
 
-TEST_F(StoreTest, AFileBeyondTheSizeLimitIsReportedAndNeverReadOrReplaced) {
-  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
-  const std::string large = "ZRKSettings 1\n" + std::string(100, '#') + "\n";
-  WriteFileBytes(path_, large);
-  const SettingsStoreOptions limited{std::chrono::milliseconds(0), large.size() - 1};
+struct LimitCase {
+  const char* name;
+  SettingsStoreOptions options;
+  // What the report says of the limit.
+  const char* said;
+};
 
-  auto store = OpenStore(limited);
+void PrintTo(const LimitCase& row, std::ostream* out) { *out << row.name; }
+
+class BeyondALimitTest : public StoreTest, public testing::WithParamInterface<LimitCase> {};
+
+// Three keys, 38 bytes.
+const std::string kThreeKeys = "ZRKSettings 1\n\"a\" = 1\n\"b\" = 2\n\"c\" = 3\n";
+
+TEST_P(BeyondALimitTest, AFileIsReportedAndKeptAsideLikeADamagedOne) {
+  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
+  WriteFileBytes(path_, kThreeKeys);
+
+  auto store = OpenStore(GetParam().options);
   ASSERT_NE(store, nullptr);
   EXPECT_TRUE(store->Values().empty());
   ASSERT_EQ(reports_.size(), 1u);
-  EXPECT_NE(reports_[0].find(path_ + " is larger than " + std::to_string(large.size() - 1) + " bytes"),
-            std::string::npos)
-      << reports_[0];
-  WriteInt(*store, "mine", 1);
-  EXPECT_FALSE(store->Save().saved);
-  EXPECT_EQ(ReadFileBytes(path_), large);
+  EXPECT_NE(reports_[0].find(GetParam().said), std::string::npos) << reports_[0];
+  EXPECT_EQ(ReadFileBytes(path_), kThreeKeys);
 
-  auto roomy = OpenStore(SettingsStoreOptions{std::chrono::milliseconds(0), large.size()});
-  ASSERT_NE(roomy, nullptr);
-  WriteInt(*roomy, "mine", 2);
-  EXPECT_TRUE(roomy->Save().saved);
-  EXPECT_EQ(FileValues(), (SettingValues{{"mine", {2}}}));
+  WriteInt(*store, "mine", 1);
+  EXPECT_TRUE(store->Save().saved);
+  ASSERT_EQ(reports_.size(), 2u);
+  EXPECT_NE(reports_[1].find(GetParam().said), std::string::npos) << reports_[1];
+  EXPECT_NE(reports_[1].find("kept aside as " + path_ + ".corrupt-1"), std::string::npos) << reports_[1];
+  EXPECT_EQ(ReadFileBytes(path_ + ".corrupt-1"), kThreeKeys);
+  EXPECT_EQ(FileValues(), (SettingValues{{"mine", {1}}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, BeyondALimitTest,
+    testing::Values(LimitCase{"Bytes", {std::chrono::milliseconds(0), kThreeKeys.size() - 1, 3},
+                              "is larger than 37 bytes, the limit for a settings file"},
+                    LimitCase{"Keys", {std::chrono::milliseconds(0), kThreeKeys.size(), 2},
+                              ":4: more than 2 keys, the limit for a settings file"}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+
+// At the limits a file is one like any other.
+TEST_F(StoreTest, AFileAtTheLimitsLoads) {
+  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
+  WriteFileBytes(path_, kThreeKeys);
+  auto store = OpenStore({std::chrono::milliseconds(0), kThreeKeys.size(), 3});
+  EXPECT_EQ(store->Values().size(), 3u);
+  EXPECT_TRUE(reports_.empty()) << testing::PrintToString(reports_);
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <thread>
 
 #include "StoreTestFixture.h"
 #include "settings/store/FileLock.h"
+#include "settings/store/WriterIdentity.h"
 
 namespace zrkframe {
 namespace {
@@ -130,6 +132,53 @@ TEST_F(StoreTest, ARollbackAfterAMergeKeepsWhatTheOtherProcessSaved) {
   EXPECT_EQ(ours->Values(), expected);
   EXPECT_EQ(FileValues(), expected);
 }
+
+struct RollbackCase {
+  const char* name;
+  // How the other process's save reaches this store: a save of its own, or a refresh.
+  std::function<void(SettingsStore&)> merge;
+};
+
+void PrintTo(const RollbackCase& row, std::ostream* out) { *out << row.name; }
+
+class RollbackAfterMergeTest : public StoreTest, public testing::WithParamInterface<RollbackCase> {};
+
+// This process wrote and saved "k" since its last commit; the other process then saved "k" too.
+// A rollback returns this process's own changes, and "k" was last changed by the other process.
+TEST_P(RollbackAfterMergeTest, KeepsTheOtherProcessesSaveOfAKeyThisProcessWroteBefore) {
+  {
+    auto initial = OpenStore();
+    WriteInt(*initial, "k", 1);
+    ASSERT_TRUE(initial->Save().saved);
+  }
+  auto ours = OpenStore();
+  WriteInt(*ours, "k", 5);
+  ASSERT_TRUE(ours->Save().saved);
+  const int status = RunInChild([this] {
+    auto theirs = OpenStore();
+    WriteInt(*theirs, "k", 7);
+    ASSERT_TRUE(theirs->Save().saved);
+  });
+  ASSERT_TRUE(ExitedCleanly(status));
+  GetParam().merge(*ours);
+  ASSERT_EQ(StoredInt(ours->Values(), "k"), 7);
+
+  ours->Rollback();
+  EXPECT_EQ(StoredInt(ours->Values(), "k"), 7);
+  ASSERT_TRUE(ours->Save().saved);
+  EXPECT_EQ(StoredInt(FileValues(), "k"), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RollbackAfterMergeTest,
+                         testing::Values(RollbackCase{"BySavingAnotherKey",
+                                                      [](SettingsStore& store) {
+                                                        int value = 30;
+                                                        store.Write("mine", &value, 1);
+                                                        ASSERT_TRUE(store.Save().saved);
+                                                      }},
+                                         RollbackCase{"ByARefresh",
+                                                      [](SettingsStore& store) { EXPECT_TRUE(store.Refresh()); }}),
+                         [](const testing::TestParamInfo<RollbackCase>& info) { return info.param.name; });
 
 TEST_F(StoreTest, FourProcessesSavingDistinctKeysLoseNone) {
   constexpr int kWriters = 4;
@@ -305,6 +354,111 @@ TEST_F(StoreTest, WritersKilledAtRandomMomentsNeverLeaveATornFile) {
   ASSERT_TRUE(last->Save().saved);
   EXPECT_TRUE(TemporaryFiles().empty());
   EXPECT_TRUE(reports_.empty());
+}
+
+// A temporary names its writer: another store's save leaves a live writer's alone, whatever the
+// lock file went through, and removes it once that writer is dead.
+TEST_F(StoreTest, ASaveRemovesTheTemporariesOfDeadWritersOnly) {
+  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
+  Pipe named;
+  Pipe release;
+  const std::string identityFile = folder_ / "writer";
+  const int writer = StartChild([&] {
+    release.CloseWriteEnd();
+    zrksettingstest::WriteFileBytes(identityFile, ThisWriter());
+    named.Signal();
+    release.Wait();
+  });
+  named.CloseWriteEnd();
+  ASSERT_TRUE(named.Wait());
+  const std::string live = path_ + ".tmp." + ReadFileBytes(identityFile);
+  zrksettingstest::WriteFileBytes(live, "a live writer's half-written file");
+  const std::string reused = path_ + ".tmp." + std::to_string(::getpid()) + ".1";
+  zrksettingstest::WriteFileBytes(reused, "a writer whose process id is this process's now");
+
+  auto store = OpenStore();
+  WriteInt(*store, "a", 1);
+  ASSERT_TRUE(store->Save().saved);
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{live.substr(live.rfind('/') + 1)});
+
+  release.CloseWriteEnd();
+  ASSERT_TRUE(ExitedCleanly(WaitForChild(writer)));
+  WriteInt(*store, "a", 2);
+  ASSERT_TRUE(store->Save().saved);
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+// Between saves nothing of the folder is open: a removed folder is not kept alive by this process,
+// and its file system is not kept busy.
+TEST_F(StoreTest, NoDescriptorStaysOpenOnTheFolderBetweenSaves) {
+  auto store = OpenStore();
+  WriteInt(*store, "a", 1);
+  ASSERT_TRUE(store->Save().saved);
+  ASSERT_TRUE(store->Refresh() || true);
+  std::vector<std::string> open;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (!error && target.rfind(folder_.Path(), 0) == 0) open.push_back(target);
+  }
+  EXPECT_TRUE(open.empty()) << testing::PrintToString(open);
+}
+
+// A stale-lock cleaner or a folder sync tool removes or replaces the lock file while writers
+// save. Each writer toggles a key of its own and notes every save that answered success; at the
+// end the file holds for every key what its writer last saved, and no temporary is left.
+TEST_F(StoreTest, WritersLoseNothingWhileTheLockFileIsRemovedAndReplaced) {
+  constexpr int kWriters = 16;
+  constexpr int kToggles = 51;
+  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
+  const std::string lockPath = path_ + ".lock";
+  Pipe start;
+  Pipe stop;
+  const int remover = StartChild([&] {
+    start.CloseWriteEnd();
+    stop.CloseWriteEnd();
+    const std::string replacement = lockPath + ".new";
+    for (int round = 0; !stop.Signalled(); ++round) {
+      if (round % 2 == 0) {
+        ::unlink(lockPath.c_str());
+      } else {
+        zrksettingstest::WriteFileBytes(replacement, "");
+        ::rename(replacement.c_str(), lockPath.c_str());
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+  });
+  std::vector<int> writers;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    writers.push_back(StartChild([&, writer] {
+      start.CloseWriteEnd();
+      stop.CloseWriteEnd();
+      auto store = OpenStore(kPatient);
+      ASSERT_NE(store, nullptr);
+      start.Wait();
+      const std::string key = "writer " + std::to_string(writer);
+      int lastSaved = -1;
+      for (int toggle = 1; toggle <= kToggles; ++toggle) {
+        WriteInt(*store, key, toggle % 2);
+        const SettingsStore::SaveResult result = store->Save();
+        EXPECT_TRUE(result.saved) << result.failure;
+        if (result.saved) lastSaved = toggle % 2;
+      }
+      zrksettingstest::WriteFileBytes(folder_ / ("saved-" + std::to_string(writer)), std::to_string(lastSaved));
+    }));
+  }
+  start.CloseWriteEnd();
+  for (const int pid : writers) EXPECT_TRUE(ExitedCleanly(WaitForChild(pid)));
+  stop.Signal();
+  EXPECT_TRUE(ExitedCleanly(WaitForChild(remover)));
+
+  const SettingValues file = FileValues();
+  for (int writer = 0; writer < kWriters; ++writer) {
+    const std::string saved = ReadFileBytes(folder_ / ("saved-" + std::to_string(writer)));
+    ASSERT_FALSE(saved.empty()) << "writer " << writer << " did not finish";
+    EXPECT_EQ(StoredInt(file, "writer " + std::to_string(writer)), std::stoi(saved)) << "writer " << writer;
+  }
+  EXPECT_TRUE(TemporaryFiles().empty()) << testing::PrintToString(TemporaryFiles());
 }
 
 // Runs a child that takes the repository's lock, tells the parent, and then holds it until

@@ -16,6 +16,7 @@ namespace zrkframe {
 namespace {
 
 using namespace std::string_literals;
+using zrksettingstest::ReadFileBytes;
 
 const std::string kFirst(SettingsFirstLine());
 
@@ -92,8 +93,9 @@ struct RefreshCase {
   std::string file;
   bool changed;
   SettingValues expected;
-  // The file could not be parsed: reported and kept aside.
-  bool corrupt = false;
+  // The file cannot be read whole: reported and left byte for byte until this process saves a
+  // change, which keeps a damaged file aside and fails on another version's.
+  enum Unread { No, Damaged, OtherVersion } unread = No;
 };
 
 const std::string kABC = kFirst + "\"a\" = 1\n\"b\" = 2\n\"c\" = 3\n";
@@ -110,9 +112,9 @@ std::vector<RefreshCase> RefreshCases() {
       {"CommentsBlanksAndSpacing", {}, kFirst + "# mine\n\"a\" = 1\n\n  \"b\"=   2\n\"c\" = 3\n", false, kABCValues},
       {"AMovedLineThatChanged", {}, kFirst + "\"c\" = 30\n\"a\" = 1\n\"b\" = 2\n", true,
        {{"a", {1}}, {"b", {2}}, {"c", {30}}}},
-      {"AnotherVersion", {}, "ZRKSettings 2\n\"a\" = 9\n", false, kABCValues, true},
-      {"AKeyGivenTwice", {}, kABC + "\"a\" = 9\n", false, kABCValues, true},
-      {"ALineCutShort", {}, kFirst + "\"a\" = 1\n\"b\" = 2\n\"c\" = 3", false, kABCValues, true},
+      {"AnotherVersion", {}, "ZRKSettings 2\n\"a\" = 9\n", false, kABCValues, RefreshCase::OtherVersion},
+      {"AKeyGivenTwice", {}, kABC + "\"a\" = 9\n", false, kABCValues, RefreshCase::Damaged},
+      {"ALineCutShort", {}, kFirst + "\"a\" = 1\n\"b\" = 2\n\"c\" = 3", false, kABCValues, RefreshCase::Damaged},
       {"AKeyWrittenHereKeepsItsValue", {{"b", 9}}, kFirst + "\"a\" = 1\n\"b\" = 5\n\"c\" = 4\n", true,
        {{"a", {1}}, {"b", {9}}, {"c", {4}}}},
       {"AKeyRemovedHereStaysRemoved", {{"a", std::nullopt}}, kFirst + "\"a\" = 7\n\"b\" = 2\n\"c\" = 4\n", true,
@@ -153,12 +155,29 @@ TEST_P(RefreshTest, TakesWhatTheOtherProcessSavedAndKeepsWhatThisOneChanged) {
     EXPECT_EQ(ResolvedInt(entry), expected == test.expected.end() ? std::nullopt : StoredInt(test.expected, key))
         << key;
   }
-  EXPECT_EQ(zrksettingstest::FileExists(path_ + ".corrupt-1"), test.corrupt);
-  EXPECT_EQ(reports_.size(), test.corrupt ? 1u : 0u) << (reports_.empty() ? "" : reports_.front());
+  EXPECT_EQ(reports_.size(), test.unread != RefreshCase::No ? 1u : 0u) << testing::PrintToString(reports_);
   EXPECT_FALSE(store->Refresh()) << "the same file again";
+  EXPECT_EQ(ReadFileBytes(path_), test.file) << "a follower never writes";
+  EXPECT_FALSE(zrksettingstest::FileExists(path_ + ".corrupt-1"));
 
-  ASSERT_TRUE(store->Save().saved);
-  EXPECT_EQ(FileValues(), test.expected);
+  if (test.unread == RefreshCase::No) {
+    ASSERT_TRUE(store->Save().saved);
+    EXPECT_EQ(FileValues(), test.expected);
+    return;
+  }
+  // A change of this process's own: a damaged file goes aside, another version's stays.
+  WriteInt(*store, "a", 1);
+  const SettingsStore::SaveResult saved = store->Save();
+  if (test.unread == RefreshCase::Damaged) {
+    ASSERT_TRUE(saved.saved) << saved.failure;
+    EXPECT_EQ(ReadFileBytes(path_ + ".corrupt-1"), test.file);
+    EXPECT_EQ(FileValues(), test.expected);
+  } else {
+    EXPECT_FALSE(saved.saved);
+    EXPECT_NE(saved.failure.find("another version of the format"), std::string::npos) << saved.failure;
+    EXPECT_EQ(ReadFileBytes(path_), test.file);
+    EXPECT_TRUE(store->HasUnsavedChanges());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefreshTest, testing::ValuesIn(RefreshCases()),
@@ -175,20 +194,27 @@ TEST_F(StoreRefreshTest, AFileThatAppearsIsTakenWhole) {
   EXPECT_EQ(store->Values(), (SettingValues{{"a", {1}}, {"b", {2}}, {"c", {3}}, {"mine", {1}}}));
 }
 
-// A corrupt file is replaced by what the store last read of the file: for a key written here,
-// what the other process had saved of it, not this process's unsaved value nor nothing.
-TEST_F(StoreRefreshTest, AKeyWrittenHereIsReplacedByWhatTheFileLastHeldForACorruptFile) {
+// A damaged file that a follower found stays until a save of a change keeps it aside; what the
+// store last read of the file stands in for it, with the keys written here over it: for a key
+// written here and saved by the other process too, what that process saved.
+TEST_F(StoreRefreshTest, ADamagedFileFollowedStaysUntilASaveKeepsItAsideAndWritesWhatTheFileLastHeld) {
   zrksettingstest::MakeFolders(folder_ / "settings");
   zrksettingstest::WriteFileBytes(path_, kABC);
   auto store = OpenStore();
   WriteInt(*store, "b", 5);
   WriteInt(*store, "c", 6);
-  ReplaceFile(path_, kFirst + "\"a\" = 1\n\"b\" = 5\n\"c\" = 4\n");
+  ReplaceFile(path_, kFirst + "\"a\" = 1\n\"b\" = 5\n\"c\" = 4\n\"d\" = 7\n");
+  EXPECT_TRUE(store->Refresh());
+  const std::string damaged = kFirst + "not a line\n";
+  ReplaceFile(path_, damaged);
   EXPECT_FALSE(store->Refresh());
-  ReplaceFile(path_, kFirst + "not a line\n");
-  EXPECT_FALSE(store->Refresh());
-  EXPECT_EQ(FileValues(), (SettingValues{{"a", {1}}, {"b", {5}}, {"c", {4}}}));
-  EXPECT_EQ(store->Values(), (SettingValues{{"a", {1}}, {"b", {5}}, {"c", {6}}}));
+  EXPECT_EQ(ReadFileBytes(path_), damaged);
+  EXPECT_EQ(store->Values(), (SettingValues{{"a", {1}}, {"b", {5}}, {"c", {6}}, {"d", {7}}}));
+
+  store->Remove("c");
+  ASSERT_TRUE(store->Save().saved);
+  EXPECT_EQ(ReadFileBytes(path_ + ".corrupt-1"), damaged);
+  EXPECT_EQ(FileValues(), (SettingValues{{"a", {1}}, {"b", {5}}, {"d", {7}}}));
 }
 
 // Many rounds of another process's saves and hand edits against this process's own unsaved

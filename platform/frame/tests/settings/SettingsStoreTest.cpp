@@ -142,7 +142,7 @@ struct CorruptCase {
 
 class CorruptFileTest : public StoreTest, public testing::WithParamInterface<CorruptCase> {};
 
-TEST_P(CorruptFileTest, IsReportedKeptAsideByteForByteAndNeverWrittenOver) {
+TEST_P(CorruptFileTest, IsReportedLeftUntilASaveOfAChangeKeepsItAsideByteForByte) {
   ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "settings"));
   const std::string earlierCopy = path_ + ".corrupt-1";
   WriteFileBytes(earlierCopy, "an earlier copy");
@@ -152,15 +152,16 @@ TEST_P(CorruptFileTest, IsReportedKeptAsideByteForByteAndNeverWrittenOver) {
   ASSERT_NE(store, nullptr);
   EXPECT_TRUE(store->Values().empty());
   ASSERT_EQ(reports_.size(), 1u);
-  EXPECT_NE(reports_[0].find(path_ + ":" + std::to_string(GetParam().line) + ":"), std::string::npos)
-      << reports_[0];
-  EXPECT_NE(reports_[0].find(path_ + ".corrupt-2"), std::string::npos) << reports_[0];
-  EXPECT_FALSE(FileExists(path_));
-  EXPECT_EQ(ReadFileBytes(path_ + ".corrupt-2"), GetParam().bytes);
+  EXPECT_EQ(reports_[0].rfind(path_ + ":" + std::to_string(GetParam().line) + ":", 0), 0u) << reports_[0];
+  EXPECT_EQ(ReadFileBytes(path_), GetParam().bytes) << "loading wrote the file";
+  EXPECT_TRUE(store->Save().saved);
+  EXPECT_EQ(ReadFileBytes(path_), GetParam().bytes) << "a save of nothing wrote the file";
 
   WriteInt(*store, "after", 1);
   ASSERT_TRUE(store->Save().saved);
-  EXPECT_EQ(StoredInt(FileValues(), "after"), 1);
+  ASSERT_EQ(reports_.size(), 2u);
+  EXPECT_NE(reports_[1].find("kept aside as " + path_ + ".corrupt-2"), std::string::npos) << reports_[1];
+  EXPECT_EQ(FileValues(), (SettingValues{{"after", {1}}}));
   EXPECT_EQ(ReadFileBytes(path_ + ".corrupt-2"), GetParam().bytes);
   EXPECT_EQ(ReadFileBytes(earlierCopy), "an earlier copy");
 }
@@ -273,9 +274,29 @@ TEST_F(StoreTest, AFailingWriteKeepsTheFileAndTheUnsavedChanges) {
   }
 }
 
-// A writer that died with this process's pid, at a moment the folder's times do not tell from
-// this store's last save, left its temporary at the name the save makes its own at: the save
-// that had no reason to clean up finds it there.
+// The new file is in place and synced; only the folder's sync failed. The save stands, said once
+// as what it is: not a failure, and not a silent success.
+TEST_F(StoreTest, ASaveWhoseFolderSyncFailsIsReportedOnceAsSavedButNotDurable) {
+  auto store = OpenStore();
+  WriteInt(*store, "a", 1);
+  ASSERT_TRUE(store->Save().saved);
+  WriteInt(*store, "a", 2);
+  SettingsStore::SaveResult result;
+  {
+    const SavePointHookScope failing([](SavePoint point) { return point == SavePoint::Renamed ? EIO : 0; });
+    result = store->Save();
+  }
+  EXPECT_TRUE(result.saved);
+  EXPECT_TRUE(result.failure.empty()) << result.failure;
+  EXPECT_FALSE(store->HasUnsavedChanges());
+  EXPECT_EQ(StoredInt(FileValues(), "a"), 2);
+  ASSERT_EQ(reports_.size(), 1u) << testing::PrintToString(reports_);
+  EXPECT_EQ(reports_[0], "saved " + path_ + ", but cannot sync the folder of " + path_ +
+                             ": Input/output error: a power loss may bring back the file as it was before");
+}
+
+// A temporary at the name a save makes its own carries this process's identity: only a save of
+// this process, which failed half-way, can have left it, and the next save takes its place.
 TEST_F(StoreTest, ATemporaryLeftAtTheSavesOwnNameGoesAndTheSaveSucceeds) {
   auto store = OpenStore();
   ASSERT_NE(store, nullptr);
@@ -284,16 +305,15 @@ TEST_F(StoreTest, ATemporaryLeftAtTheSavesOwnNameGoesAndTheSaveSucceeds) {
 
   static bool leftOne;
   leftOne = false;
-  static constexpr FileOperations kLeavingATemporaryFirst{
-      [](const char* path, int flags, mode_t mode) {
-        if ((flags & O_EXCL) != 0 && !leftOne) {
-          leftOne = true;
-          WriteFileBytes(path, "half a dead writer's file");
-        }
-        return ::open(path, flags, mode);
-      },
-      ::write, ::fsync, [](const char* from, const char* to) { return std::rename(from, to); }};
-  SetFileOperationsForTesting(&kLeavingATemporaryFirst);
+  static FileOperations leavingATemporaryFirst = SystemFileOperations();
+  leavingATemporaryFirst.open = [](const char* path, int flags, mode_t mode) {
+    if ((flags & O_EXCL) != 0 && !leftOne) {
+      leftOne = true;
+      WriteFileBytes(path, "half a failed save's file");
+    }
+    return ::open(path, flags, mode);
+  };
+  SetFileOperationsForTesting(&leavingATemporaryFirst);
   WriteInt(*store, "a", 2);
   const bool saved = store->Save().saved;
   SetFileOperationsForTesting(nullptr);
@@ -329,6 +349,17 @@ TEST_F(StoreTest, AReadOnlyFolderFailsTheSaveAndKeepsTheUnsavedChanges) {
     EXPECT_EQ(StoredInt(FileValues(), "a"), 2);
   });
   EXPECT_TRUE(ExitedCleanly(status));
+}
+
+// A save holds the lock of its folder too: a folder reached through a link is locked where it is.
+TEST_F(StoreTest, AFolderReachedThroughALinkIsSavedInto) {
+  ASSERT_TRUE(zrksettingstest::MakeFolders(folder_ / "elsewhere"));
+  ASSERT_EQ(::symlink((folder_ / "elsewhere").c_str(), (folder_ / "settings").c_str()), 0);
+  auto store = OpenStore();
+  WriteInt(*store, "a", 1);
+  const SettingsStore::SaveResult result = store->Save();
+  ASSERT_TRUE(result.saved) << result.failure;
+  EXPECT_EQ(ParseSettings(ReadFileBytes(folder_ / "elsewhere/Test.zrkset")).values, (SettingValues{{"a", {1}}}));
 }
 
 TEST_F(StoreTest, SaveCopyAddsEveryKeyToTheOtherFileAndKeepsItsOwn) {

@@ -4,6 +4,7 @@
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -49,6 +50,11 @@ bool Pipe::Wait() {
     count = ::read(fds_[0], &byte, 1);
   } while (count < 0 && errno == EINTR);
   return count == 1;
+}
+
+bool Pipe::Signalled() const {
+  pollfd readable{fds_[0], POLLIN, 0};
+  return ::poll(&readable, 1, 0) == 1;
 }
 
 void Pipe::CloseWriteEnd() {

@@ -31,6 +31,8 @@ class Pipe {
   void Signal();
   // Answers false when the other end was closed without a signal.
   bool Wait();
+  // Whether a signal (or the close of the other end) is there to be read, without waiting.
+  bool Signalled() const;
   // After this, a Wait at the other end answers false.
   void CloseWriteEnd();
 

@@ -103,7 +103,7 @@ std::vector<BadText> BadTexts() {
   return {
       {"Empty", "", 1, "empty file"},
       {"NoVersionLine", "\"a\" = 1\n", 1, "no version line"},
-      {"NewerVersion", "ZRKSettings 2\n\"a\" = 1\n", 1, "unsupported version"},
+      {"NewerVersion", "ZRKSettings 2\n\"a\" = 1\n", 1, "another version of the format (this program reads ZRKSettings 1)"},
       {"VersionLineCut", "ZRKSett", 1, "cut short"},
       {"CutMidLine", header + "\"a\" = 1\n\"b\" = 12", 3, "cut short"},
       {"CutInsideKey", header + "\"a\" = 1\n\"unfinish", 3, "cut short"},
@@ -132,12 +132,33 @@ std::vector<BadText> BadTexts() {
 
 class SettingsTextRejects : public testing::TestWithParam<BadText> {};
 
+// Given in pieces as a file is read, split anywhere: the same answer as the whole text.
+SettingsParseResult ParseInPieces(std::string_view text, std::size_t pieceSize) {
+  SettingsTextParser parser;
+  for (std::size_t at = 0; at < text.size(); at += pieceSize) parser.Feed(text.substr(at, pieceSize));
+  return parser.Finish();
+}
+
 TEST_P(SettingsTextRejects, ReportsTheFirstBadLine) {
   const BadText& bad = GetParam();
-  const SettingsParseResult parsed = ParseSettings(bad.text);
-  EXPECT_FALSE(parsed.ok);
-  EXPECT_EQ(parsed.errorLine, bad.line);
-  EXPECT_NE(parsed.error.find(bad.error), std::string::npos) << parsed.error;
+  for (const std::size_t pieceSize : {std::string::npos, std::size_t{1}, std::size_t{2}, std::size_t{7}}) {
+    SCOPED_TRACE(pieceSize);
+    const SettingsParseResult parsed = ParseInPieces(bad.text, pieceSize);
+    EXPECT_FALSE(parsed.ok);
+    EXPECT_EQ(parsed.errorLine, bad.line);
+    EXPECT_NE(parsed.error.find(bad.error), std::string::npos) << parsed.error;
+  }
+}
+
+TEST(SettingsText, ReadInPiecesReadsWhatTheWholeTextHolds) {
+  const std::string text = "ZRKSettings 1\n# a comment\n\n\"a \\\"b\\\"\" = 1 -2\n  \"c\"=   3\n\"empty\" =\n";
+  const SettingsParseResult whole = ParseSettings(text);
+  ASSERT_TRUE(whole.ok) << whole.error;
+  for (std::size_t pieceSize = 1; pieceSize <= text.size(); ++pieceSize) {
+    const SettingsParseResult pieces = ParseInPieces(text, pieceSize);
+    EXPECT_TRUE(pieces.ok) << pieceSize << ": " << pieces.error;
+    EXPECT_EQ(pieces.values, whole.values) << pieceSize;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsTextRejects, testing::ValuesIn(BadTexts()),

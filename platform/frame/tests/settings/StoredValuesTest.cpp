@@ -1,4 +1,4 @@
-// The store's values through their three views: every resolved key must read what the ordered
+// The store's values through their views: every resolved key must read what the ordered
 // values hold, and the text must be the file format of those values, whatever happened before.
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ const Step kSteps[] = {
        v.Set("a \"quoted\" key\n", {3});
        SetInt(v, "plain key", 4);
      }},
-    // Enough new keys to rehash the index several times over.
+    // Enough new keys that a changed line is looked for among many.
     {"a thousand keys added", [](StoredValues& v) {
        for (int index = 0; index < 1000; ++index) SetInt(v, std::string("k").append(std::to_string(index)), index);
      }},
@@ -50,6 +50,12 @@ const Step kSteps[] = {
        v.Erase("never stored");
      }},
     {"a removed key stored again", [](StoredValues& v) { SetInt(v, "k500", -5); }},
+    {"values changed in place among a thousand keys, an escaped key's among them", [](StoredValues& v) {
+       SetInt(v, "k250", 999);
+       SetInt(v, "k999", 111);
+       SetInt(v, "k0", 7);
+       v.Set("a \"quoted\" key\n", {4});
+     }},
     {"every value replaced", [](StoredValues& v) {
        v.Replace(SettingValues{{"a", {3}}, {"late", {4, 4}}, {"a \"quoted\" key\n", {1}}});
      }},

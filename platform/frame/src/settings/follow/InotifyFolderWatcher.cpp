@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "settings/follow/FolderWatcher.h"
+#include "settings/follow/WatchFailure.h"
 
 namespace zrkframe {
 
@@ -70,6 +70,7 @@ class InotifyFolderWatcher final : public FolderWatcher {
     std::string path;
     int watch = -1;        // on the folder itself when present, else on its nearest existing ancestor
     bool present = false;
+    bool lost = false;     // present once, then removed or moved away
   };
 
   void Handle(const inotify_event& event, std::vector<FolderChange>& changes, std::vector<std::size_t>& toArm) {
@@ -83,9 +84,11 @@ class InotifyFolderWatcher final : public FolderWatcher {
       if (folder.watch != event.wd) continue;
       if (event.mask & IN_IGNORED) {
         // The kernel dropped the watch: its folder is gone.
+        folder.lost = folder.lost || folder.present;
         folder.watch = -1;
         toArm.push_back(index);
       } else if (event.mask & (IN_DELETE_SELF | IN_MOVE_SELF)) {
+        folder.lost = folder.lost || folder.present;
         toArm.push_back(index);
       } else if (!folder.present) {
         if (event.mask & IN_ISDIR) toArm.push_back(index);
@@ -118,6 +121,10 @@ class InotifyFolderWatcher final : public FolderWatcher {
     for (const int watch : dropped) {
       if (watch != folder.watch) Release(watch);
     }
+    if (folder.present && folder.lost) {
+      folder.lost = false;
+      report_("the folder " + folder.path + " was removed and made again: following it again");
+    }
     if (changes != nullptr && folder.present) changes->push_back({index, {}, true});
   }
 
@@ -133,8 +140,7 @@ class InotifyFolderWatcher final : public FolderWatcher {
       const int failure = errno;
       const std::string parent = ParentOf(path);
       if ((failure != ENOENT && failure != ENOTDIR) || parent == path) {
-        report_("cannot follow the folder " + folder + " (" + path + ": " + std::strerror(failure) +
-                "): what other processes save there shows only after this process saves");
+        report_(DescribeWatchFailure(folder, path, failure));
         return -1;
       }
       path = parent;
@@ -158,7 +164,7 @@ std::unique_ptr<FolderWatcher> MakeFolderWatcher(std::function<void(const std::s
                                                  std::string* error) {
   const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (fd < 0) {
-    *error = std::string("cannot follow the settings folders: ") + std::strerror(errno);
+    *error = DescribeWatcherFailure(errno);
     return nullptr;
   }
   return std::make_unique<InotifyFolderWatcher>(fd, std::move(report));

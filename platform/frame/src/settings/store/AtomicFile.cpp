@@ -2,14 +2,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "settings/store/FileAccess.h"
 #include "settings/store/FileOperations.h"
+#include "settings/store/WriterIdentity.h"
 
 namespace zrkframe {
 
@@ -57,67 +60,74 @@ int WriteTemporary(int fd, std::string_view bytes) {
   return failure;
 }
 
-bool IsTemporaryOf(std::string_view entry, std::string_view fileName) {
-  if (!entry.starts_with(fileName)) return false;
+// The writer that entry, a temporary of fileName, names; empty when entry is none.
+std::string_view TemporaryWriter(std::string_view entry, std::string_view fileName) {
+  if (!entry.starts_with(fileName)) return {};
   entry.remove_prefix(fileName.size());
-  if (!entry.starts_with(kTemporaryInfix)) return false;
+  if (!entry.starts_with(kTemporaryInfix)) return {};
   entry.remove_prefix(kTemporaryInfix.size());
-  if (entry.empty()) return false;
-  for (const char c : entry) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
+  return IsWriterIdentity(entry) ? entry : std::string_view();
 }
 
 }  // namespace
 
 void SetSavePointHookForTesting(std::function<int(SavePoint)> hook) { SavePointHook() = std::move(hook); }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
-                         HeldFile* held, std::optional<FolderStamp>* folderAfter) {
+Replacement WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
+                                FileIdentity* written, std::optional<FolderStamp>* folderAfter,
+                                const std::function<bool()>& mayReplace) {
   if (folderAfter != nullptr) folderAfter->reset();
-  const std::string temporary = path + std::string(kTemporaryInfix) + std::to_string(::getpid());
-  // O_EXCL: nothing at the name is followed or written through. Something there is a temporary
-  // of a writer that died with this process's pid, left by a save that had no reason to clean up:
-  // it goes as the clean-up would have removed it.
+  const FileOperations& operations = CurrentFileOperations();
+  const std::string temporary = path + std::string(kTemporaryInfix) + ThisWriter();
+  // O_EXCL: nothing at the name is followed or written through. Something there carries this
+  // process's identity: a save of this process that failed half-way left it.
   int fd = OpenRegularFile(temporary, O_WRONLY | O_CREAT | O_EXCL, error);
   if (fd < 0 && errno == EEXIST) {
-    RemoveStaleTemporaries(path);
+    operations.unlink(temporary.c_str());
     fd = OpenRegularFile(temporary, O_WRONLY | O_CREAT | O_EXCL, error);
   }
-  if (fd < 0) return false;
+  if (fd < 0) return Replacement::Failed;
   int failure = WriteTemporary(fd, bytes);
-  if (failure == 0 && CurrentFileOperations().rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
-  if (failure != 0) {
-    *error = "cannot write " + temporary + ": " + std::strerror(failure);
+  const bool overtaken = failure == 0 && mayReplace && !mayReplace();
+  if (failure == 0 && !overtaken && operations.rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
+  if (failure != 0 || overtaken) {
+    if (failure != 0) *error = "cannot write " + temporary + ": " + std::strerror(failure);
     ::close(fd);
-    ::unlink(temporary.c_str());
-    return false;
+    operations.unlink(temporary.c_str());
+    return overtaken ? Replacement::Overtaken : Replacement::Failed;
   }
   // Taken after the rename, which changes the file's change time.
-  HeldFile written = HeldFile::Adopt(fd);
-  // The replaced file, held open until now, is freed before the folder is synced: on a busy
-  // ext4 disk, freeing it after the sync waits for a journal commit of its own.
-  if (held != nullptr) *held = HeldFile();
+  struct stat status {};
+  const bool known = ::fstat(fd, &status) == 0;
+  ::close(fd);
+  if (written != nullptr) *written = known ? FileIdentity::Of(status) : FileIdentity();
   failure = PassSavePoint(SavePoint::Renamed);
   if (failure != 0) {
     *error = "cannot sync the folder of " + path + ": " + std::strerror(failure);
-    return false;
+    return Replacement::DoneFolderNotSynced;
   }
-  if (!SyncFolder(ParentFolder(path), error, folderAfter)) return false;
-  if (held != nullptr) *held = std::move(written);
-  return true;
+  return SyncFolder(ParentFolder(path), error, folderAfter) ? Replacement::Done : Replacement::DoneFolderNotSynced;
 }
 
-void RemoveStaleTemporaries(const std::string& path) {
+bool RemoveStaleTemporaries(const std::string& path) {
   const std::string folder = ParentFolder(path);
   const std::string fileName = path.substr(path.rfind('/') + 1);
   DIR* directory = ::opendir(folder.c_str());
-  if (directory == nullptr) return;
+  if (directory == nullptr) return false;
+  std::vector<std::string> stale;
+  bool liveLeft = false;
   while (const dirent* entry = ::readdir(directory)) {
-    if (IsTemporaryOf(entry->d_name, fileName)) ::unlinkat(::dirfd(directory), entry->d_name, 0);
+    const std::string_view writer = TemporaryWriter(entry->d_name, fileName);
+    if (writer.empty() || writer == ThisWriter()) continue;
+    if (MayBeRunning(writer)) {
+      liveLeft = true;
+    } else {
+      stale.push_back(folder + "/" + entry->d_name);
+    }
   }
   ::closedir(directory);
+  for (const std::string& temporary : stale) CurrentFileOperations().unlink(temporary.c_str());
+  return liveLeft;
 }
 
 }  // namespace zrkframe

@@ -1,10 +1,11 @@
 // Replacing a file so that a reader, or a process that dies at any moment, sees either the old
 // file or the new one, whole.
 //
-// The bytes go to <path>.tmp.<pid> in the same folder, which is synced, renamed over <path>, and
-// then the folder is synced so that the rename itself survives a crash. Only one writer at a
-// time may use a given path (the caller holds the repository lock), so any temporary file of the
-// path found while writing was left by a writer that died, and can go.
+// The bytes go to <path>.tmp.<writer> in the same folder (writer: ThisWriter), which is synced,
+// renamed over <path>, and then the folder is synced so that the rename itself survives a crash.
+// Only one writer at a time may replace a given path (the caller holds the repository lock), but
+// a temporary of the path may belong to a writer that is still at work: one whose lock file was
+// removed under it. So a temporary goes only when the writer it names is dead.
 #pragma once
 
 #include <functional>
@@ -14,15 +15,29 @@
 
 namespace zrkframe {
 
-class HeldFile;
+class FileIdentity;
 struct FolderStamp;
 
-// held, when given, keeps the new file; *folderAfter, when given, is the stamp of the folder as
-// the replacement left it, nullopt when that is not known or the replacement failed.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
-                         HeldFile* held = nullptr, std::optional<FolderStamp>* folderAfter = nullptr);
-// Removes every <path>.tmp.<digits>; call with the lock held.
-void RemoveStaleTemporaries(const std::string& path);
+enum class Replacement {
+  Done,
+  // The file is replaced, but its folder could not be synced: a power loss may bring the old
+  // one back. *error says why.
+  DoneFolderNotSynced,
+  // Nothing replaced: just before the rename, mayReplace answered false.
+  Overtaken,
+  // Nothing replaced; *error says why.
+  Failed,
+};
+
+// written, when given, is the identity of the new file; *folderAfter, when given, is the stamp of
+// the folder as the replacement left it, nullopt when that is not known or the replacement
+// failed. mayReplace, when given, is asked last thing before the rename.
+Replacement WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
+                                FileIdentity* written = nullptr, std::optional<FolderStamp>* folderAfter = nullptr,
+                                const std::function<bool()>& mayReplace = {});
+// Removes the temporary files of path whose writers are dead; call with the lock held. Answers
+// whether temporaries of writers that may still run were left.
+bool RemoveStaleTemporaries(const std::string& path);
 
 // The steps of WriteFileAtomically at which tests stop or fail a save.
 enum class SavePoint { TemporaryCreated, HalfWritten, Synced, Renamed };

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 namespace zrkframe {
@@ -25,6 +23,11 @@ bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_se
 std::string NotARegularFile(const std::string& path, mode_t mode) {
   return path + " is " + DescribeFileKind(mode) + ", not a regular file";
 }
+
+// What a file read in pieces is read in: large enough that a read costs little against what
+// parsing the piece costs, small against a large file.
+constexpr std::size_t kPieceSize = 1u << 20;
+constexpr std::size_t kSmallestPiece = 64u << 10;
 
 std::string TooLarge(const std::string& path, std::size_t maxSize) {
   return path + " is larger than " + std::to_string(maxSize) + " bytes, the limit for a settings file";
@@ -57,38 +60,27 @@ int ReadToEnd(int fd, std::size_t maxSize, std::size_t expected, std::string* by
 
 }  // namespace
 
-HeldFile::HeldFile(int fd) : fd_(fd) {
-  if (fd_ >= 0 && ::fstat(fd_, &identity_) != 0) {
-    ::close(fd_);
-    fd_ = -1;
-  }
+FileIdentity FileIdentity::Of(const struct stat& status) {
+  FileIdentity identity;
+  identity.kind_ = Kind::File;
+  identity.status_ = status;
+  return identity;
 }
 
-HeldFile::HeldFile(HeldFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), identity_(other.identity_) {}
-
-HeldFile& HeldFile::operator=(HeldFile&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
-    identity_ = other.identity_;
-  }
-  return *this;
+FileIdentity FileIdentity::Absent() {
+  FileIdentity identity;
+  identity.kind_ = Kind::Absent;
+  return identity;
 }
 
-HeldFile::~HeldFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-HeldFile HeldFile::Adopt(int fd) { return HeldFile(fd); }
-
-bool HeldFile::IsStillAt(const std::string& path) const {
+bool FileIdentity::IsStillAt(const std::string& path) const {
   struct stat now {};
   // lstat: a link put in the file's place is not the file, even when it leads to it.
-  if (fd_ < 0 || ::lstat(path.c_str(), &now) != 0) return false;
-  return now.st_dev == identity_.st_dev && now.st_ino == identity_.st_ino &&
-         now.st_size == identity_.st_size && SameTime(now.st_mtim, identity_.st_mtim) &&
-         SameTime(now.st_ctim, identity_.st_ctim);
+  const bool found = ::lstat(path.c_str(), &now) == 0;
+  if (kind_ == Kind::Absent) return !found && errno == ENOENT;
+  if (kind_ == Kind::Unknown || !found) return false;
+  return now.st_dev == status_.st_dev && now.st_ino == status_.st_ino && now.st_size == status_.st_size &&
+         SameTime(now.st_mtim, status_.st_mtim) && SameTime(now.st_ctim, status_.st_ctim);
 }
 
 const char* DescribeFileKind(mode_t mode) {
@@ -138,38 +130,80 @@ int OpenRegularFile(const std::string& path, int flags, std::string* error, stru
   return fd;
 }
 
-ReadStatus ReadWholeFile(const std::string& path, std::size_t maxSize, std::string* bytes, std::string* error,
-                         HeldFile* held) {
-  bytes->clear();
+namespace {
+
+// Opens the regular file at path and has read take what it holds (read: fd, size by its status
+// -> 0, an errno, or EFBIG past maxSize), with the errors ReadWholeFile tells of.
+template <class Read>
+ReadStatus ReadRegularFile(const std::string& path, std::size_t maxSize, std::string* error,
+                           FileIdentity* identity, Read read) {
   struct stat status {};
   const int fd = OpenRegularFile(path, O_RDONLY, error, &status);
   if (fd < 0) return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-  int failure = static_cast<std::size_t>(status.st_size) > maxSize ? EFBIG : 0;
-  if (failure == 0) {
-    failure = ReadToEnd(fd, maxSize, static_cast<std::size_t>(status.st_size), bytes);
-  }
+  const std::size_t size = static_cast<std::size_t>(status.st_size);
+  const int failure = size > maxSize ? EFBIG : read(fd, size);
+  ::close(fd);
   if (failure != 0) {
     *error = failure == EFBIG ? TooLarge(path, maxSize) : Describe("cannot read", path, failure);
-    bytes->clear();
-    ::close(fd);
-    return ReadStatus::Failed;
+    return failure == EFBIG ? ReadStatus::TooLarge : ReadStatus::Failed;
   }
-  if (held != nullptr) {
-    *held = HeldFile::Adopt(fd);
-  } else {
-    ::close(fd);
-  }
+  if (identity != nullptr) *identity = FileIdentity::Of(status);
   return ReadStatus::Read;
 }
 
+}  // namespace
+
+ReadStatus ReadWholeFile(const std::string& path, std::size_t maxSize, std::string* bytes, std::string* error,
+                         FileIdentity* identity) {
+  bytes->clear();
+  const ReadStatus status = ReadRegularFile(path, maxSize, error, identity, [&](int fd, std::size_t size) {
+    return ReadToEnd(fd, maxSize, size, bytes);
+  });
+  if (status != ReadStatus::Read) bytes->clear();
+  return status;
+}
+
+ReadStatus ReadFileInPieces(const std::string& path, std::size_t maxSize,
+                            const std::function<bool(std::string_view)>& take, std::string* error,
+                            FileIdentity* identity) {
+  return ReadRegularFile(path, maxSize, error, identity, [&](int fd, std::size_t size) {
+    // One byte over the size the status gave, so that a file whose size it is reads in one piece.
+    std::string piece(std::clamp<std::size_t>(size + 1, kSmallestPiece, kPieceSize), '\0');
+    for (std::size_t total = 0;;) {
+      const ssize_t count = ::read(fd, piece.data(), piece.size());
+      if (count == 0) return 0;
+      if (count < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      total += static_cast<std::size_t>(count);
+      if (total > maxSize) return EFBIG;
+      if (!take(std::string_view(piece.data(), static_cast<std::size_t>(count)))) return 0;
+    }
+  });
+}
+
 bool EnsureFolder(const std::string& folder, std::string* error, bool* created) {
-  std::error_code code;
-  const bool made = std::filesystem::create_directories(folder, code);
-  if (created != nullptr) *created = made && !code;
-  if (code) {
-    *error = "cannot create the folder " + folder + ": " + code.message();
+  if (created != nullptr) *created = false;
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) return true;
+    *error = "cannot create the folder " + folder + ": it is " + DescribeFileKind(status.st_mode);
     return false;
   }
+  if (errno != ENOENT) {
+    *error = Describe("cannot create the folder", folder, errno);
+    return false;
+  }
+  const std::string parent = ParentFolder(folder);
+  if (parent != folder && !EnsureFolder(parent, error)) return false;
+  if (CurrentFileOperations().mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+    *error = Describe("cannot create the folder", folder, errno);
+    return false;
+  }
+  // A new folder survives a power loss only once the entry naming it is on the disk.
+  if (!SyncFolder(parent, error)) return false;
+  if (created != nullptr) *created = true;
   return true;
 }
 
@@ -213,15 +247,18 @@ bool SyncFolder(const std::string& folder, std::string* error, std::optional<Fol
 }
 
 std::string MoveAside(const std::string& path, std::string* error) {
+  const FileOperations& operations = CurrentFileOperations();
   // link fails rather than replace an existing name, which rename would not.
   for (unsigned long n = 1;; ++n) {
-    std::string keptAs = path + ".corrupt-" + std::to_string(n);
-    if (::link(path.c_str(), keptAs.c_str()) == 0) {
-      if (::unlink(path.c_str()) != 0) {
+    std::string keptAs = KeptAsidePath(path, n);
+    if (operations.link(path.c_str(), keptAs.c_str()) == 0) {
+      if (operations.unlink(path.c_str()) != 0) {
         *error = Describe("cannot remove", path, errno);
-        ::unlink(keptAs.c_str());
+        operations.unlink(keptAs.c_str());
         return {};
       }
+      // Unsynced, a power loss could bring back the file that failed, under its own name: what
+      // went wrong goes to *error, and the file is aside all the same.
       SyncFolder(ParentFolder(path), error);
       return keptAs;
     }
@@ -231,5 +268,7 @@ std::string MoveAside(const std::string& path, std::string* error) {
     }
   }
 }
+
+std::string KeptAsidePath(const std::string& path, unsigned long n) { return path + ".corrupt-" + std::to_string(n); }
 
 }  // namespace zrkframe

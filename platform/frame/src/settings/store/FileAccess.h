@@ -9,40 +9,44 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zrkframe {
 
-// A file kept open, so that its inode number cannot pass to another file. While its path still
-// shows that inode with the same size and change times, nobody has replaced or rewritten it.
-class HeldFile {
+// What a file was when it was read or written: its identity, size and times. While its path
+// still shows the same, nobody has replaced or rewritten it. No descriptor is kept: an open file
+// would keep a removed folder alive unseen and its file system busy. Should the inode of a replaced
+// file pass to a new one, the new one's change time still tells it apart.
+class FileIdentity {
  public:
-  HeldFile() = default;
-  HeldFile(HeldFile&& other) noexcept;
-  HeldFile& operator=(HeldFile&& other) noexcept;
-  HeldFile(const HeldFile&) = delete;
-  HeldFile& operator=(const HeldFile&) = delete;
-  ~HeldFile();
-
-  // Takes over fd, an open file.
-  static HeldFile Adopt(int fd);
+  // Of no file: IsStillAt answers false.
+  FileIdentity() = default;
+  static FileIdentity Of(const struct stat& status);
+  // Of nothing at a path: IsStillAt answers whether nothing is there still.
+  static FileIdentity Absent();
   bool IsStillAt(const std::string& path) const;
 
  private:
-  explicit HeldFile(int fd);
-
-  int fd_ = -1;
-  struct stat identity_ {};
+  enum class Kind { Unknown, File, Absent } kind_ = Kind::Unknown;
+  struct stat status_ {};
 };
 
-enum class ReadStatus { Read, Missing, Failed };
+enum class ReadStatus { Read, Missing, TooLarge, Failed };
 
 // Reads the regular file at path from start to end; anything else at path, or a file of more
-// than maxSize bytes, fails with *error naming the path and what is wrong. held, when given,
-// keeps the file that was read.
+// than maxSize bytes (TooLarge), fails with *error naming the path and what is wrong. identity,
+// when given, is that of the file that was read.
 ReadStatus ReadWholeFile(const std::string& path, std::size_t maxSize, std::string* bytes, std::string* error,
-                         HeldFile* held = nullptr);
+                         FileIdentity* identity = nullptr);
+
+// ReadWholeFile, but what the file holds goes to take piece by piece, as it is read, and no more
+// than one piece is held at a time; take answers false to stop reading.
+ReadStatus ReadFileInPieces(const std::string& path, std::size_t maxSize,
+                            const std::function<bool(std::string_view)>& take, std::string* error,
+                            FileIdentity* identity = nullptr);
 
 // Opens path with flags (and mode, for O_CREAT) plus no-follow and non-blocking, and keeps it open
 // only when it is a regular file, whose status goes to *status. -1 on failure, with errno ENOENT
@@ -53,7 +57,8 @@ int OpenRegularFile(const std::string& path, int flags, std::string* error, stru
 // "a FIFO", "a folder", ... for what mode describes.
 const char* DescribeFileKind(mode_t mode);
 
-// Creates folder and its missing parents; *created, when given, tells whether folder was missing.
+// Creates folder and its missing parents, each made durable (the folder holding it synced);
+// *created, when given, tells whether folder was missing.
 bool EnsureFolder(const std::string& folder, std::string* error, bool* created = nullptr);
 std::string ParentFolder(const std::string& path);
 
@@ -74,8 +79,11 @@ std::optional<FolderStamp> StampFolder(const std::string& folder);
 // *stamp, when given, is the folder's stamp as the sync left it, nullopt when it is not known.
 bool SyncFolder(const std::string& folder, std::string* error, std::optional<FolderStamp>* stamp = nullptr);
 
-// Renames path to the first free <path>.corrupt-<n> (n from 1), never replacing an earlier copy;
-// the bytes stay as they were. Answers the new path, empty on failure.
+// Renames path to the first free KeptAsidePath(path, n), n from 1, never replacing an earlier
+// copy; the bytes stay as they were. Answers the new path, empty on failure, when the file stays
+// where it was. Moved but with its folder not synced, *error says so.
 std::string MoveAside(const std::string& path, std::string* error);
+// <path>.corrupt-<n>: the n-th copy of path kept aside.
+std::string KeptAsidePath(const std::string& path, unsigned long n);
 
 }  // namespace zrkframe

@@ -2,7 +2,14 @@
 //
 // flock belongs to the open file, so the kernel drops it when its holder dies however it dies:
 // a lock left by a killed process is free at once, and only a live holder can make us wait.
-// The lock file itself stays; removing it would let two processes lock two different files.
+//
+// A lock file can be removed or replaced while it is held (a stale-lock cleaner, a folder sync
+// tool, the ageing of old files): whoever opens the path next locks another file, and two
+// processes would each hold "the lock". So a lock counts only while the file locked is the one
+// at the path: Acquire takes it again until it is, and a holder asks IsStillAtPath once it has
+// replaced the file it guards. And a saver holds the lock of the folder as well (AcquireFolder),
+// which no tool removes while it leaves the files in it: two savers exclude each other even
+// while the lock file is removed and made again between them.
 #pragma once
 
 #include <chrono>
@@ -23,11 +30,25 @@ class FileLock {
   // *error says why.
   static FileLock Acquire(const std::string& lockPath, std::chrono::milliseconds timeout, std::string* error);
 
+  // The lock of folder itself, taken as Acquire takes a lock file. Where folders cannot be locked
+  // (some network file systems), the lock answers IsHeld false with *error left empty: the lock
+  // file is all there is there.
+  static FileLock AcquireFolder(const std::string& folder, std::chrono::milliseconds timeout, std::string* error);
+
   bool IsHeld() const { return fd_ >= 0; }
+  // Whether the file locked is still the one at the lock path: false once it was removed or
+  // replaced, when another process may hold the lock of the file now there.
+  bool IsStillAtPath() const;
 
  private:
-  explicit FileLock(int fd) : fd_(fd) {}
+  FileLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  // Opens (open answering a descriptor, or -1 with *error) and locks path, as Acquire does. A
+  // folder may be reached through a link, and where it cannot be locked, *error is left empty.
+  template <class Open>
+  static FileLock Take(const std::string& path, std::chrono::milliseconds timeout, std::string* error, Open open,
+                       bool folder);
   int fd_ = -1;
+  std::string path_;
 };
 
 }  // namespace zrkframe

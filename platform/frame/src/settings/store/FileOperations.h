@@ -15,9 +15,14 @@ struct FileOperations {
   ssize_t (*write)(int fd, const void* bytes, std::size_t count);
   int (*fsync)(int fd);
   int (*rename)(const char* from, const char* to);
+  int (*link)(const char* from, const char* to);
+  int (*unlink)(const char* path);
+  int (*mkdir)(const char* path, mode_t mode);
 };
 
 const FileOperations& CurrentFileOperations();
+// The table that calls the system, for a test's table to start from.
+const FileOperations& SystemFileOperations();
 // operations must outlive its use; null goes back to the system's. For tests only.
 void SetFileOperationsForTesting(const FileOperations* operations);
 

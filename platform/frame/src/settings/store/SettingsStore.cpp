@@ -68,22 +68,27 @@ void SettingsStore::Report(const std::string& message) const {
   report_(message);
 }
 
-SettingsStore::DiskContents SettingsStore::ReadDisk(const std::string& path, HeldFile* held) const {
+SettingsStore::DiskContents SettingsStore::ReadDisk(const std::string& path, FileIdentity* identity) const {
   DiskContents contents;
-  std::string bytes;
-  HeldFile read;
-  switch (ReadWholeFile(path, options_.maxFileSize, &bytes, &contents.problem, &read)) {
+  FileIdentity read;
+  // Parsed as it is read: a large file's bytes are never all held beside its values.
+  SettingsTextParser parser(options_.maxKeys);
+  const auto take = [&parser](std::string_view piece) { return parser.Feed(piece); };
+  switch (ReadFileInPieces(path, options_.maxFileSize, take, &contents.problem, &read)) {
     case ReadStatus::Missing: return contents;
     case ReadStatus::Failed: contents.state = DiskState::Unreadable; return contents;
+    // Held to the limits of a settings file, its bytes and its keys, a file is one; beyond them
+    // it is damaged as surely as one that does not parse.
+    case ReadStatus::TooLarge: contents.state = DiskState::Corrupt; return contents;
     case ReadStatus::Read: break;
   }
-  SettingsParseResult parsed = ParseSettings(bytes);
+  SettingsParseResult parsed = parser.Finish();
   if (parsed.ok) {
     contents.state = DiskState::Parsed;
     contents.values = std::move(parsed.values);
-    if (held != nullptr) *held = std::move(read);
+    if (identity != nullptr) *identity = read;
   } else {
-    contents.state = DiskState::Corrupt;
+    contents.state = parsed.otherVersion ? DiskState::OtherVersion : DiskState::Corrupt;
     contents.problem = path + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error;
   }
   return contents;
@@ -96,33 +101,21 @@ bool SettingsStore::KeepAside(const std::string& path, const std::string& proble
     Report(problem + "; the file stays in place and will not be saved over (" + error + ")");
     return false;
   }
-  Report(problem + "; kept aside as " + keptAs);
+  Report(problem + "; kept aside as " + keptAs + (error.empty() ? "" : " (" + error + ")"));
   return true;
 }
 
-SettingsStore::DiskContents SettingsStore::ReadKeepingCorruptAside(FileLock* lock) {
-  DiskContents contents = ReadDisk(path_, &held_);
-  if (contents.state != DiskState::Corrupt) return contents;
-  // Another process may be replacing the file right now.
-  std::string error;
-  FileLock taken = FileLock::Acquire(LockPathOf(path_), options_.lockTimeout, &error);
-  if (!taken.IsHeld()) {
-    Report(contents.problem + "; the file stays in place until a save can move it aside (" + error + ")");
-    return contents;
-  }
-  contents = ReadDisk(path_, &held_);
-  if (contents.state == DiskState::Corrupt && KeepAside(path_, contents.problem)) {
-    contents.state = DiskState::Missing;
-  }
-  if (lock != nullptr) *lock = std::move(taken);
-  return contents;
-}
-
 void SettingsStore::Load() {
-  DiskContents contents = ReadKeepingCorruptAside(nullptr);
-  if (contents.state == DiskState::Unreadable) {
+  DiskContents contents = ReadDisk(path_, &held_);
+  if (contents.state == DiskState::Corrupt) {
+    Report(contents.problem + "; the file is left as it is, the repository starts empty, and its first save of a "
+                              "change keeps the file aside");
+  } else if (contents.state == DiskState::Unreadable) {
     Report(contents.problem + "; the repository starts empty and keeps its changes in memory, and every save "
                                "fails until the path holds a regular file or nothing");
+  } else if (contents.state == DiskState::OtherVersion) {
+    Report(contents.problem + "; the file is left as it is, the repository starts empty, and a save of a change "
+                               "fails until the file is removed");
   }
   if (contents.state != DiskState::Parsed) contents.values.clear();
   knownOnDisk_ = contents.state == DiskState::Parsed;
@@ -163,9 +156,10 @@ void SettingsStore::MarkWritten(std::string_view key) {
 std::optional<bool> SettingsStore::RefreshChangedLines() {
   std::string& bytes = refreshBytes_;
   std::string problem;
-  HeldFile read;
+  FileIdentity read;
   switch (ReadWholeFile(path_, options_.maxFileSize, &bytes, &problem, &read)) {
     case ReadStatus::Missing: return false;
+    case ReadStatus::TooLarge:
     case ReadStatus::Failed: return std::nullopt;
     case ReadStatus::Read: break;
   }
@@ -203,26 +197,24 @@ std::optional<bool> SettingsStore::RefreshChangedLines() {
   }
   for (const auto& [key, values] : after.values) take(key, &values);
   // Only now: should a change fail half-way, the next refresh finds the file new again.
-  held_ = std::move(read);
+  held_ = read;
   knownOnDisk_ = true;
   return othersSaved;
 }
 
 bool SettingsStore::Refresh() {
   if (held_.IsStillAt(path_)) return false;
-  replaced_ = std::move(held_);
   if (const std::optional<bool> changed = RefreshChangedLines()) return *changed;
-  FileLock lock;
-  DiskContents contents = ReadKeepingCorruptAside(&lock);
+  DiskContents contents = ReadDisk(path_, &held_);
   switch (contents.state) {
-    case DiskState::Missing:
-      // Kept aside just now: what this process last read stands in for it.
-      if (lock.IsHeld()) {
-        const SettingValues saved = SavedValues();
-        if (!saved.empty() && Rewrite(path_, FormatSettings(saved), &held_)) knownOnDisk_ = true;
-      }
+    case DiskState::Missing: return false;
+    case DiskState::Corrupt:
+      Report(contents.problem + "; the repository keeps the values it has, and its next save of a change keeps "
+                                "the file aside");
       return false;
-    case DiskState::Corrupt: return false;
+    case DiskState::OtherVersion:
+      Report(contents.problem + "; the file is left as it is, and the repository keeps the values it has");
+      return false;
     case DiskState::Unreadable: Report(contents.problem + "; the repository keeps the values it has"); return false;
     case DiskState::Parsed: break;
   }
@@ -282,55 +274,123 @@ void SettingsStore::Rollback() {
   }
 }
 
-FileLock SettingsStore::LockForSaving(const std::string& path) const {
+SettingsStore::SaveLock SettingsStore::TakeLocks(const std::string& path, std::chrono::milliseconds timeout,
+                                                 std::string* error) {
+  SaveLock lock;
+  lock.file = FileLock::Acquire(LockPathOf(path), timeout, error);
+  if (!lock.file.IsHeld()) return lock;
+  error->clear();
+  lock.folder = FileLock::AcquireFolder(ParentFolder(path), timeout, error);
+  if (!lock.folder.IsHeld() && !error->empty()) lock.file = FileLock();
+  return lock;
+}
+
+SettingsStore::SaveLock SettingsStore::LockForSaving(const std::string& path, std::chrono::milliseconds timeout) const {
   std::string error;
-  FileLock lock;
+  SaveLock lock;
   bool folderMade = false;
   if (EnsureFolder(ParentFolder(path), &error, &folderMade)) {
     if (folderMade && knownOnDisk_ && path == path_) {
       Report("the folder " + ParentFolder(path) + " of " + path + " had vanished; made it again");
     }
-    lock = FileLock::Acquire(LockPathOf(path), options_.lockTimeout, &error);
+    lock = TakeLocks(path, timeout, &error);
   }
   if (!lock.IsHeld()) {
     Report("cannot save " + path + ": " + error);
     return lock;
   }
   // A temporary is made, and left by a writer that dies, in the folder only: one that stands as
-  // this store's last save left it holds none that that save's clean-up did not remove.
-  if (path != path_ || !folderAfterSave_ || StampFolder(ParentFolder(path)) != folderAfterSave_) {
-    RemoveStaleTemporaries(path);
+  // this store's last save left it holds none that that save's clean-up did not remove, unless
+  // it left those of writers still at work, which may have died since.
+  if (path != path_ || livingWritersLeft_ || !folderAfterSave_ ||
+      StampFolder(ParentFolder(path)) != folderAfterSave_) {
+    const bool left = RemoveStaleTemporaries(path);
+    if (path == path_) livingWritersLeft_ = left;
   }
   return lock;
 }
 
-bool SettingsStore::Rewrite(const std::string& path, const std::string& text, HeldFile* held) const {
-  std::string error;
-  if (WriteFileAtomically(path, text, &error, held, path == path_ ? &folderAfterSave_ : nullptr)) {
-    if (path == path_) ++fileWrites_;
-    return true;
+bool SettingsStore::UnderLock(const std::string& path,
+                              const std::function<Outcome(bool)>& save) const {
+  // A round is taken again only when the lock file went within one save and another process
+  // replaced the file in that time: a save waits for that as it waits for a held lock.
+  const auto deadline = std::chrono::steady_clock::now() + options_.lockTimeout;
+  for (bool again = false;; again = true) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (again && left.count() <= 0) break;
+    const SaveLock lock = LockForSaving(path, again ? left : options_.lockTimeout);
+    if (!lock.IsHeld()) return false;
+    switch (save(again)) {
+      case Outcome::Unchanged: return true;
+      case Outcome::Failed: return false;
+      case Outcome::Written:
+        if (lock.file.IsStillAtPath()) return true;
+        break;
+      case Outcome::Overtaken: break;
+    }
   }
-  Report("cannot save " + path + ": " + error);
+  Report("cannot save " + path + ": its lock file " + LockPathOf(path) + " was removed or replaced, and the file "
+         "with it, at every try for " + std::to_string(options_.lockTimeout.count()) + " ms");
   return false;
 }
 
-bool SettingsStore::MergeWithFile(const std::string& path, const SettingValues& changes,
-                                  const std::set<std::string, std::less<>>& removed,
-                                  const std::function<SettingValues()>& lastKnown, HeldFile* held,
-                                  SettingValues* merged) const {
-  DiskContents contents = ReadDisk(path, held);
-  if (contents.state == DiskState::Unreadable) {
-    Report("cannot save " + path + ": " + contents.problem);
-    return false;
+SettingsStore::Outcome SettingsStore::Rewrite(const std::string& path, const std::string& text,
+                                              FileIdentity* written, const FileIdentity& read) const {
+  std::string error;
+  // The merge is right while the file is the one it was made of. Under the locks nobody else
+  // replaces it; but where folders cannot be locked, a process whose lock file was removed under
+  // it may have, and the lock file cannot tell.
+  const auto mayReplace = [&] { return read.IsStillAt(path); };
+  const Replacement replacement =
+      WriteFileAtomically(path, text, &error, written, path == path_ ? &folderAfterSave_ : nullptr, mayReplace);
+  if ((replacement == Replacement::Done || replacement == Replacement::DoneFolderNotSynced) && path == path_) {
+    ++fileWrites_;
   }
-  if (contents.state == DiskState::Corrupt && !KeepAside(path, contents.problem)) return false;
-  if (contents.state == DiskState::Missing && knownOnDisk_ && path == path_) ReportVanished(path);
+  switch (replacement) {
+    case Replacement::Done: return Outcome::Written;
+    case Replacement::Overtaken: return Outcome::Overtaken;
+    case Replacement::DoneFolderNotSynced:
+      // The new file is in place and its bytes are on the disk; only its name may not survive a
+      // power loss. Said once, as what it is: the save stands.
+      report_("saved " + path + ", but " + error + ": a power loss may bring back the file as it was before");
+      return Outcome::Written;
+    case Replacement::Failed: break;
+  }
+  Report("cannot save " + path + ": " + error);
+  return Outcome::Failed;
+}
+
+SettingsStore::Outcome SettingsStore::MergeWithFile(const std::string& path, const SettingValues& changes,
+                                                    const std::set<std::string, std::less<>>& removed,
+                                                    const std::function<SettingValues()>& lastKnown,
+                                                    FileIdentity* identity, SettingValues* merged) const {
+  FileIdentity read;
+  DiskContents contents = ReadDisk(path, &read);
+  switch (contents.state) {
+    case DiskState::Unreadable: Report("cannot save " + path + ": " + contents.problem); return Outcome::Failed;
+    case DiskState::OtherVersion:
+      Report("cannot save " + path + ": " + contents.problem +
+             "; saving would put this program's older format in its place, so the file is left as it is");
+      return Outcome::Failed;
+    case DiskState::Corrupt:
+      if (!KeepAside(path, contents.problem)) return Outcome::Failed;
+      read = FileIdentity::Absent();
+      break;
+    case DiskState::Missing:
+      if (knownOnDisk_ && path == path_) ReportVanished(path);
+      read = FileIdentity::Absent();
+      break;
+    case DiskState::Parsed: break;
+  }
   *merged = contents.state == DiskState::Parsed ? std::move(contents.values) : lastKnown();
   const auto inMerged = [merged](std::string_view key) { return FindIn(*merged, key); };
-  if (contents.state == DiskState::Parsed && LeavesUnchanged(inMerged, changes, removed)) return true;
+  if (contents.state == DiskState::Parsed && LeavesUnchanged(inMerged, changes, removed)) {
+    if (identity != nullptr) *identity = read;
+    return Outcome::Unchanged;
+  }
   for (const auto& [key, values] : changes) (*merged)[key] = values;
   for (const auto& key : removed) merged->erase(key);
-  return Rewrite(path, FormatSettings(*merged), held);
+  return Rewrite(path, FormatSettings(*merged), identity, read);
 }
 
 void SettingsStore::ReportVanished(const std::string& path) const {
@@ -370,23 +430,28 @@ SettingsStore::SaveResult SettingsStore::Save() {
       removed.insert(key);
     }
   }
-  const auto failed = [&] {
+  const bool saved = UnderLock(path_, [&](bool again) {
+    if (!again && held_.IsStillAt(path_)) {
+      // Nobody has replaced the file since this store read or wrote it: it holds what was saved,
+      // and the merge gives current_, which is written as it stands.
+      const auto savedValue = [this](std::string_view key) { return Saved(key); };
+      if (LeavesUnchanged(savedValue, changes, removed)) return Outcome::Unchanged;
+      const FileIdentity read = held_;
+      return Rewrite(path_, current_.Text(), &held_, read);
+    }
+    // Taken again, the lock may have let another process save in between: what this store wrote
+    // is merged with what the file holds now, and written again only when the file lacks it.
+    SettingValues merged;
+    const Outcome outcome =
+        MergeWithFile(path_, changes, removed, [this] { return SavedValues(); }, &held_, &merged);
+    if (outcome == Outcome::Unchanged || outcome == Outcome::Written) {
+      result.valuesChanged = TakeMerged(std::move(merged)) || result.valuesChanged;
+    }
+    return outcome;
+  });
+  if (!saved) {
     result.failure = lastReport_;
     return result;
-  };
-  const FileLock lock = LockForSaving(path_);
-  if (!lock.IsHeld()) return failed();
-  if (held_.IsStillAt(path_)) {
-    // Nobody has replaced the file since this store read or wrote it: it holds what was saved,
-    // and the merge gives current_, which is written as it stands.
-    const auto saved = [this](std::string_view key) { return Saved(key); };
-    if (!LeavesUnchanged(saved, changes, removed) && !Rewrite(path_, current_.Text(), &held_)) return failed();
-  } else {
-    SettingValues merged;
-    if (!MergeWithFile(path_, changes, removed, [this] { return SavedValues(); }, &held_, &merged)) {
-      return failed();
-    }
-    result.valuesChanged = TakeMerged(std::move(merged));
   }
   written_.clear();
   savedOfWritten_.clear();
@@ -396,12 +461,13 @@ SettingsStore::SaveResult SettingsStore::Save() {
 }
 
 bool SettingsStore::SaveCopy(const std::string& path, std::string* failure) const {
-  const FileLock lock = LockForSaving(path);
-  SettingValues merged;
   const auto nothing = [] { return SettingValues{}; };
-  if (lock.IsHeld() && MergeWithFile(path, current_.Map(), {}, nothing, nullptr, &merged)) return true;
-  *failure = lastReport_;
-  return false;
+  const bool saved = UnderLock(path, [&](bool) {
+    SettingValues merged;
+    return MergeWithFile(path, current_.Map(), {}, nothing, nullptr, &merged);
+  });
+  if (!saved) *failure = lastReport_;
+  return saved;
 }
 
 }  // namespace zrkframe

@@ -13,15 +13,27 @@
 // anyone's choice: a save then writes every key the store knows, reports the loss, and makes the
 // folder again, reported as well.
 //
-// A file that cannot be parsed is reported, with its path and line, and moved aside to
-// <path>.corrupt-<n>; it is never written over. Found on loading, the store starts empty; found
-// on saving, the store's last known contents stand in for it.
+// A file that cannot be parsed, or that is beyond the limits of a settings file (its bytes, its
+// keys), is reported with its path and line; it is never written over. A process that changed
+// nothing writes nothing, not even to move such a file aside: loading or following it only
+// reports it (a store that loads one starts empty). The save of a change moves it aside to
+// <path>.corrupt-<n>, under the lock, and the store's last known contents stand in for it.
+//
+// A file of another version of the format (a later program's) is not damaged, only not this
+// program's to read, and this program never writes a file it cannot read whole: it stays byte
+// for byte, the store starts empty (or keeps what it has), and a save of a change fails, saying
+// why, until the file is removed or replaced by a version this program reads.
 //
 // A path that holds something the store must not read (a FIFO, socket, device, folder or
-// symbolic link, a file beyond the size limit, one it may not open) is reported with its path and
-// what it is. The store then starts empty and works in memory, and every save fails, reported
-// likewise, until the path holds a regular file or nothing: nothing there is ever read, followed
-// or replaced.
+// symbolic link, one it may not open) is reported with its path and what it is. The store then
+// starts empty and works in memory, and every save fails, reported likewise, until the path
+// holds a regular file or nothing: nothing there is ever read, followed or replaced.
+//
+// The lock of a save counts only while it is the lock at its path (see FileLock), and a save
+// holds its folder's lock as well: a save that finds its lock file removed or replaced takes it
+// again and merges again, and none replaces a file other than the one its merge was made of, so
+// that no other process's save is lost. No descriptor is held on the file, its lock or its folder
+// between saves.
 //
 // The store knows nothing of the object model: what goes wrong is handed, as one line of text,
 // to the report function it is given.
@@ -50,11 +62,15 @@ using SettingsReport = std::function<void(const std::string& message)>;
 // A settings file holds a few keys for a person's choices; one this large is not one, and reading
 // it would only take the memory of the process.
 inline constexpr std::size_t kDefaultMaxSettingsFileSize = 64u << 20;
+// Keys are what the memory of a loaded store grows with; a file of tiny keys within the byte limit
+// would hold more than ten million.
+inline constexpr std::size_t kDefaultMaxSettingsKeys = 2'000'000;
 
 struct SettingsStoreOptions {
   // How long a save waits for a lock that a live process holds.
   std::chrono::milliseconds lockTimeout{2000};
   std::size_t maxFileSize = kDefaultMaxSettingsFileSize;
+  std::size_t maxKeys = kDefaultMaxSettingsKeys;
 };
 
 class SettingsStore {
@@ -97,13 +113,10 @@ class SettingsStore {
   // Another process may have replaced the file: when it is no longer the one this store last read
   // or wrote, takes what it holds, except for the keys this process changed and has not saved,
   // which keep this process's values, as a save would merge them. Answers whether a value changed.
-  // A file that is gone leaves the values as they are; one that cannot be parsed is reported and
-  // kept aside, as on loading, and what this store last read from it is written in its place, so
-  // that no process loses a key.
+  // A file that is gone leaves the values as they are; one that cannot be read (damaged, too
+  // large, of another version) is reported and left as it is, and the values stay: the next save
+  // of a change deals with it.
   bool Refresh();
-  // Closes the file that the last Refresh found replaced. The last process to hold a replaced
-  // file ends its life on closing it, which takes time the followers of its values need not wait.
-  void LetGoOfReplacedFile() { replaced_ = HeldFile(); }
 
   // A key whose values changed other than by Write or Remove here (a rollback, or what another
   // process saved, taken in by Refresh or a save's merge): before and now, empty when not stored.
@@ -125,37 +138,55 @@ class SettingsStore {
  private:
   SettingsStore(std::string path, SettingsReport report, SettingsStoreOptions options);
 
-  enum class DiskState { Parsed, Missing, Corrupt, Unreadable };
+  enum class DiskState { Parsed, Missing, Corrupt, OtherVersion, Unreadable };
   struct DiskContents {
     DiskState state = DiskState::Missing;
     SettingValues values;
-    // Corrupt or Unreadable: what is wrong, with the path (and the line).
+    // Not Parsed or Missing: what is wrong, with the path (and the line).
     std::string problem;
   };
+  // What a save holds: the lock file's lock, and the folder's where folders can be locked.
+  struct SaveLock {
+    FileLock file;
+    FileLock folder;
+    bool IsHeld() const { return file.IsHeld(); }
+  };
+  // The locks of path, waiting up to timeout for each; not held, with *error, on failure.
+  static SaveLock TakeLocks(const std::string& path, std::chrono::milliseconds timeout, std::string* error);
+  // What became of a save under its lock: the file already held its changes, or was replaced
+  // with them; the save failed; or the file was found replaced by another process, one whose
+  // lock file was removed under it, just before it would have been.
+  enum class Outcome { Unchanged, Written, Failed, Overtaken };
   // Hands message to the report function, kept as the reason should the save under way fail.
   void Report(const std::string& message) const;
-  // held, when given, keeps the file that was read.
-  DiskContents ReadDisk(const std::string& path, HeldFile* held) const;
+  // identity, when given, is that of the file read.
+  DiskContents ReadDisk(const std::string& path, FileIdentity* identity) const;
   // Moves a corrupt file aside (the lock held) and reports it; false when it stays in place.
   bool KeepAside(const std::string& path, const std::string& problem) const;
-  // Reads path_; a corrupt file is kept aside, under the lock, where it is certain that what goes
-  // aside is still the file that failed to parse. *lock, when given, keeps that lock.
-  DiskContents ReadKeepingCorruptAside(FileLock* lock);
   void Load();
-  // The folder made, the lock of path taken and the temporary files of dead writers removed
-  // (looked for unless the folder stands as this store's last save left it); not held, and
+  // The folder made, the lock of path taken (waiting up to timeout) and the temporary files of
+  // dead writers removed (looked for unless the folder stands as this store's last save left
+  // it); not held, and
   // reported, when that fails.
-  FileLock LockForSaving(const std::string& path) const;
+  SaveLock LockForSaving(const std::string& path, std::chrono::milliseconds timeout) const;
+  // Runs save under the lock of path, again with the lock taken anew while
+  // it answers Overtaken, or Written with the lock found no longer at its path: another process
+  // may have saved meanwhile under the lock then at the path, and the next round merges with
+  // what it saved. A later round is told so (bool argument true). Answers whether it saved.
+  bool UnderLock(const std::string& path, const std::function<Outcome(bool)>& save) const;
   // With the lock held: reports that path, which this store had read or saved, is gone.
   void ReportVanished(const std::string& path) const;
-  // Replaces the file at path with text; held, when given, follows the new file.
-  bool Rewrite(const std::string& path, const std::string& text, HeldFile* held) const;
+  // Replaces the file at path with text, unless it is found replaced since it was read (as read
+  // tells); written, when given, follows the new file.
+  Outcome Rewrite(const std::string& path, const std::string& text, FileIdentity* written,
+                  const FileIdentity& read) const;
   // With the lock of path held: *merged = what the file holds with the changes applied, what
   // lastKnown gives standing in for a corrupt or missing file; rewrites the file unless that
-  // leaves it as it was. held, when given, follows the file that the merge leaves.
-  bool MergeWithFile(const std::string& path, const SettingValues& changes,
-                     const std::set<std::string, std::less<>>& removed,
-                     const std::function<SettingValues()>& lastKnown, HeldFile* held, SettingValues* merged) const;
+  // leaves it as it was. identity, when given, follows the file that the merge leaves.
+  Outcome MergeWithFile(const std::string& path, const SettingValues& changes,
+                        const std::set<std::string, std::less<>>& removed,
+                        const std::function<SettingValues()>& lastKnown, FileIdentity* identity,
+                        SettingValues* merged) const;
   // Refresh by the lines of the file that differ from current_'s text, which are all that
   // changed: answers whether a value changed, or nullopt when only a full read can tell (a file
   // that cannot be read or parsed there, or whose layout differs), nothing changed then.
@@ -186,12 +217,12 @@ class SettingsStore {
   std::map<std::string, std::optional<std::vector<int>>, std::less<>> committed_;
   // The file this store last read or wrote, which spares a save reading it again while no
   // other process has replaced it.
-  HeldFile held_;
-  // What held_ was until Refresh found it replaced, kept until LetGoOfReplacedFile.
-  HeldFile replaced_;
+  FileIdentity held_;
   // The file's folder as this store's last replacement of the file left it, which spares the
   // next save looking for dead writers' temporaries while nothing in it has changed.
   mutable std::optional<FolderStamp> folderAfterSave_;
+  // The last clean-up of the folder left temporaries of writers that may still be at work.
+  mutable bool livingWritersLeft_ = false;
   // This store has read its file or saved it: from then on a missing file or folder vanished.
   bool knownOnDisk_ = false;
   std::set<std::string, std::less<>> written_;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <utility>
 
 namespace zrkframe {
@@ -12,6 +13,7 @@ constexpr std::string_view kVersionLine = "ZRKSettings 1";
 constexpr std::string_view kFirstLine = "ZRKSettings 1\n";
 constexpr std::string_view kFormatName = "ZRKSettings";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr std::string_view kOtherVersion = "another version of the format (this program reads ZRKSettings 1)";
 
 struct Escape {
   char byte;
@@ -131,12 +133,12 @@ class LineReader {
 std::string CheckVersionLine(std::string_view line) {
   if (line == kVersionLine) return {};
   if (line.starts_with(kFormatName) && line.substr(kFormatName.size()).starts_with(' ')) {
-    return "unsupported version";
+    return std::string(kOtherVersion);
   }
   return "not a settings file (no version line)";
 }
 
-std::string ParseEntryLine(std::string_view line, SettingValues* values) {
+std::string ParseEntryLine(std::string_view line, SettingValues* values, std::size_t maxKeys = SIZE_MAX) {
   LineReader reader(line);
   reader.SkipBlanks();
   if (reader.AtEnd() || reader.AtComment()) return {};
@@ -149,6 +151,7 @@ std::string ParseEntryLine(std::string_view line, SettingValues* values) {
   std::vector<int> array;
   if (error.empty()) error = reader.ReadValues(&array);
   if (!error.empty()) return error;
+  if (values->size() == maxKeys) return "more than " + std::to_string(maxKeys) + " keys, the limit for a settings file";
   if (!values->emplace(std::move(key), std::move(array)).second) return "key given twice";
   return {};
 }
@@ -186,26 +189,30 @@ SettingsParseResult Failure(std::size_t line, std::string error) {
   return result;
 }
 
-// Calls readLine with every line of text (without its newline) and its number from 1, while it
-// answers no error; a last line with no newline is an error of its own.
+// Calls readLine with every whole line of text (without its newline) and its number, counted on
+// from *lineNumber, while it answers no error, which goes to *result. Answers the bytes of the
+// whole lines read; what follows the last newline is left.
 template <class ReadLine>
-SettingsParseResult ParseLines(std::string_view text, ReadLine readLine) {
-  SettingsParseResult result;
-  std::size_t lineNumber = 0;
+std::size_t ParseWholeLines(std::string_view text, std::size_t* lineNumber, SettingsParseResult* result,
+                            ReadLine readLine) {
   std::size_t start = 0;
-  while (start < text.size()) {
-    ++lineNumber;
-    const std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) return Failure(lineNumber, "line cut short (no newline at its end)");
-    std::string error = readLine(text.substr(start, end - start), lineNumber, &result.values);
+  for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos;) {
+    ++*lineNumber;
+    std::string error = readLine(text.substr(start, end - start), *lineNumber, &result->values);
     start = end + 1;
-    if (!error.empty()) return Failure(lineNumber, std::move(error));
+    if (!error.empty()) {
+      *result = Failure(*lineNumber, std::move(error));
+      break;
+    }
   }
-  result.ok = true;
-  return result;
+  return start;
 }
 
+constexpr std::string_view kCutShort = "line cut short (no newline at its end)";
+
 }  // namespace
+
+bool ReadLineKey(std::string_view line, std::string* key) { return LineReader(line).ReadQuotedKey(key).empty(); }
 
 std::string QuoteSettingKey(std::string_view key) {
   std::string quoted;
@@ -237,17 +244,71 @@ std::string FormatSettings(const SettingValues& values) {
   return text;
 }
 
-SettingsParseResult ParseSettings(std::string_view text) {
-  if (text.empty()) return Failure(1, "empty file");
-  return ParseLines(text, [](std::string_view line, std::size_t number, SettingValues* values) {
-    return number == 1 ? CheckVersionLine(line) : ParseEntryLine(line, values);
+SettingsTextParser::SettingsTextParser(std::size_t maxKeys) : maxKeys_(maxKeys) {}
+
+bool SettingsTextParser::Failed() const { return result_.errorLine != 0; }
+
+void SettingsTextParser::ParseLines(std::string_view lines) {
+  const std::size_t maxKeys = maxKeys_;
+  ParseWholeLines(lines, &lineNumber_, &result_, [maxKeys](std::string_view line, std::size_t number,
+                                                           SettingValues* values) {
+    return number == 1 ? CheckVersionLine(line) : ParseEntryLine(line, values, maxKeys);
   });
 }
 
+bool SettingsTextParser::Feed(std::string_view piece) {
+  if (Failed()) return false;
+  given_ = given_ || !piece.empty();
+  const std::size_t firstNewline = piece.find('\n');
+  if (firstNewline == std::string_view::npos) {
+    partial_.append(piece);
+    return true;
+  }
+  // The line begun in an earlier piece, whole now; the lines of this piece are read where they
+  // are.
+  if (!partial_.empty()) {
+    partial_.append(piece.substr(0, firstNewline + 1));
+    ParseLines(partial_);
+    partial_.clear();
+    piece.remove_prefix(firstNewline + 1);
+  }
+  const std::size_t lastNewline = piece.rfind('\n');
+  if (!Failed() && lastNewline != std::string_view::npos) ParseLines(piece.substr(0, lastNewline + 1));
+  if (!Failed()) partial_.assign(lastNewline == std::string_view::npos ? piece : piece.substr(lastNewline + 1));
+  return !Failed();
+}
+
+SettingsParseResult SettingsTextParser::Finish() {
+  if (!Failed()) {
+    if (!given_) {
+      result_ = Failure(1, "empty file");
+    } else if (!partial_.empty()) {
+      result_ = Failure(lineNumber_ + 1, std::string(kCutShort));
+    } else {
+      result_.ok = true;
+    }
+  }
+  result_.otherVersion = Failed() && result_.errorLine == 1 && result_.error == kOtherVersion;
+  return std::move(result_);
+}
+
+SettingsParseResult ParseSettings(std::string_view text, std::size_t maxKeys) {
+  SettingsTextParser parser(maxKeys);
+  parser.Feed(text);
+  return parser.Finish();
+}
+
 SettingsParseResult ParseSettingLines(std::string_view lines) {
-  return ParseLines(lines, [](std::string_view line, std::size_t, SettingValues* values) {
+  SettingsParseResult result;
+  std::size_t lineNumber = 0;
+  const std::size_t read = ParseWholeLines(lines, &lineNumber, &result, [](std::string_view line, std::size_t,
+                                                                           SettingValues* values) {
     return ParseEntryLine(line, values);
   });
+  if (result.errorLine != 0) return result;
+  if (read != lines.size()) return Failure(lineNumber + 1, std::string(kCutShort));
+  result.ok = true;
+  return result;
 }
 
 }  // namespace zrkframe

@@ -1,33 +1,75 @@
 #include "settings/store/StoredValues.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zrkframe {
 
+namespace {
+
+// Past this many changed keys a save formats them all again rather than look each one up.
+constexpr std::size_t kMostStaleKeys = 64;
+
+// Where the line of key stands in text, a settings text as FormatSettings makes it (one line per
+// key, in key order): its offset and length; found false when key has no line.
+struct FoundLine {
+  bool found = false;
+  std::size_t offset = 0;
+  std::size_t length = 0;
+};
+
+FoundLine FindLine(std::string_view text, std::string_view key) {
+  std::size_t low = SettingsFirstLine().size();
+  std::size_t high = text.size();
+  std::string probed;
+  // Every line from low up to high is a candidate; each probe halves the bytes between them.
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    // The line holding middle starts after the newline before it; low starts a line.
+    const std::size_t newline = middle == low ? std::string_view::npos : text.rfind('\n', middle - 1);
+    const std::size_t start = newline == std::string_view::npos || newline < low ? low : newline + 1;
+    const std::size_t lineEnd = text.find('\n', start);
+    if (lineEnd == std::string_view::npos) return {};
+    const std::size_t end = lineEnd + 1;
+    probed.clear();
+    if (!ReadLineKey(text.substr(start, end - start), &probed)) return {};
+    if (probed == key) return {true, start, end - start};
+    if (probed < key) {
+      low = end;
+    } else {
+      high = start;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 const std::vector<int>* StoredValues::Find(std::string_view key) const {
-  const auto found = index_.find(key);
-  return found == index_.end() ? nullptr : found->second.values;
+  const auto found = values_.find(key);
+  return found == values_.end() ? nullptr : &found->second;
+}
+
+void StoredValues::Follow(std::string_view key, const std::vector<int>* values) {
+  if (resolved_.empty()) return;
+  if (const auto entry = resolved_.find(key); entry != resolved_.end()) entry->second.values = values;
 }
 
 void StoredValues::Set(std::string_view key, std::vector<int> values) {
   const auto found = values_.find(key);
   if (found != values_.end()) {
-    auto& line = *lines_.find(found->first);
-    if (!line.second.stale && textMade_) {
-      staleLines_.push_back(&line);
-      line.second.stale = true;
+    if (textMade_) {
+      if (staleKeys_.size() == kMostStaleKeys) {
+        ForgetText();
+      } else {
+        staleKeys_.emplace_back(key);
+      }
     }
     found->second = std::move(values);
     return;
   }
   const auto added = values_.emplace(std::string(key), std::move(values)).first;
-  try {
-    ZRKResolvedSettingKey& entry = EntryOf(key);
-    lines_.emplace(added->first, Line{&added->second});
-    entry.values = &added->second;
-  } catch (...) {
-    // A key that a read cannot find must not be held either.
-    values_.erase(added);
-    throw;
-  }
+  Follow(key, &added->second);
   ForgetText();
 }
 
@@ -35,42 +77,32 @@ void StoredValues::Erase(std::string_view key) {
   const auto found = values_.find(key);
   if (found == values_.end()) return;
   ForgetText();
-  index_.find(key)->second.values = nullptr;
-  lines_.erase(found->first);
+  Follow(key, nullptr);
   values_.erase(found);
 }
 
-// What can fail comes first, so that a failed allocation leaves everything as it was: a new
-// index entry holds nothing, which is true until the values change hands, and a map's nodes stay
-// where they are when the map is moved.
+// What can fail comes first, so that a failed allocation leaves everything as it was; a map's
+// nodes stay where they are when the map is moved.
 void StoredValues::Replace(SettingValues values) {
-  std::vector<ZRKResolvedSettingKey*> entries;
-  entries.reserve(values.size());
-  Lines lines;
-  for (const auto& [key, stored] : values) {
-    entries.push_back(&EntryOf(key));
-    lines.emplace_hint(lines.end(), key, Line{&stored});
+  std::vector<std::pair<ZRKResolvedSettingKey*, const std::vector<int>*>> entries;
+  entries.reserve(resolved_.size());
+  for (auto& [key, entry] : resolved_) {
+    const auto found = values.find(key);
+    entries.emplace_back(&entry, found == values.end() ? nullptr : &found->second);
   }
   ForgetText();
-  for (auto& [key, entry] : index_) entry.values = nullptr;
   values_ = std::move(values);
-  lines_ = std::move(lines);
-  auto entry = entries.begin();
-  for (const auto& [key, stored] : values_) (*entry++)->values = &stored;
+  for (const auto& [entry, stored] : entries) entry->values = stored;
 }
 
-const ZRKResolvedSettingKey* StoredValues::Resolve(std::string_view key) { return &EntryOf(key); }
-
-ZRKResolvedSettingKey& StoredValues::EntryOf(std::string_view key) {
-  const auto found = index_.find(key);
-  // A key that values_ holds has its entry already: a new one holds nothing.
-  if (found != index_.end()) return found->second;
-  return index_.emplace(std::string(key), ZRKResolvedSettingKey{}).first->second;
+const ZRKResolvedSettingKey* StoredValues::Resolve(std::string_view key) {
+  if (const auto found = resolved_.find(key); found != resolved_.end()) return &found->second;
+  return &resolved_.emplace(std::string(key), ZRKResolvedSettingKey{Find(key)}).first->second;
 }
 
 void StoredValues::ForgetText() noexcept {
   textMade_ = false;
-  staleLines_.clear();
+  staleKeys_.clear();
 }
 
 const std::string& StoredValues::Text() {
@@ -79,28 +111,22 @@ const std::string& StoredValues::Text() {
 }
 
 bool StoredValues::PatchText() {
-  while (!staleLines_.empty()) {
-    auto& [key, line] = *staleLines_.back();
+  while (!staleKeys_.empty()) {
+    const std::string& key = staleKeys_.back();
+    const FoundLine line = FindLine(text_, key);
+    if (!line.found) return false;
     scratch_.clear();
-    AppendSettingLine(key, *line.values, &scratch_);
+    AppendSettingLine(key, values_.find(key)->second, &scratch_);
     if (scratch_.size() != line.length) return false;
     std::copy(scratch_.begin(), scratch_.end(), text_.begin() + static_cast<std::ptrdiff_t>(line.offset));
-    line.stale = false;
-    staleLines_.pop_back();
+    staleKeys_.pop_back();
   }
   return true;
 }
 
 void StoredValues::MakeText() {
   ForgetText();
-  text_.clear();
-  text_.append(SettingsFirstLine());
-  for (auto& [key, line] : lines_) {
-    line.offset = text_.size();
-    AppendSettingLine(key, *line.values, &text_);
-    line.length = text_.size() - line.offset;
-    line.stale = false;
-  }
+  text_ = FormatSettings(values_);
   textMade_ = true;
 }
 

@@ -1,24 +1,22 @@
-// The values a settings store holds now, kept three ways:
-// - in key order, as the file lists them;
-// - in a hash index by key whose entries stay put for the life of the store, through rehashing,
-//   removal, rollback and the replacement of every value by a merge: a key resolved once is read
-//   again with no lookup at all (every bound header re-reads its key at each modification);
-// - as the text of the file, which a save writes: a change that leaves a key's line as long as it
-//   was is written over that line, so that a save of a large repository formats only the keys
-//   that changed; a key added or removed, or a line that grows or shrinks, has the whole text
-//   made again.
+// The values a settings store holds now, in key order as the file lists them, and:
+// - for each key resolved once (every bound header resolves its own), an entry that stays put
+//   for the life of the store, through removal, rollback and the replacement of every value by a
+//   merge: it is read again with no lookup at all. Only resolved keys have one: a store of a
+//   million keys, of which a few are bound, keeps a million keys and a few entries;
+// - the text of the file, which a save writes: a change that leaves a key's line as long as it
+//   was is written over that line, found by its key in the sorted text, so that a save of a large
+//   repository formats only the keys that changed; a key added or removed, or a line that grows
+//   or shrinks, has the whole text made again.
 #pragma once
 
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
-#include "ZRKResolvedSettingKey.h"
+#include "settings/store/ZRKResolvedSettingKey.h"
 #include "settings/store/SettingsText.h"
 
 namespace zrkframe {
@@ -37,7 +35,7 @@ class StoredValues {
   void Erase(std::string_view key);
   void Replace(SettingValues values);
 
-  // The index entry of key, made when there is none; it follows key for the life of this object.
+  // The entry of key, made when there is none; it follows key for the life of this object.
   const ZRKResolvedSettingKey* Resolve(std::string_view key);
 
   // FormatSettings(Map()), byte for byte; valid until the next change.
@@ -48,33 +46,23 @@ class StoredValues {
     using is_transparent = void;
     std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
   };
-  // Where a key's line stands in text_.
-  struct Line {
-    const std::vector<int>* values;  // values_'s own
-    std::size_t offset = 0;
-    std::size_t length = 0;
-    bool stale = false;  // changed since text_ was made
-  };
-  using Lines = std::map<std::string_view, Line>;
 
-  // Found or made; values_ holds the key exactly when the entry's values are not null, and
-  // then they are values_'s own.
-  ZRKResolvedSettingKey& EntryOf(std::string_view key);
+  // Points the entry of key, when it has one, at values.
+  void Follow(std::string_view key, const std::vector<int>* values);
   // The keys changed: text_ is made again at the next Text.
   void ForgetText() noexcept;
-  // Writes the stale lines over their old text; false, with nothing lost, when one would not fit.
+  // Writes the lines of the changed keys over their old text; false, with nothing lost, when one
+  // would not fit.
   bool PatchText();
   void MakeText();
 
   SettingValues values_;
-  // Every key ever held or resolved; an entry is never removed, so that resolved keys stay valid.
-  std::unordered_map<std::string, ZRKResolvedSettingKey, KeyHash, std::equal_to<>> index_;
-  // The keys of values_, viewing values_'s own.
-  Lines lines_;
+  // Every key ever resolved; an entry is never removed, so that resolved keys stay valid.
+  std::unordered_map<std::string, ZRKResolvedSettingKey, KeyHash, std::equal_to<>> resolved_;
   std::string text_;
-  // text_ holds every line of lines_ where it says, those of staleLines_ with their old values.
+  // text_ holds every key's line, those of staleKeys_ with their old values.
   bool textMade_ = false;
-  std::vector<Lines::value_type*> staleLines_;
+  std::vector<std::string> staleKeys_;
   std::string scratch_;
 };
 

@@ -1,0 +1,56 @@
+// The listed headers as the command palette finds them: the newest header under each ID, with
+// its title and help in the user's language and in English, ready for searching. It follows the
+// frame's header lifecycle: headers listed since are added when it is next brought up to date;
+// it is made again only when an indexed header went or a new one shadows an indexed one.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "HeaderSearch.h"
+
+class ZRKCommandHeader;
+class ZRKFrame;
+
+namespace zrkframe::window {
+
+struct IndexedHeader {
+  ZRKCommandHeader* header;
+  std::string id;
+  QString title;  // in the user's language
+  QString help;
+  std::string iconFile;
+};
+
+class HeaderStateFollower;
+
+class HeaderIndex {
+ public:
+  explicit HeaderIndex(ZRKFrame& frame);
+  ~HeaderIndex();
+  HeaderIndex(const HeaderIndex&) = delete;
+  HeaderIndex& operator=(const HeaderIndex&) = delete;
+
+  // Takes in the headers listed and gone since the last call.
+  void Update();
+  const std::vector<IndexedHeader>& Headers() const { return headers_; }
+  const std::vector<SearchEntry>& Entries() const { return entries_; }
+
+ private:
+  void Note(ZRKCommandHeader& header, unsigned int changes);
+  // Adds headers, the newest under their IDs; false, and nothing added, when one's ID is indexed.
+  bool AddNewest(const std::vector<ZRKCommandHeader*>& headers);
+  void Rebuild();
+
+  ZRKFrame& frame_;
+  HeaderStateFollower* follower_;  // one reference
+  std::vector<IndexedHeader> headers_;
+  std::vector<SearchEntry> entries_;
+  std::unordered_set<std::string> ids_;
+  std::vector<ZRKCommandHeader*> listed_;  // since the last Update
+  bool rebuild_ = true;                    // nothing indexed yet, or an indexed header went
+};
+
+}  // namespace zrkframe::window
