@@ -13,9 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <sstream>
-#include <streambuf>
 #include <string>
 
 namespace {
@@ -27,17 +25,9 @@ using zrkframe::host::HostSession;
 constexpr int kShortScript = 1000;
 constexpr int kLongScript = 10000;
 
-// Output that costs nothing to write, so that the figures are the commands' own.
-class NullBuffer : public std::streambuf {
- protected:
-  int overflow(int c) override { return c; }
-  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
-
 struct QuietConsole {
   explicit QuietConsole(const std::string& folder) : session(folder), console(session, out, out) {}
-  NullBuffer buffer;
-  std::ostream out{&buffer};
+  NullStream out;
   HostSession session;
   Console console;
 };

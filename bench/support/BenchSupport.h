@@ -13,6 +13,8 @@
 #include "TemporaryFolder.h"
 
 #include <chrono>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,20 @@ class Samples {
 
  private:
   std::vector<double> values_;
+};
+
+// Output that costs nothing to write, so that the figures are their subjects' own.
+class NullStream : public std::ostream {
+ public:
+  NullStream() : std::ostream(&buffer_) {}
+
+ private:
+  class Buffer : public std::streambuf {
+   protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+  };
+  Buffer buffer_;
 };
 
 using zrksupport::ReadFileBytes;

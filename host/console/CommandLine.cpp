@@ -1,8 +1,9 @@
 #include "CommandLine.h"
 
 #include "ConsoleError.h"
+#include "PrintableText.h"
 
-#include <cstdio>
+#include <string_view>
 
 namespace zrkframe::host {
 
@@ -11,26 +12,21 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // No name holds one, and echoed in a message it would cut the message short (NUL) or drive the
-// terminal (ESC).
-void RejectControlCharacters(const std::string& line) {
-  for (const char c : line) {
-    if (IsControlByte(c) && !IsBlank(c)) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(c));
-      throw ConsoleError(std::string("control character ") + hex + " in a command");
-    }
+// terminal (ESC, CSI).
+void RejectUnprintable(const std::string& line) {
+  const std::string_view text(line);
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t at = FirstUnprintable(text.substr(from));
+    if (at == std::string_view::npos) return;
+    if (!IsBlank(text[from + at])) throw ConsoleError(DescribeUnprintable(text, from + at) + " in a command");
+    from += at + 1;
   }
 }
 
 }  // namespace
 
-bool IsControlByte(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7F;
-}
-
 std::vector<std::string> SplitWords(const std::string& line) {
-  RejectControlCharacters(line);
+  RejectUnprintable(line);
   std::vector<std::string> words;
   std::size_t i = 0;
   while (i < line.size()) {
@@ -38,7 +34,7 @@ std::vector<std::string> SplitWords(const std::string& line) {
       ++i;
       continue;
     }
-    if (words.empty() && line[i] == '#') break;
+    if (line[i] == '#') break;
     std::string word;
     while (i < line.size() && !IsBlank(line[i])) {
       const char c = line[i++];

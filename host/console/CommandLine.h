@@ -6,13 +6,11 @@
 
 namespace zrkframe::host {
 
-// A byte below 0x20, or DEL: what no name holds and a terminal takes as an order.
-bool IsControlByte(char c);
-
 // The words of one command line. Words are separated by blanks; a word may be quoted with '"'
-// or '\'' to hold blanks ("Front capture"). A line whose first word starts with '#' is a comment
-// and gives no word. Throws ConsoleError for an unterminated quote or a control character other
-// than a blank.
+// or '\'' to hold blanks ("Front capture"). A word that starts with '#' outside quotes starts a
+// comment, which runs to the end of the line. Throws ConsoleError for an unterminated quote, a
+// control character other than a blank (C1 controls included) or invalid UTF-8: no name holds
+// one, and echoed in a message it would drive the terminal.
 std::vector<std::string> SplitWords(const std::string& line);
 
 // word written so that SplitWords gives it back as one word: as it is when it holds no blank or

@@ -11,15 +11,22 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+constexpr const char* kCheckRepository = "ZRKTPSCheckHdr";
+
 struct Argument {
   NameKind kind;
   bool restOfLine = false;  // a name with blanks, typed as it is at the end of the line
+  std::size_t scopeWord = 0;  // for keys: the word naming the repository (0: the check headers')
 };
 
 // The kind of name word number `index` (1 for the first after the command) of command takes.
 std::optional<Argument> ArgumentOf(const std::string& command, std::size_t index) {
   if (command == "help" && index == 1) return Argument{NameKind::Command};
   if ((command == "click" || command == "headers") && index == 1) return Argument{NameKind::Header};
+  if (command == "wait" && index == 2) return Argument{NameKind::Header};
+  if ((command == "check" || command == "keepdisplay") && index == 2) return Argument{NameKind::Key};
+  if (command == "prefcheck" && index == 3) return Argument{NameKind::Key, false, 2};
+  if (command == "record" && index == 2) return Argument{NameKind::File};
   if (command == "clip") return index == 1 ? Argument{NameKind::Header} : Argument{NameKind::Object, true};
   if (command == "menu" || command == "select") return Argument{NameKind::Object, true};
   if ((command == "settings" || command == "recover") && index == 1) return Argument{NameKind::Repository};
@@ -58,7 +65,7 @@ std::vector<std::string> FixedNames(NameKind kind) {
   switch (kind) {
     case NameKind::Mode: return {"review", "navaddin", "refinement"};
     case NameKind::OnOff: return {"on", "off"};
-    case NameKind::RecordState: return {"capture", "replay", "off"};
+    case NameKind::RecordState: return {"macro", "capture", "replay", "off"};
     default: return {};
   }
 }
@@ -83,7 +90,7 @@ Completion Complete(const std::string& beforeCursor, const NameSource& names) {
   Completion completion;
   if (index == 0) {
     completion.start = wordStart;
-    completion.candidates = Matching(names(NameKind::Command), beforeCursor.substr(wordStart));
+    completion.candidates = Matching(names(NameKind::Command, {}), beforeCursor.substr(wordStart));
     return completion;
   }
   const std::optional<Argument> argument = ArgumentOf(words[0].second, index);
@@ -91,9 +98,13 @@ Completion Complete(const std::string& beforeCursor, const NameSource& names) {
   // A name that may hold blanks starts at the first word after the command's fixed ones.
   const std::size_t firstNameWord = words[0].second == "clip" ? 2 : 1;
   completion.start = argument->restOfLine && words.size() > firstNameWord ? words[firstNameWord].first : wordStart;
+  const std::string typed = beforeCursor.substr(completion.start);
+  std::string scope;
+  if (argument->kind == NameKind::Key) scope = argument->scopeWord ? words[argument->scopeWord].second : kCheckRepository;
+  if (argument->kind == NameKind::File) scope = typed;
   std::vector<std::string> known = FixedNames(argument->kind);
-  if (known.empty()) known = names(argument->kind);
-  completion.candidates = Matching(known, beforeCursor.substr(completion.start));
+  if (known.empty()) known = names(argument->kind, scope);
+  completion.candidates = Matching(known, typed);
   return completion;
 }
 

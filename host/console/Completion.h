@@ -9,10 +9,11 @@
 namespace zrkframe::host {
 
 // The kinds of name a command's words take.
-enum class NameKind { Command, Header, Object, Repository, SettingKey, Module, Mode, OnOff, RecordState };
+enum class NameKind { Command, Header, Object, Repository, SettingKey, Key, File, Module, Mode, OnOff, RecordState };
 
-// The names of a kind as the session knows them when Tab is pressed.
-using NameSource = std::function<std::vector<std::string>(NameKind)>;
+// The names of a kind as the session knows them when Tab is pressed. scope: for Key, the
+// repository whose keys are asked for; for File, what is typed so far; else empty.
+using NameSource = std::function<std::vector<std::string>(NameKind kind, const std::string& scope)>;
 
 struct Completion {
   std::size_t start = 0;                // where the completed text begins in the line
@@ -22,7 +23,7 @@ struct Completion {
 // beforeCursor: the line up to the cursor. The word being typed is completed by the kind its
 // command takes at that place: command names first, then header IDs, object names (which may
 // hold blanks, so the rest of the line is one name), repository names, the keys of the known
-// repositories, module names, modes and on/off. Names that start with what is typed come first; when none does, names that start with
+// repositories, the keys stored in the repository a header is bound to, file names, module names, modes and on/off. Names that start with what is typed come first; when none does, names that start with
 // it ignoring case. No candidates where the command takes no known name.
 Completion Complete(const std::string& beforeCursor, const NameSource& names);
 

@@ -2,6 +2,7 @@
 
 #include "HostSession.h"
 #include "MenuTree.h"
+#include "PrintableText.h"
 #include "RepositoryContent.h"
 #include "ResultCode.h"
 #include "SettingsChanges.h"
@@ -10,6 +11,9 @@
 namespace zrkframe::host {
 
 namespace {
+
+// Every name an effect tells comes from outside: the settings files, the modules, the part.
+std::string P(const std::string& text) { return Printable(text); }
 
 const char* OnOff(bool on) { return on ? "on" : "off"; }
 
@@ -20,8 +24,8 @@ std::string CallText(const ServicesCall& call) {
   text += ")";
   // What the call was handed goes on a line of its own, so that a trace fits a narrow terminal.
   std::vector<std::string> handed;
-  if (call.set) handed.push_back("set '" + *call.set + "'");
-  if (call.capture) handed.push_back("capture '" + *call.capture + "'");
+  if (call.set) handed.push_back("set '" + P(*call.set) + "'");
+  if (call.capture) handed.push_back("capture '" + P(*call.capture) + "'");
   if (call.transformation) handed.emplace_back("a transformation");
   if (call.path) handed.emplace_back("a path");
   for (std::size_t i = 0; i < handed.size(); ++i) text += (i ? ", " : "\n    with ") + handed[i];
@@ -30,52 +34,52 @@ std::string CallText(const ServicesCall& call) {
 
 void PrintRepository(const RepositoryEffect& repository, const HostSession& session, std::ostream& out) {
   const char* what = repository.repository.kind == RepositoryKind::Settings ? "setting" : "preference";
-  const std::string& name = repository.repository.name;
+  const std::string name = P(repository.repository.name);
   for (const KeyChange& change : repository.keys) {
     if (!change.now) {
-      out << "  " << what << " removed: " << name << ' ' << ShownKey(change.key) << '\n';
+      out << "  " << what << " removed: " << name << ' ' << P(change.key) << '\n';
     } else {
-      out << "  " << what << " written: " << name << ' ' << ShownKey(change.key) << " = " << ValuesText(*change.now)
+      out << "  " << what << " written: " << name << ' ' << P(change.key) << " = " << ValuesText(*change.now)
           << " (was " << (change.before ? ValuesText(*change.before) : "unset") << ")\n";
     }
   }
-  if (repository.saved) out << "  saved: " << name << " -> " << session.ShownPath(repository.filePath) << '\n';
-  if (repository.saveFailure) out << "  save failed: " << *repository.saveFailure << '\n';
+  if (repository.saved) out << "  saved: " << name << " -> " << P(session.ShownPath(repository.filePath)) << '\n';
+  if (repository.saveFailure) out << "  save failed: " << P(*repository.saveFailure) << '\n';
 }
 
 // What changed, one indented line each.
 void PrintChanges(const Effect& effect, const HostSession& session, std::ostream& out) {
-  for (const std::string& module : effect.modulesLoaded) out << "  module loaded: " << module << '\n';
+  for (const std::string& module : effect.modulesLoaded) out << "  module loaded: " << P(module) << '\n';
   for (const RepositoryEffect& repository : effect.repositories) PrintRepository(repository, session, out);
   for (const ServicesCall& call : effect.servicesCalls) out << "  services called: " << CallText(call) << '\n';
   for (int i = 0; i < effect.clippingPlanesRemoved; ++i) out << "  viewer: clipping plane removed\n";
   for (int i = 0; i < effect.navAddinMadeAvailable; ++i) out << "  navigation add-in: headers made available\n";
   for (int i = 0; i < effect.navAddinMadeUnavailable; ++i) out << "  navigation add-in: headers made unavailable\n";
   for (const HeaderChange& change : effect.headersChanged)
-    out << "  header " << change.id << ": " << DescribeState(change.before) << " -> " << DescribeState(change.now)
+    out << "  header " << P(change.id) << ": " << DescribeState(change.before) << " -> " << DescribeState(change.now)
         << '\n';
 }
 
 void PrintCommandStarted(const Effect& effect, std::ostream& out) {
   if (effect.commandStarted)
-    out << "  command started: " << *effect.commandStarted << '\n';
+    out << "  command started: " << P(*effect.commandStarted) << '\n';
   else
     out << "  no command started\n";
 }
 
 void PrintConstructed(const Effect& effect, std::ostream& out) {
   const HeaderSummary& header = *effect.constructed;
-  out << "constructed " << header.className << ' ' << header.id << ": " << DescribeState(header.state) << '\n';
+  out << "constructed " << P(header.className) << ' ' << P(header.id) << ": " << DescribeState(header.state) << '\n';
   if (!effect.binding) return;
   const HeaderBinding& binding = *effect.binding;
   if (!binding.repository) {
-    out << "  command " << binding.command << " of " << binding.module << '\n';
+    out << "  command " << P(binding.command) << " of " << P(binding.module) << '\n';
   } else if (header.className == "ZRKDfuHeaderCheckPreference") {
     // A preference check header names the kind of repository; the browser's always use one.
-    out << "  key " << binding.key << " in " << KindName(binding.repository->kind) << ' ' << binding.repository->name
-        << '\n';
+    out << "  key " << P(binding.key) << " in " << KindName(binding.repository->kind) << ' '
+        << P(binding.repository->name) << '\n';
   } else {
-    out << "  key " << binding.key << " in " << binding.repository->name << '\n';
+    out << "  key " << P(binding.key) << " in " << P(binding.repository->name) << '\n';
   }
 }
 
@@ -88,9 +92,9 @@ void PrintToolbar(const Effect& effect, std::ostream& out) {
 }
 
 void PrintClippingHeader(const Effect& effect, std::ostream& out) {
-  out << "CreateClippingPlaneHeader: " << ResultName(effect.result.value_or(E_FAIL));
+  out << "CreateClippingPlaneHeader: " << ResultWords(effect.result.value_or(E_FAIL));
   if (effect.constructed)
-    out << ", created " << effect.constructed->className << ' ' << effect.constructed->id << '\n';
+    out << ", created " << P(effect.constructed->className) << ' ' << P(effect.constructed->id) << '\n';
   else
     out << ", none created (the header for these modes is listed already, or cannot be made)\n";
 }
@@ -115,7 +119,7 @@ void PrintSettingsHeading(const Effect& effect, const HostSession& session, std:
 
 void PrintSavedElsewhere(const Effect& effect, const HostSession& session, std::ostream& out) {
   for (const SavedElsewhere& saved : effect.savedElsewhere)
-    out << "saved by another process: " << saved.repository.name << " -> " << session.ShownPath(saved.filePath)
+    out << "saved by another process: " << P(saved.repository.name) << " -> " << P(session.ShownPath(saved.filePath))
         << '\n';
 }
 
@@ -123,9 +127,9 @@ void PrintSavedElsewhere(const Effect& effect, const HostSession& session, std::
 
 void PrintStart(const Effect& starting, std::ostream& out) {
   if (starting.action == Action::RunMenuEntry)
-    out << "current object: " << starting.madeCurrent.value_or("") << '\n';
+    out << "current object: " << P(starting.madeCurrent.value_or("")) << '\n';
   if (starting.action == Action::Click || starting.action == Action::RunMenuEntry)
-    out << "click " << starting.subject << " (" << starting.subjectClass << ")\n";
+    out << "click " << P(starting.subject) << " (" << P(starting.subjectClass) << ")\n";
 }
 
 void PrintModes(const Modes& modes, std::ostream& out) {
@@ -141,7 +145,7 @@ void PrintEffect(const Effect& effect, const HostSession& session, std::ostream&
     case Action::RunMenuEntry: PrintCommandStarted(effect, out); break;
     case Action::Construct: PrintConstructed(effect, out); break;
     case Action::ClipCapture:
-      out << "ApplyClippingPlaneToCapture(" << effect.subject << "): " << ResultName(effect.result.value_or(E_FAIL))
+      out << "ApplyClippingPlaneToCapture(" << P(effect.subject) << "): " << ResultWords(effect.result.value_or(E_FAIL))
           << '\n';
       break;
     case Action::BuildToolbar: PrintToolbar(effect, out); break;
@@ -150,22 +154,22 @@ void PrintEffect(const Effect& effect, const HostSession& session, std::ostream&
       if (effect.savedElsewhere.empty()) return;
       PrintSavedElsewhere(effect, session, out);
       break;
-    case Action::Select: out << "current object: " << effect.subject << '\n'; return;
+    case Action::Select: out << "current object: " << P(effect.subject) << '\n'; return;
     case Action::OpenMenu:
-      out << "FillContextualMenu for '" << effect.subject << "': " << ResultName(effect.result.value_or(E_FAIL))
+      out << "FillContextualMenu for '" << P(effect.subject) << "': " << ResultWords(effect.result.value_or(E_FAIL))
           << '\n';
       PrintMenuTree(effect.menu, out);
       return;
     case Action::CreateClippingHeader: PrintClippingHeader(effect, out); return;
     case Action::SetMode: PrintModes(effect.modes.value_or(Modes{}), out); return;
-    case Action::SetRecord: out << "record: " << effect.subject << '\n'; return;
-    case Action::SelectWorkbench: out << "workbench: " << effect.subject << '\n'; return;
-    case Action::SelectWorkshop: out << "workshop: " << effect.subject << '\n'; return;
+    case Action::SetRecord: out << "record: " << P(effect.subject) << '\n'; return;
+    case Action::SelectWorkbench: out << "workbench: " << P(effect.subject) << '\n'; return;
+    case Action::SelectWorkshop: out << "workshop: " << P(effect.subject) << '\n'; return;
     case Action::LoadModule:
-      out << (effect.alreadyLoaded ? "already loaded: " : "loaded: ") << effect.subject << " (" << effect.modulePath
-          << ")\n";
+      out << (effect.alreadyLoaded ? "already loaded: " : "loaded: ") << P(effect.subject) << " ("
+          << P(effect.modulePath) << ")\n";
       return;
-    case Action::UnloadModule: out << "unloaded: " << effect.subject << '\n'; return;
+    case Action::UnloadModule: out << "unloaded: " << P(effect.subject) << '\n'; return;
     case Action::SaveUnsaved: return;
     case Action::SetSetting: break;
     case Action::ResetSettings:
@@ -179,10 +183,7 @@ std::string UnsavedMessage(const Effect& effect) {
   const std::vector<std::string> unsaved = effect.Unsaved();
   if (unsaved.empty()) return {};
   std::string names;
-  for (const std::string& name : unsaved) {
-    if (!names.empty()) names += ", ";
-    names += name;
-  }
+  for (const std::string& name : unsaved) names += (names.empty() ? "" : ", ") + P(name);
   return "not saved: " + names + "; kept in memory, saved again at quit";
 }
 

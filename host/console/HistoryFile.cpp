@@ -1,9 +1,10 @@
 #include "HistoryFile.h"
 
-#include "CommandLine.h"
 #include "PlainFile.h"
+#include "PrintableText.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,7 +46,7 @@ std::string HistoryPath() {
 }
 
 bool IsHistoryLine(const std::string& line) {
-  return line.find_first_not_of(" \t") != std::string::npos && std::none_of(line.begin(), line.end(), IsControlByte);
+  return line.find_first_not_of(" \t") != std::string::npos && FirstUnprintable(line) == std::string::npos;
 }
 
 std::vector<std::string> LoadHistory(const std::string& path, std::string* problem) {
@@ -72,31 +73,46 @@ std::vector<std::string> LoadHistory(const std::string& path, std::string* probl
 
 bool SaveHistory(const std::string& path, const std::vector<std::string>& lines, std::string* problem) {
   problem->clear();
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  const std::filesystem::path file(path);
+  const std::filesystem::path folder = file.parent_path();
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    *problem = "cannot make " + folder.string() + ": " + error.message();
+  // The folders above are the user's; only the history's own folder is made private, when it
+  // is made here: a folder that was there keeps its mode.
+  std::filesystem::create_directories(folder.parent_path(), error);
+  if (error || (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)) {
+    *problem = "cannot make " + folder.string() + ": " + (error ? error.message() : std::strerror(errno));
     return false;
   }
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+  // Never through a link: whatever it points to is left as it was.
+  const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folderFd < 0) {
+    *problem = folder.string() + (errno == ELOOP || errno == ENOTDIR ? " is not a folder of its own (a link?)"
+                                                                      : std::string(": ") + std::strerror(errno));
+    return false;
+  }
   std::string bytes;
   const std::size_t first = lines.size() > kHistoryLines ? lines.size() - kHistoryLines : 0;
   for (std::size_t i = first; i < lines.size(); ++i) bytes += lines[i] + '\n';
-  const std::string temporary = path + ".new-" + std::to_string(getpid());
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const std::string name = file.filename().string();
+  const std::string temporary = name + ".new-" + std::to_string(getpid());
+  // What a process of the same number left behind is ours to remove; the new file is created,
+  // never opened where it stands.
+  unlinkat(folderFd, temporary.c_str(), 0);
+  const int fd = openat(folderFd, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
-    *problem = "cannot write " + temporary + ": " + std::strerror(errno);
+    *problem = "cannot write " + (folder / temporary).string() + ": " + std::strerror(errno);
+    close(folderFd);
     return false;
   }
   const bool written = WriteAll(fd, bytes);
   const int writeError = errno;
-  if (close(fd) != 0 || !written || rename(temporary.c_str(), path.c_str()) != 0) {
+  const bool saved = close(fd) == 0 && written && renameat(folderFd, temporary.c_str(), folderFd, name.c_str()) == 0;
+  if (!saved) {
     *problem = "cannot write " + path + ": " + std::strerror(written ? errno : writeError);
-    unlink(temporary.c_str());
-    return false;
+    unlinkat(folderFd, temporary.c_str(), 0);
   }
-  return true;
+  close(folderFd);
+  return saved;
 }
 
 }  // namespace zrkframe::host

@@ -21,9 +21,10 @@ std::string HistoryPath();
 std::vector<std::string> LoadHistory(const std::string& path, std::string* problem);
 
 // Replaces the file with the last kHistoryLines lines, making its folder (mode 0700) when
-// needed; the file is written beside and renamed into place, so that a reader never sees half
-// of it, and a symbolic link in its place is replaced, not followed. False, and *problem says
-// why, when it cannot.
+// needed and never changing the mode of one that was there; the file is created exclusively
+// beside and renamed into place, so that a reader never sees half of it, and a symbolic link in
+// its place is replaced, not followed. A link at its folder is refused: nothing is written
+// where it points. False, and *problem says why, when it cannot.
 bool SaveHistory(const std::string& path, const std::vector<std::string>& lines, std::string* problem);
 
 // Whether line belongs in the history: not blank, and without control characters.

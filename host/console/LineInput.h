@@ -3,17 +3,23 @@
 // descriptors the session follows, so that what happens elsewhere shows while a prompt waits.
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace zrkframe::host {
 
+// The longest line read as a command, far beyond any a person or a recorded macro writes. A
+// longer one is refused and ends the input: what follows it is no script.
+inline constexpr std::size_t kLineLimit = 1u << 20;
+
 class LineInput {
  public:
   virtual ~LineInput() = default;
 
-  enum class Status { More, Ended };
+  // LineTooLong: a line longer than kLineLimit came; nothing after it is read.
+  enum class Status { More, Ended, LineTooLong };
 
   // Readable when ReadAvailable has something to read.
   virtual int Descriptor() const = 0;
@@ -31,7 +37,8 @@ class LineInput {
 };
 
 // The lines of a descriptor read as they come, with an optional prompt written to out: piped
-// input, or a terminal in its ordinary line mode.
+// input, a script, or a terminal in its ordinary line mode. Each byte is looked at once, so that
+// reading costs the same for one long line as for many short ones.
 class DescriptorLineInput final : public LineInput {
  public:
   // prompt null: none. The descriptor stays open.
@@ -50,6 +57,7 @@ class DescriptorLineInput final : public LineInput {
   const char* prompt_;
   bool prompting_ = false;
   std::string partial_;
+  std::size_t scanned_ = 0;  // bytes of partial_ known to hold no line end
 };
 
 }  // namespace zrkframe::host

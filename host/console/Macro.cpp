@@ -1,49 +1,93 @@
 #include "Macro.h"
 
-#include "CommandLine.h"
 #include "HeaderDescription.h"
 #include "HostSession.h"
+#include "ObjectState.h"
 #include "PlainFile.h"
+#include "PrintableText.h"
 #include "RepositoryContent.h"
 
 #include "ZRKCommandHeader.h"
 #include "ZRKFrame.h"
+#include "ZRKSampleAnnotatedPart.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
+#include <string_view>
 
 namespace zrkframe::host {
 
 namespace {
 
-constexpr const char* kStateMark = "#=";
+constexpr const char* kMacroMark = "# zrkframe macro: replay with zrkframe --script FILE --replay";
+constexpr const char* kStateMark = "#= ";
 
 const char* KindWord(int kind) { return kind == static_cast<int>(RepositoryKind::Settings) ? "setting" : "preference"; }
 
-// A word as SplitWords reads it back: bare when it can be, else quoted. Empty when no quoting
-// holds it (a word with both kinds of quote).
-std::string Quoted(const std::string& word) {
-  if (!word.empty() && word.find_first_of(" \t\"'") == std::string::npos && word[0] != '#') return word;
-  if (word.find('"') == std::string::npos) return '"' + word + '"';
-  if (word.find('\'') == std::string::npos) return '\'' + word + '\'';
-  return {};
+std::string StateWord(const std::string& word) {
+  const std::string shown = Printable(word, "\"");
+  return word.empty() || word.find(' ') != std::string::npos ? '"' + shown + '"' : shown;
 }
 
 std::string StateLine(const std::vector<std::string>& words) {
   std::string line = kStateMark;
-  for (const std::string& word : words) {
-    const std::string quoted = Quoted(word);
-    if (quoted.empty()) return {};
-    line += ' ' + quoted;
-  }
+  for (const std::string& word : words) line += (line.size() > 3 ? " " : "") + StateWord(word);
   return line;
 }
 
+// The words of a state line after its mark; false when one is malformed.
+bool StateWords(const std::string& text, std::vector<std::string>& words) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const bool quoted = text[i] == '"';
+    const std::size_t start = quoted ? i + 1 : i;
+    const std::size_t end = text.find(quoted ? '"' : ' ', start);
+    if (quoted && end == std::string::npos) return false;
+    std::string word;
+    if (!FromPrintable(std::string_view(text).substr(start, (end == std::string::npos ? text.size() : end) - start),
+                       word))
+      return false;
+    words.push_back(std::move(word));
+    i = end == std::string::npos ? text.size() : end + (quoted ? 1 : 0);
+  }
+  return true;
+}
+
+// A header state as macros recorded it before the states had words ("checked (cmd 3)", "cmd 0"),
+// in today's words, so that an older macro still compares.
+std::string TodaysWords(const std::string& state) {
+  const std::size_t suffix = state.find(", unavailable");
+  const std::string words = state.substr(0, suffix);
+  const std::string rest = suffix == std::string::npos ? "" : state.substr(suffix);
+  if (words == "checked (cmd 3)") return "checked" + rest;
+  if (words == "unchecked (cmd 0)") return "unchecked" + rest;
+  if (words == "cmd 0") return "command ready" + rest;
+  if (words.rfind("cmd ", 0) == 0) return "command running" + rest;
+  return state;
+}
+
 std::string Values(const std::vector<int>* values) { return values ? ValuesText(*values) : "unset"; }
+
+template <class Key, class Value>
+std::vector<std::pair<Key, const Value*>> Changed(const std::map<Key, Value>& start, const std::map<Key, Value>& end) {
+  std::map<Key, const Value*> changed;
+  for (const auto& [key, value] : end) {
+    const auto before = start.find(key);
+    if (before == start.end() || before->second != value) changed[key] = &value;
+  }
+  for (const auto& [key, value] : start) {
+    if (!end.count(key)) changed[key] = nullptr;
+  }
+  return {changed.begin(), changed.end()};
+}
 
 }  // namespace
 
@@ -56,15 +100,21 @@ MacroState MacroState::Take(HostSession& session) {
     for (auto& [key, values] : ReadRepository(name).values)
       state.values[{static_cast<int>(name.kind), name.name, key}] = values;
   }
+  for (const auto& [name, kind] : session.Part().Objects()) {
+    ZRKBaseUnknown* object = session.Part().Find(name);
+    if (object) state.objects[name] = ObjectState(*object);
+  }
   return state;
 }
 
 struct MacroRecorder::File {
-  explicit File(std::FILE* opened) : stream(opened) {}
+  File(std::FILE* opened, std::string temporaryPath) : stream(opened), temporary(std::move(temporaryPath)) {}
   ~File() {
     if (stream) std::fclose(stream);
+    if (!temporary.empty()) unlink(temporary.c_str());
   }
   std::FILE* stream;
+  std::string temporary;  // removed unless it was put in place
 };
 
 MacroRecorder::MacroRecorder() = default;
@@ -72,20 +122,26 @@ MacroRecorder::~MacroRecorder() = default;
 
 void MacroRecorder::Start(const std::string& path, HostSession& session) {
   if (Recording()) throw ConsoleError("a macro is being recorded to '" + path_ + "' already; 'record off' first");
-  // Not through a link, and never blocked by a FIFO: a macro is a plain file.
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+    throw ConsoleError("cannot record to '" + path + "': not a regular file");
+  // A new file, so that no other file, and no file a link points to, is ever truncated, and the
+  // mode of a file replaced is left as it was on the old one, which goes away whole.
+  const std::string temporary = path + ".recording-" + std::to_string(getpid());
   std::string problem;
-  const int fd = OpenPlainFile(path, O_WRONLY | O_CREAT, 0644, &problem);
+  const int fd = OpenPlainFile(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666, &problem);
   if (fd < 0) throw ConsoleError("cannot record to '" + path + "': " + problem);
-  std::FILE* stream = ftruncate(fd, 0) == 0 ? fdopen(fd, "w") : nullptr;
+  std::FILE* stream = fdopen(fd, "w");
   if (!stream) {
     const std::string reason = std::strerror(errno);
     close(fd);
+    unlink(temporary.c_str());
     throw ConsoleError("cannot record to '" + path + "': " + reason);
   }
-  file_ = std::make_unique<File>(stream);
+  file_ = std::make_unique<File>(stream, temporary);
   path_ = path;
   start_ = MacroState::Take(session);
-  Add("# zrkframe macro: replay with zrkframe --script FILE --replay");
+  Add(kMacroMark);
   session.Frame().SetRecordReplay(false);
   session.Frame().SetRecordCapture(true);
 }
@@ -104,73 +160,74 @@ void MacroRecorder::Finish(HostSession& session) {
   session.Frame().SetRecordOff();
   const MacroState end = MacroState::Take(session);
   std::vector<std::string> lines;
-  for (const auto& [id, state] : end.headers) {
-    const auto start = start_.headers.find(id);
-    if (start == start_.headers.end() || start->second != state) lines.push_back(StateLine({"header", id, state}));
+  for (const auto& [id, state] : Changed(start_.headers, end.headers)) {
+    if (state) lines.push_back(StateLine({"header", id, *state}));
   }
-  std::map<std::tuple<int, std::string, std::string>, const std::vector<int>*> changed;
-  for (const auto& [where, values] : end.values) {
-    const auto start = start_.values.find(where);
-    if (start == start_.values.end() || start->second != values) changed[where] = &values;
-  }
-  for (const auto& [where, values] : start_.values) {
-    if (!end.values.count(where)) changed[where] = nullptr;
-  }
-  for (const auto& [where, values] : changed) {
+  for (const auto& [where, values] : Changed(start_.values, end.values)) {
     const auto& [kind, repository, key] = where;
     lines.push_back(StateLine({KindWord(kind), repository, key, Values(values)}));
   }
+  for (const auto& [name, state] : Changed(start_.objects, end.objects)) {
+    if (state) lines.push_back(StateLine({"object", name, *state}));
+  }
   std::string failure;
   try {
-    for (const std::string& line : lines) {
-      if (!line.empty()) Add(line);
-    }
+    for (const std::string& line : lines) Add(line);
   } catch (const ConsoleError& error) {
     failure = error.what();
   }
-  const bool closed = std::fclose(file_->stream) == 0;
-  file_->stream = nullptr;
-  file_.reset();
+  const std::unique_ptr<File> file = std::move(file_);
+  const bool closed = std::fclose(file->stream) == 0;
+  file->stream = nullptr;
+  if (failure.empty() && !closed) failure = "cannot write the macro '" + path_ + "': " + std::strerror(errno);
+  if (failure.empty() && rename(file->temporary.c_str(), path_.c_str()) != 0)
+    failure = "cannot put the macro in place at '" + path_ + "': " + std::strerror(errno);
+  if (failure.empty()) file->temporary.clear();
   if (!failure.empty()) throw ConsoleError(failure);
-  if (!closed) throw ConsoleError("cannot write the macro '" + path_ + "': " + std::strerror(errno));
 }
 
-int CheckReplay(const std::string& macro, HostSession& session, std::ostream& out, std::ostream& err) {
+void MacroReplay::Read(int number, const std::string& line) {
+  if (number == 1 && line == kMacroMark) isMacro_ = true;
+  if (line.rfind(kStateMark, 0) == 0) states_.emplace_back(number, line);
+}
+
+int MacroReplay::Check(HostSession& session, std::ostream& out, std::ostream& err) const {
+  if (!isMacro_)
+    throw ConsoleError(name_ + " is not a macro: its first line is not \"" + kMacroMark +
+                       "\"; 'record capture FILE' makes one");
   const MacroState now = MacroState::Take(session);
-  int compared = 0;
   int differences = 0;
-  std::istringstream lines(macro);
-  int number = 0;
-  for (std::string line; std::getline(lines, line);) {
-    ++number;
-    if (line.rfind(std::string(kStateMark) + ' ', 0) != 0) continue;
-    const std::vector<std::string> words = SplitWords(line.substr(3));
+  for (const auto& [number, line] : states_) {
+    std::vector<std::string> words;
     std::string what;
     std::string found;
-    std::string recorded;
-    if (words.size() == 3 && words[0] == "header") {
-      what = "header " + words[1];
-      const auto header = now.headers.find(words[1]);
-      found = header == now.headers.end() ? "not listed" : header->second;
-      recorded = words[2];
-    } else if (words.size() == 4 && (words[0] == "setting" || words[0] == "preference")) {
+    const auto listed = [](const std::map<std::string, std::string>& states, const std::string& name) {
+      const auto state = states.find(name);
+      return state == states.end() ? std::string("not listed") : state->second;
+    };
+    const bool read = StateWords(line.substr(3), words);
+    if (read && words.size() == 3 && words[0] == "header") {
+      found = listed(now.headers, words[1]);
+    } else if (read && words.size() == 3 && words[0] == "object") {
+      found = listed(now.objects, words[1]);
+    } else if (read && words.size() == 4 && (words[0] == "setting" || words[0] == "preference")) {
       const RepositoryKind kind = words[0] == "setting" ? RepositoryKind::Settings : RepositoryKind::Preferences;
-      what = words[0] + ' ' + words[1] + ' ' + words[2];
       const RepositoryContent content = ReadRepository({kind, words[1]});
       const auto stored = content.values.find(words[2]);
       found = Values(stored == content.values.end() ? nullptr : &stored->second);
-      recorded = words[3];
     } else {
-      throw ConsoleError("line " + std::to_string(number) + " of the macro is not a recorded state: " + line);
+      throw ConsoleError(name_ + ':' + std::to_string(number) + ": not a recorded state: " + line);
     }
-    ++compared;
+    const std::string recorded = words[0] == "header" ? TodaysWords(words.back()) : words.back();
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) what += (i ? " " : "") + StateWord(words[i]);
     if (found == recorded) continue;
     ++differences;
-    err << "zrkframe: replay diverged at line " << number << ": " << what << " is " << found << ", recorded "
-        << recorded << std::endl;
+    err << "zrkframe: " << name_ << ':' << number << ": replay diverged: " << what << " is " << Printable(found)
+        << ", recorded " << Printable(recorded) << std::endl;
   }
-  if (compared == 0) throw ConsoleError("the macro carries no recorded state to compare ('#=' lines)");
-  if (differences == 0) out << "replay: as recorded (" << compared << " states compared)\n";
+  if (differences > 0) return differences;
+  out << "replay: as recorded (" << states_.size() << (states_.size() == 1 ? " state" : " states")
+      << " compared)\n";
   return differences;
 }
 

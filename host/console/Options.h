@@ -9,7 +9,7 @@ namespace zrkframe::host {
 
 enum class InputKind {
   StandardInput,  // a prompt on a terminal, else the lines of standard input
-  Script,         // --script FILE
+  Script,         // --script FILE, or FILE after the options; "-" is standard input
   Commands,       // -c "command; command"
   Demo,           // zrkframe demo
 };
@@ -20,6 +20,8 @@ struct Options {
   std::string commands;                       // -c TEXT
   std::optional<std::string> settingsFolder;  // --settings DIR
   bool replay = false;                        // --replay, with --script
+  bool bail = false;                          // --bail: stop at the first error
+  bool echo = false;                          // --echo: print each command before its output
   bool followFiles = true;                    // off with --no-watch
   bool json = false;                          // --json: one JSON object per command
   bool help = false;

@@ -1,14 +1,15 @@
 #include "TerminalLineInput.h"
 
 #include "HistoryFile.h"
+#include "Interruption.h"
 
-#include <fcntl.h>
 #include <histedit.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cwchar>
 #include <stdexcept>
 
 namespace zrkframe::host {
@@ -17,35 +18,11 @@ namespace {
 
 constexpr std::size_t kListWidth = 100;
 
-// What the signal handlers touch: a pipe that wakes the console's poll, and a flag.
-int interruptPipe[2] = {-1, -1};
+// What the resize handler touches.
 volatile sig_atomic_t resized = 0;
-struct sigaction previousInterrupt {};
 struct sigaction previousResize {};
 
-void OnInterrupt(int) {
-  const int saved = errno;
-  const char byte = 1;
-  [[maybe_unused]] const ssize_t ignored = write(interruptPipe[1], &byte, 1);
-  errno = saved;
-}
-
 void OnResize(int) { resized = 1; }
-
-void Install(int signal, void (*handler)(int), struct sigaction* previous) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  sigaction(signal, &action, previous);
-}
-
-void MakePipe() {
-  if (pipe(interruptPipe) != 0) throw std::runtime_error("cannot make the interrupt pipe");
-  for (const int fd : interruptPipe) {
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-    fcntl(fd, F_SETFD, FD_CLOEXEC);
-  }
-}
 
 // Bindings libedit's emacs keymap lacks or gives another meaning, as readline programs have them.
 void BindKeys(EditLine* editor) {
@@ -82,10 +59,9 @@ std::string CandidateList(const std::vector<std::string>& candidates) {
 }  // namespace
 
 TerminalLineInput::TerminalLineInput(const char* prompt, NameSource names, std::string historyPath,
-                                     std::ostream& err)
-    : prompt_(prompt), names_(std::move(names)), historyPath_(std::move(historyPath)), err_(err) {
-  MakePipe();
-  editor_ = el_init("zrkframe", stdin, stdout, stderr);
+                                     std::FILE* terminal, std::ostream& err)
+    : prompt_(prompt), names_(std::move(names)), historyPath_(std::move(historyPath)), terminal_(terminal), err_(err) {
+  editor_ = el_init("zrkframe", stdin, terminal_, stderr);
   history_ = history_init();
   if (!editor_ || !history_) throw std::runtime_error("cannot set up line editing");
   HistEvent event;
@@ -94,6 +70,7 @@ TerminalLineInput::TerminalLineInput(const char* prompt, NameSource names, std::
   el_set(editor_, EL_CLIENTDATA, this);
   el_set(editor_, EL_PROMPT, &TerminalLineInput::PromptText);
   el_set(editor_, EL_HIST, history, history_);
+  el_set(editor_, EL_GETCFN, &TerminalLineInput::ReadKey);
   // The wide call keeps the names it is given; the narrow one copies them and never frees them.
   el_wset(editor_, EL_ADDFN, L"zrk-complete", L"complete the name under the cursor",
           &TerminalLineInput::CompleteName);
@@ -108,24 +85,19 @@ TerminalLineInput::TerminalLineInput(const char* prompt, NameSource names, std::
     }
     for (const std::string& line : remembered_) history(history_, &event, H_ENTER, line.c_str());
   }
-  Install(SIGINT, OnInterrupt, &previousInterrupt);
-  Install(SIGWINCH, OnResize, &previousResize);
+  struct sigaction action {};
+  action.sa_handler = OnResize;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGWINCH, &action, &previousResize);
 }
 
 TerminalLineInput::~TerminalLineInput() {
-  sigaction(SIGINT, &previousInterrupt, nullptr);
   sigaction(SIGWINCH, &previousResize, nullptr);
   el_end(editor_);
   history_end(history_);
-  for (int& fd : interruptPipe) {
-    close(fd);
-    fd = -1;
-  }
 }
 
 int TerminalLineInput::Descriptor() const { return STDIN_FILENO; }
-
-int TerminalLineInput::InterruptDescriptor() const { return interruptPipe[0]; }
 
 const char* TerminalLineInput::PromptText(EditLine* editor) {
   TerminalLineInput* self = nullptr;
@@ -140,14 +112,39 @@ void TerminalLineInput::Prompt() {
   prompting_ = true;
 }
 
+// Reads a key as libedit's own reading does, and notes it: ReadAvailable must know how a history
+// search ended.
+int TerminalLineInput::ReadKey(EditLine* editor, wchar_t* key) {
+  TerminalLineInput* self = nullptr;
+  el_get(editor, EL_CLIENTDATA, &self);
+  std::mbstate_t state{};
+  for (;;) {
+    char byte;
+    const ssize_t count = read(STDIN_FILENO, &byte, 1);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return count == 0 ? 0 : -1;
+    const std::size_t decoded = std::mbrtowc(key, &byte, 1, &state);
+    if (decoded == static_cast<std::size_t>(-2)) continue;  // more bytes of one character
+    if (decoded == static_cast<std::size_t>(-1)) *key = static_cast<unsigned char>(byte);
+    self->keys_.push_back(*key);
+    return 1;
+  }
+}
+
 LineInput::Status TerminalLineInput::ReadAvailable(std::vector<std::string>& lines) {
   if (resized) {
     resized = 0;
     el_resize(editor_);
   }
+  keys_.clear();
   int count = 0;
   errno = 0;
   const char* line = el_gets(editor_, &count);
+  // Enter ends a Ctrl-R search by handing itself back to libedit, which would run it only once
+  // another key came: it runs the line found now.
+  const bool searchEndedByEnter = keys_.size() > 1 && keys_.front() == L'\x12' &&
+                                  (keys_.back() == L'\r' || keys_.back() == L'\n');
+  if (line && searchEndedByEnter && count > 0 && line[count - 1] != '\n') line = el_gets(editor_, &count);
   if (!line) {
     // Nothing typed is 0 (Ctrl-D on an empty line) or -1 with no error (the line emptied).
     if (count == 0) return Status::Ended;
@@ -182,7 +179,8 @@ void TerminalLineInput::Remember(const std::string& typed) {
 
 // The line typed so far stays on the screen; other output starts below it.
 void TerminalLineInput::SuspendPrompt() {
-  if (prompting_) std::fputs("\n", stdout);
+  if (prompting_) std::fputs("\n", terminal_);
+  std::fflush(terminal_);
   std::fflush(stdout);
 }
 
@@ -191,15 +189,13 @@ void TerminalLineInput::ResumePrompt() {
 }
 
 void TerminalLineInput::Ended() {
-  if (prompting_) std::fputs("\n", stdout);
+  if (prompting_) std::fputs("\n", terminal_);
   el_set(editor_, EL_UNBUFFERED, 0);
   prompting_ = false;
 }
 
 void TerminalLineInput::CancelLine() {
-  char drained[64];
-  while (read(interruptPipe[0], drained, sizeof drained) > 0) {
-  }
+  interruption::Clear();
   const LineInfo* info = el_line(editor_);
   el_cursor(editor_, static_cast<int>(info->lastchar - info->cursor));
   el_deletestr(editor_, static_cast<int>(info->lastchar - info->buffer));
@@ -225,7 +221,7 @@ unsigned char TerminalLineInput::CompleteName(EditLine* editor, int) {
     el_insertstr(editor, prefix.c_str());
     return CC_REFRESH;
   }
-  std::fputs(CandidateList(completion.candidates).c_str(), stdout);
+  std::fputs(CandidateList(completion.candidates).c_str(), self->terminal_);
   return CC_REDISPLAY;
 }
 

@@ -3,11 +3,13 @@
 // complete command names and the names they take, a history kept between sessions, Ctrl-C to
 // drop the line being typed, Ctrl-D on an empty line to end. The editing is libedit's; the
 // console still waits for the terminal in its own poll, beside the other descriptors it follows.
+// The prompt and the editing go to the terminal even when standard output goes elsewhere.
 #pragma once
 
 #include "Completion.h"
 #include "LineInput.h"
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,9 +21,11 @@ namespace zrkframe::host {
 
 class TerminalLineInput final : public LineInput {
  public:
-  // names answers Tab; historyPath empty keeps no history. Problems with the history file are
-  // reported on err and the session goes on without it. One terminal input at a time.
-  TerminalLineInput(const char* prompt, NameSource names, std::string historyPath, std::ostream& err);
+  // names answers Tab; historyPath empty keeps no history; terminal: where the prompt and the
+  // editing are shown, which stays open. Problems with the history file are reported on err
+  // and the session goes on without it. One terminal input at a time.
+  TerminalLineInput(const char* prompt, NameSource names, std::string historyPath, std::FILE* terminal,
+                    std::ostream& err);
   TerminalLineInput(const TerminalLineInput&) = delete;
   TerminalLineInput& operator=(const TerminalLineInput&) = delete;
   ~TerminalLineInput() override;
@@ -33,25 +37,26 @@ class TerminalLineInput final : public LineInput {
   void ResumePrompt() override;
   void Ended() override;
 
-  // Readable after Ctrl-C: the console follows it with CancelLine, so that the interrupt is
-  // taken while the prompt waits and never inside a command.
-  int InterruptDescriptor() const;
-  // Drops the line being typed; the prompt then waits for a new one.
+  // Drops the line being typed after Ctrl-C, and the interruption with it; the prompt then waits
+  // for a new one.
   void CancelLine();
 
  private:
   static unsigned char CompleteName(EditLine* editor, int key);
   static const char* PromptText(EditLine* editor);
+  static int ReadKey(EditLine* editor, wchar_t* key);
   void Remember(const std::string& typed);
 
   std::string prompt_;
   NameSource names_;
   std::string historyPath_;
+  std::FILE* terminal_;
   std::ostream& err_;
   std::vector<std::string> remembered_;
   EditLine* editor_ = nullptr;
   History* history_ = nullptr;
   bool prompting_ = false;
+  std::wstring keys_;  // read during the last ReadAvailable
 };
 
 }  // namespace zrkframe::host

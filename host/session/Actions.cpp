@@ -4,6 +4,7 @@
 #include "EffectRecorder.h"
 #include "HostNames.h"
 #include "HostSession.h"
+#include "Interruption.h"
 #include "Lookup.h"
 #include "MenuItems.h"
 #include "SessionError.h"
@@ -297,8 +298,10 @@ bool FollowFor(HostSession& session, std::chrono::milliseconds duration, const s
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()),
         std::chrono::milliseconds(0));
     // A negative descriptor is not waited on: without following, the poll only lets time pass.
-    pollfd changes{session.Frame().ChangeDescriptor(), POLLIN, 0};
-    if (::poll(&changes, 1, static_cast<int>(left.count())) > 0) {
+    pollfd waited[] = {{session.Frame().ChangeDescriptor(), POLLIN, 0}, {interruption::Descriptor(), POLLIN, 0}};
+    const int ready = ::poll(waited, 2, static_cast<int>(left.count()));
+    if (interruption::Requested()) throw Interrupted();
+    if (ready > 0 && waited[0].revents != 0) {
       const Effect effect = FollowSaves(session);
       if (!effect.savedElsewhere.empty()) show(effect);
       if (done && done()) return true;

@@ -82,6 +82,7 @@ Effect SaveUnsaved(HostSession& session);
 Effect FollowSaves(HostSession& session);
 // Follows saves as they come until duration has passed, or until done (when given) holds after
 // one; each is handed to show. Answers whether done held. Without following, it only waits.
+// Throws Interrupted as soon as an interruption is requested.
 bool FollowFor(HostSession& session, std::chrono::milliseconds duration, const std::function<void(const Effect&)>& show,
                const std::function<bool()>& done = {});
 

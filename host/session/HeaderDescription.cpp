@@ -13,12 +13,13 @@ std::string CheckState(int checked) {
   return "checked (" + std::to_string(checked) + ")";
 }
 
+// A command header's state is its command state: a check button's 0 and 3 read as unchecked and
+// checked, a plain header's 0 as ready for its command.
 std::string CommandState(const HeaderState& state) {
-  std::string command = "cmd " + std::to_string(state.value);
-  if (!state.hasCheckBehaviour) return command;
-  if (state.value == ZRKAfrCommandChecked) return "checked (" + command + ")";
-  if (state.value == ZRKAfrCommandUnchecked) return "unchecked (" + command + ")";
-  return command;
+  if (state.hasCheckBehaviour && state.value == ZRKAfrCommandChecked) return "checked";
+  if (state.hasCheckBehaviour && state.value == ZRKAfrCommandUnchecked) return "unchecked";
+  if (state.hasCheckBehaviour) return "command state " + std::to_string(state.value);
+  return state.value == 0 ? "command ready" : "command running";
 }
 
 }  // namespace
@@ -40,5 +41,13 @@ std::string DescribeState(const HeaderState& state) {
 }
 
 std::string DescribeState(ZRKCommandHeader& header) { return DescribeState(ReadState(header)); }
+
+std::string DescribeStateInFull(const HeaderState& state) {
+  std::string text = state.isCheckHeader ? CheckState(state.value) : CommandState(state);
+  text += state.isCheckHeader ? " (check value " : " (command state ";
+  text += std::to_string(state.value) + ")";
+  if (state.unavailable) text += ", unavailable";
+  return text;
+}
 
 }  // namespace zrkframe::host

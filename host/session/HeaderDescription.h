@@ -21,9 +21,12 @@ struct HeaderState {
 HeaderState ReadState(ZRKCommandHeader& header);
 std::string DescribeState(const HeaderState& state);
 
-// "checked", "unchecked" or "checked (2)" for a check header; "checked (cmd 3)" or
-// "unchecked (cmd 0)" for a command header with check behaviour; "cmd N" otherwise. An
-// unavailable header adds ", unavailable".
+// "checked", "unchecked" or "checked (2)" for a check header; "checked" or "unchecked" for a
+// command header with check behaviour (command states 3 and 0); "command ready" (command state
+// 0) or "command running" otherwise. An unavailable header adds ", unavailable".
 std::string DescribeState(ZRKCommandHeader& header);
+// The same words with the number they stand for: "checked (check value 1)", "command ready
+// (command state 0)".
+std::string DescribeStateInFull(const HeaderState& state);
 
 }  // namespace zrkframe::host

@@ -20,4 +20,17 @@ std::string ResultName(HRESULT result) {
   return text;
 }
 
+std::string ResultWords(HRESULT result) {
+  const char* meaning = SUCCEEDED(result) ? "succeeded" : "failed";
+  switch (result) {
+    case S_FALSE: meaning = "succeeded, with nothing to do"; break;
+    case E_UNEXPECTED: meaning = "failed: not what it expected"; break;
+    case E_INVALIDARG: meaning = "failed: invalid argument"; break;
+    case E_NOINTERFACE: meaning = "failed: not supported"; break;
+    case E_OUTOFMEMORY: meaning = "failed: out of memory"; break;
+    default: break;
+  }
+  return std::string(meaning) + " (" + ResultName(result) + ")";
+}
+
 }  // namespace zrkframe::host

@@ -38,9 +38,10 @@ TEST(ClickMemoryTest, TenThousandClicksOfEachKindOfHeaderKeepNoMoreHeapThanTheFi
   for (const char* construct :
        {"check MemCheck ShowNames 0", "keepdisplay MemKeep Keep 0", "prefcheck MemTree ZRKDbrBrowsers Tree 0",
         "prefcheck MemGlow ZRKTPSPrefs Glow pref 0", "navaddin MemNav", "header MemPlain ZRKDfcBase ZRKTPSCmdHideAll",
-        // Bound to a repository that cannot be had: every later click logs.
+        // Bound to a repository that cannot be had: it and every later click log, which the
+        // console counts as the command's error.
         "prefcheck MemLost bad/name Key 0"}) {
-    ASSERT_TRUE(console.Execute(construct)) << construct;
+    ASSERT_EQ(console.Execute(construct), std::string(construct).find("MemLost") == std::string::npos) << construct;
   }
   for (const char* id : {"MemCheck", "MemKeep", "MemTree", "MemGlow", "MemNav", "MemPlain", "MemLost",
                          "ZRKTPSCmdHideAllHdr", "ZRKTPSEnableDisplayHdr", "TPSClippingPlane"}) {
@@ -49,7 +50,9 @@ TEST(ClickMemoryTest, TenThousandClicksOfEachKindOfHeaderKeepNoMoreHeapThanTheFi
     const auto peakOver = [&](int clicks) {
       std::pair<long, long long> peak{0, 0};
       for (int i = 0; i < clicks; ++i) {
-        EXPECT_TRUE(console.Execute(click));
+        // With MemLost listed the frame logs during every click, which the console counts as
+        // the click's error: what is measured here is the heap, not the answer.
+        console.Execute(click);
         if (i < clicks - kPeakClicks) continue;
         peak.first = std::max(peak.first, zrksupport::LiveBlocks());
         peak.second = std::max(peak.second, zrksupport::LiveBytes());

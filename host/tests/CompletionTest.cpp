@@ -1,11 +1,16 @@
 #include "Completion.h"
+#include "SessionNames.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace zrkframe::host {
 namespace {
 
-std::vector<std::string> Names(NameKind kind) {
+std::vector<std::string> Names(NameKind kind, const std::string& scope) {
   switch (kind) {
     case NameKind::Command: return {"click", "clip", "clippingheader", "headers", "menu", "mode", "load"};
     case NameKind::Header: return {"ZRKTPSCmdHideAllHdr", "ZRKTPSCmdShowAllHdr", "TPSClippingPlane"};
@@ -13,6 +18,12 @@ std::vector<std::string> Names(NameKind kind) {
     case NameKind::Repository: return {"ZRKTPSCheckHdr", "ZRKDbrBrowsers"};
     case NameKind::SettingKey: return {"ShowNames", "Tree_ZRKTPSWorkbench"};
     case NameKind::Module: return {"ZRKTolvane", "ZRKDfcBase"};
+    case NameKind::Key:
+      if (scope == "ZRKTPSCheckHdr") return {"ShowNames", "ShowTree"};
+      if (scope == "ZRKTPSPrefs") return {"Glow"};
+      return {};
+    case NameKind::File: return scope.rfind("ma", 0) == 0 ? std::vector<std::string>{"macro.zrk", "macros/"}
+                                                          : std::vector<std::string>{};
     default: return {};
   }
 }
@@ -44,9 +55,14 @@ TEST(CompletionTest, CompletesTheNameEachPlaceOfACommandTakes) {
       {"load ZRKT", 5, {"ZRKTolvane"}},
       {"mode r", 5, {"review", "refinement"}},
       {"mode review o", 12, {"on", "off"}},
-      {"record ", 7, {"capture", "replay", "off"}},
+      {"record ", 7, {"macro", "capture", "replay", "off"}},
       {"help m", 5, {"menu", "mode"}},
       {"check ", 6, {}},  // a new header's ID is the user's to choose
+      {"check ZRKTPSNamesHdr Show", 21, {"ShowNames", "ShowTree"}},
+      {"keepdisplay ZRKTPSKeepHdr ShowN", 26, {"ShowNames"}},
+      {"prefcheck ZRKTPSGlowHdr ZRKTPSPrefs G", 36, {"Glow"}},
+      {"wait 2 ZRKTPSCmdH", 7, {"ZRKTPSCmdHideAllHdr"}},
+      {"record capture ma", 15, {"macro.zrk", "macros/"}},
       {"click ZRKTPSCmdHideAllHdr ", 26, {}},
       {"nosuch ", 0, {}},
       {"xyz", 0, {}},
@@ -58,6 +74,16 @@ TEST(CompletionTest, CompletesTheNameEachPlaceOfACommandTakes) {
       EXPECT_EQ(completion.start, c.start) << c.line;
     }
   }
+}
+
+TEST(CompletionTest, FileNamesAreTheEntriesOfTheTypedFolderWithFoldersMarked) {
+  const zrksupport::TemporaryFolder folder("zrkframe-completion");
+  std::ofstream(folder.Path() + "/macro.zrk") << "objects\n";
+  std::filesystem::create_directory(folder.Path() + "/macros");
+  std::ofstream(folder.Path() + "/other.zrk") << "objects\n";
+  EXPECT_EQ(FileNames(folder.Path() + "/ma"),
+            (std::vector<std::string>{folder.Path() + "/macro.zrk", folder.Path() + "/macros/"}));
+  EXPECT_EQ(FileNames(folder.Path() + "/missing/x"), std::vector<std::string>{});
 }
 
 TEST(CompletionTest, CommonPrefixIsWhatEveryCandidateStartsWith) {

@@ -1,6 +1,6 @@
 // zrkframe driven as a user drives it: -c, scripts, standard input; settings kept across runs.
 #include "TemporaryFolder.h"
-#include "Script.h"
+#include "LineInput.h"
 #include "ZrkframeProcess.h"
 
 #include <nlohmann/json.hpp>
@@ -49,11 +49,11 @@ TEST_F(ConsoleSessionTest, ClickedSettingBoundHeaderShowsCheckedInTheNextRun) {
        {"constructed ZRKTPSKeepDisplayCheckHeader ZRKTPSKeepHdr: checked", "  key Keep in ZRKTPSCheckHdr"}},
       {"prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 0",
        "  setting written: ZRKDbrBrowsers Tree_ZRKTPSWorkbench = 1 (was unset)",
-       {"constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: checked (cmd 3)",
+       {"constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: checked",
         "  key Tree in settings ZRKDbrBrowsers"}},
       {"prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0",
        "  preference written: ZRKTPSPrefs Glow = 1 (was unset)",
-       {"constructed ZRKDfuHeaderCheckPreference ZRKTPSGlowHdr: checked (cmd 3)",
+       {"constructed ZRKDfuHeaderCheckPreference ZRKTPSGlowHdr: checked",
         "  key Glow in preferences ZRKTPSPrefs"}},
   };
   for (const auto& c : cases) {
@@ -119,7 +119,7 @@ TEST_F(ConsoleSessionTest, DisplayAndSetCurrentCaptureHeaderComesWithItsVariable
   const char* commands = "click ZRKTPSDisplayAndSetCurrentCaptureHdr";
   EXPECT_THAT(
       ConsoleErrors(RunZrkframe({"--settings", settings_.Path(), "-c", commands}, "", {{}, {"ZRK_VCUI_LA"}}).err),
-      Contains("zrkframe: unknown header ID 'ZRKTPSDisplayAndSetCurrentCaptureHdr'"));
+      Contains("zrkframe: -c:1: unknown header ID 'ZRKTPSDisplayAndSetCurrentCaptureHdr'"));
 
   const ProcessResult result =
       RunZrkframe({"--settings", settings_.Path(), "-c", commands}, "", {{{"ZRK_VCUI_LA", ""}}, {}});
@@ -160,36 +160,42 @@ TEST_F(ConsoleSessionTest, EachBadInputGivesItsErrorAndTheConsoleGoesOn) {
                            "objects\n";
   const ProcessResult result = RunZrkframe({"--settings", settings_.Path(), "--script", script});
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(ConsoleErrors(result.err), (std::vector<std::string>{
-                                           "zrkframe: unknown command 'foo'",
-                                           "zrkframe: unknown header ID 'NoSuchHdr'",
-                                           "zrkframe: unknown object 'Nowhere'",
-                                           "zrkframe: unknown object 'Nowhere'",
-                                           "zrkframe: usage: click ID",
-                                           "zrkframe: expected 'on' or 'off', not 'maybe'",
-                                           "zrkframe: unknown mode 'sideways' (review, navaddin, refinement)",
-                                           "zrkframe: unknown record state 'sideways' (capture, replay, off)",
-                                           "zrkframe: a header ID must not be empty",
-                                           "zrkframe: DEFAULT must be an integer, not 'yes'",
-                                           "zrkframe: header 'ZRKTPSCmdShowHdr' is not a ZRKTPSClippingPlaneHeader",
-                                           "zrkframe: unterminated quote \" in 'menu \"Front capture'",
-                                           "zrkframe: cannot load module '../evil'",
-                                           "zrkframe: cannot load module 'NoSuchModule'",
-                                           "zrkframe: module 'NoSuchModule' is not loaded",
-                                           "zrkframe: cannot unload module 'ZRKTolvane'",
-                                           "zrkframe: control character 0x1B in a command",
-                                       }))
+  const std::vector<std::string> errors = {
+      "unknown command 'foo'",
+      "unknown header ID 'NoSuchHdr'",
+      "unknown object 'Nowhere'",
+      "unknown object 'Nowhere'",
+      "usage: click ID",
+      "expected 'on' or 'off', not 'maybe'",
+      "unknown mode 'sideways' (review, navaddin, refinement)",
+      "unknown record state 'sideways' (macro, capture, replay, off)",
+      "a header ID must not be empty",
+      "DEFAULT must be an integer, not 'yes'",
+      "header 'ZRKTPSCmdShowHdr' is not a ZRKTPSClippingPlaneHeader",
+      "unterminated quote \" in 'menu \"Front capture'",
+      "cannot load module '../evil'",
+      "cannot load module 'NoSuchModule'",
+      "module 'NoSuchModule' is not loaded",
+      "cannot unload module 'ZRKTolvane'",
+      "control character 0x1B in a command",
+  };
+  std::vector<std::string> placed;
+  for (std::size_t line = 0; line < errors.size(); ++line)
+    placed.push_back("zrkframe: " + script + ':' + std::to_string(line + 1) + ": " + errors[line]);
+  EXPECT_EQ(ConsoleErrors(result.err), placed)
       << result.err;
   // Why a module was not loaded is the loader's to say, once, on the line before.
   const std::vector<std::string> err = Lines(result.err);
   for (const std::string module : {"../evil", "NoSuchModule"}) {
-    const auto named = std::find(err.begin(), err.end(), "zrkframe: cannot load module '" + module + "'");
+    const auto named = std::find_if(err.begin(), err.end(), [&](const std::string& line) {
+      return line.find(": cannot load module '" + module + "'") != std::string::npos;
+    });
     ASSERT_NE(named, err.begin()) << result.err;
     EXPECT_THAT(*(named - 1), ::testing::StartsWith("ZRKModuleLoader: ")) << result.err;
     EXPECT_THAT(*(named - 1), HasSubstr('"' + module + '"')) << result.err;
   }
   // The module's headers are listed and the program links it: it stays, and says why.
-  const auto refused = std::find(err.begin(), err.end(), "zrkframe: cannot unload module 'ZRKTolvane'");
+  const auto refused = std::find(err.begin(), err.end(), "zrkframe: " + script + ":16: cannot unload module 'ZRKTolvane'");
   ASSERT_NE(refused, err.begin()) << result.err;
   EXPECT_THAT(*(refused - 1), HasSubstr("the listed headers ")) << result.err;
   EXPECT_THAT(*(refused - 1), HasSubstr("ZRKTPSDisplayCaptureHdr")) << result.err;
@@ -229,9 +235,13 @@ TEST_F(ConsoleSessionTest, AClickWhoseSaveFailsSaysSoEndsWithStatusOneAndTriesAg
       EXPECT_TRUE(HasLine(result.out, "  setting written: ZRKTPSCheckHdr ShowNames = 1 (was unset)")) << result.out;
       EXPECT_TRUE(HasLine(result.out, "  save failed: " + failure)) << result.out;
       EXPECT_THAT(result.out, ::testing::Not(HasSubstr("  saved: "))) << result.out;
-      EXPECT_EQ(ConsoleErrors(result.err),
-                (std::vector<std::string>{"zrkframe: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit",
-                                          "zrkframe: not saved at quit: " + file + ": " + failure}))
+      const std::string input = std::string("zrkframe: ") + (piped ? "<stdin>" : "-c");
+      // A FIFO at the file is reported as the check header first reads the repository.
+      std::vector<std::string> errors;
+      if (planted == file) errors.push_back(input + ":2: the frame reported an error (above)");
+      errors.push_back(input + ":3: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit");
+      errors.push_back("zrkframe: not saved at quit: " + file + ": " + failure);
+      EXPECT_EQ(ConsoleErrors(result.err), errors)
           << result.err;
     }
     ASSERT_EQ(::remove(planted.c_str()), 0);
@@ -266,7 +276,7 @@ TEST_F(ConsoleSessionTest, JsonTellsEachCommandsEffectAndFailureAsOneObject) {
   const auto objects = nlohmann::json::parse(lines[2]);
   EXPECT_TRUE(objects["effects"].empty());
   EXPECT_THAT(objects["output"].get<std::string>(), HasSubstr("Front capture"));
-  EXPECT_THAT(result.err, HasSubstr("zrkframe: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit"));
+  EXPECT_THAT(result.err, HasSubstr("zrkframe: -c:2: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit"));
 }
 
 TEST_F(ConsoleSessionTest, UnreadableScriptIsNamed) {
@@ -277,10 +287,10 @@ TEST_F(ConsoleSessionTest, UnreadableScriptIsNamed) {
     std::string script;
     std::string error;
   } cases[] = {
-      {missing, "zrkframe: cannot read the script '" + missing + "'"},
+      {missing, "zrkframe: cannot read the script '" + missing + "': No such file or directory"},
       {settings_.Path(), "zrkframe: cannot read the script '" + settings_.Path() + "': it is a folder"},
-      {endless, "zrkframe: cannot read the script '" + endless + "': larger than " +
-                    std::to_string(zrkframe::host::kScriptSizeLimit) + " bytes"},
+      {endless, "zrkframe: " + endless + ":1: line longer than " + std::to_string(zrkframe::host::kLineLimit) +
+                    " bytes; the rest of the input is not read"},
   };
   for (const auto& c : cases) {
     const ProcessResult result = RunZrkframe({"--settings", settings_.Path(), "--script", c.script});
@@ -308,7 +318,7 @@ TEST_F(ConsoleSessionTest, BothStreamsTogetherFollowTheOrderOfEvents) {
        ::testing::Eq("  no command started")},
       {{"-c", "click ZRKTPSCmdHideAllHdr; nonsense; objects"},
        "  command started: ZRKTPSCmdHideAll",
-       ::testing::StartsWith("zrkframe: unknown command 'nonsense'"),
+       ::testing::StartsWith("zrkframe: -c:2: unknown command 'nonsense'"),
        ::testing::StartsWith("object ")},
   };
   for (const auto& c : cases) {
@@ -331,6 +341,7 @@ TEST_F(ConsoleSessionTest, HelpListsEveryCommand) {
   for (const std::string& row : TableRows(result.out)) usages.push_back(row.substr(0, row.find(" | ")));
   for (const char* usage : {"help [COMMAND]",
                             "quit",
+                            "exit",
                             "headers [ID]",
                             "toolbar",
                             "click ID",
@@ -344,7 +355,7 @@ TEST_F(ConsoleSessionTest, HelpListsEveryCommand) {
                             "select OBJECT",
                             "menu OBJECT",
                             "mode [review|navaddin|refinement on|off]",
-                            "record capture [FILE]|replay|off",
+                            "record macro FILE|capture [FILE]|replay|off",
                             "workbench NAME",
                             "workshop NAME",
                             "settings [REPOSITORY]",
@@ -353,6 +364,8 @@ TEST_F(ConsoleSessionTest, HelpListsEveryCommand) {
                             "unload MODULE"}) {
     EXPECT_THAT(usages, Contains(usage)) << result.out;
   }
+  // Output that is no terminal is wrapped to 80 columns.
+  for (const std::string& line : Lines(result.out)) EXPECT_LE(line.size(), 80u) << line;
 }
 
 // The workbench names the per-workbench key, a record capture or replay starts such a header
@@ -366,16 +379,16 @@ TEST_F(ConsoleSessionTest, FrameStateCommandsChangeWhatTheModuleReads) {
       {"workbench ZRKOtherWorkbench; prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 0; click ZRKTPSTreeHdr",
        {"workbench: ZRKOtherWorkbench", "  setting written: ZRKDbrBrowsers Tree_ZRKOtherWorkbench = 1 (was unset)"}},
       {"record capture; prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 1",
-       {"record: capture", "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: unchecked (cmd 0)"}},
+       {"record: capture", "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: unchecked"}},
       {"record replay; record off; prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 1",
-       {"record: replay", "record: off", "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: checked (cmd 3)"}},
+       {"record: replay", "record: off", "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: checked"}},
       {"clippingheader; mode navaddin on; clippingheader; clippingheader",
-       {"CreateClippingPlaneHeader: S_OK, none created (the header for these modes is listed already, or "
+       {"CreateClippingPlaneHeader: succeeded (S_OK), none created (the header for these modes is listed already, or "
         "cannot be made)",
-        "CreateClippingPlaneHeader: S_OK, created ZRKTPSClippingPlaneHeader ZRKTPSClippingPlaneNavAddinHdr"}},
+        "CreateClippingPlaneHeader: succeeded (S_OK), created ZRKTPSClippingPlaneHeader ZRKTPSClippingPlaneNavAddinHdr"}},
       {"mode refinement on; workshop ZRKOtherWorkshop; clippingheader; workshop TPSCapture; clippingheader",
        {"workshop: ZRKOtherWorkshop",
-        "CreateClippingPlaneHeader: S_OK, created ZRKTPSClippingPlaneHeader ZRKTPSClippingPlaneGWMReviewHdr"}},
+        "CreateClippingPlaneHeader: succeeded (S_OK), created ZRKTPSClippingPlaneHeader ZRKTPSClippingPlaneGWMReviewHdr"}},
       {"log; prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0; log",
        {"the log is empty", StartsWith("error: >> ASSERTION FAILED BOOL IS FALSE:  [File: "
                                        "ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKDfuHeaderCheckPreference:")}},
@@ -394,30 +407,36 @@ TEST_F(ConsoleSessionTest, UnknownNamesComeWithTheNameMeant) {
     const char* command;
     const char* error;
   } cases[] = {
-      {"clik ZRKTPSCmdHideAllHdr", "zrkframe: unknown command 'clik' (did you mean 'click'?)"},
-      {"Headers", "zrkframe: unknown command 'Headers' ('headers' differs only in case)"},
+      {"clik ZRKTPSCmdHideAllHdr", "zrkframe: -c:1: unknown command 'clik' (did you mean 'click'?)"},
+      {"Headers", "zrkframe: -c:1: unknown command 'Headers' ('headers' differs only in case)"},
       {"click ZRKTPSCmdHideAlHdr",
-       "zrkframe: unknown header ID 'ZRKTPSCmdHideAlHdr' (did you mean 'ZRKTPSCmdHideAllHdr'?)"},
+       "zrkframe: -c:1: unknown header ID 'ZRKTPSCmdHideAlHdr' (did you mean 'ZRKTPSCmdHideAllHdr'?)"},
       {"click tpsclippingplane",
-       "zrkframe: unknown header ID 'tpsclippingplane' ('TPSClippingPlane' differs only in case)"},
-      {"select front capture", "zrkframe: unknown object 'front capture' ('Front capture' differs only in case)"},
-      {"menu Rear captur", "zrkframe: unknown object 'Rear captur' (did you mean 'Rear capture'?)"},
-      {"load ZRKDfcBse", "zrkframe: cannot load module 'ZRKDfcBse' (did you mean 'ZRKDfcBase'?)"},
-      {"help clik", "zrkframe: unknown command 'clik' (did you mean 'click'?)"},
+       "zrkframe: -c:1: unknown header ID 'tpsclippingplane' ('TPSClippingPlane' differs only in case)"},
+      {"select front capture", "zrkframe: -c:1: unknown object 'front capture' ('Front capture' differs only in case)"},
+      {"menu Rear captur", "zrkframe: -c:1: unknown object 'Rear captur' (did you mean 'Rear capture'?)"},
+      {"load ZRKDfcBse", "zrkframe: -c:1: cannot load module 'ZRKDfcBse' (did you mean 'ZRKDfcBase'?)"},
+      {"help clik", "zrkframe: -c:1: unknown command 'clik' (did you mean 'click'?)"},
+      {"q", "zrkframe: -c:1: unknown command 'q' (to leave, type 'quit' or 'exit', or press Ctrl-D)"},
+      {"\\q", "zrkframe: -c:1: unknown command '\\\\q' (to leave, type 'quit' or 'exit', or press Ctrl-D)"},
   };
   for (const auto& c : cases) {
     const ProcessResult result = Run(c.command);
     EXPECT_EQ(result.exitStatus, 1) << c.command;
     EXPECT_THAT(ConsoleErrors(result.err), Contains(c.error)) << result.err;
   }
-  // Any name opens a repository, so a typo there is not an error, but it is pointed out.
+  // A name that holds nothing yet is said to, with the close name meant; it is no name to
+  // complete until something is stored under it.
   const ProcessResult repository = Run("settings ZRKTPSChekHdr");
-  EXPECT_EQ(repository.exitStatus, 0) << repository.err;
-  EXPECT_TRUE(HasLine(repository.out, "'ZRKTPSChekHdr' was not known until now (did you mean 'ZRKTPSCheckHdr'?)"))
-      << repository.out;
+  EXPECT_EQ(repository.exitStatus, 1) << repository.err;
+  EXPECT_THAT(ConsoleErrors(repository.err),
+              Contains("zrkframe: -c:1: no settings or preferences are stored under 'ZRKTPSChekHdr' yet (did you "
+                       "mean 'ZRKTPSCheckHdr'?)"))
+      << repository.err;
+  EXPECT_THAT(repository.out, ::testing::Not(HasSubstr("ZRKTPSChekHdr"))) << repository.out;
 }
 
-// help COMMAND gives the usage, what it does and an example that runs as it stands.
+// help COMMAND gives the usage, what it does and an example (HelpExamplesTest runs each).
 TEST_F(ConsoleSessionTest, HelpOnACommandShowsItsUsageAndAnExampleThatRuns) {
   const ProcessResult help = Run("help click; help headers");
   ASSERT_EQ(help.exitStatus, 0) << help.err;
@@ -427,18 +446,6 @@ TEST_F(ConsoleSessionTest, HelpOnACommandShowsItsUsageAndAnExampleThatRuns) {
       << help.out;
   EXPECT_THAT(lines, Contains(::testing::StartsWith("flags: V visible, R repeatable"))) << help.out;
 
-  const ProcessResult names = Run("help");
-  for (const std::string& row : TableRows(names.out)) {
-    const std::string name = row.substr(0, row.find_first_of(" |"));
-    if (name.empty() || name == "command" || name[0] == '-' || row.find(" | ") == std::string::npos) continue;
-    const ProcessResult one = Run("help " + name);
-    ASSERT_EQ(one.exitStatus, 0) << name << one.err;
-    const std::string example = Lines(one.out).at(2).substr(std::string("example: ").size());
-    // They end the session, or write or read a file in the working folder.
-    if (name == "quit" || name == "record" || name == "export" || name == "import") continue;
-    const ProcessResult run = Run(example);
-    EXPECT_EQ(run.exitStatus, 0) << example << '\n' << run.err;
-  }
 }
 
 // Every line of the header table fits a narrow terminal, and the full view of one header keeps
@@ -450,8 +457,9 @@ TEST_F(ConsoleSessionTest, HeaderTableFitsAHundredColumnsAndOneHeaderShowsInFull
   ASSERT_EQ(result.exitStatus, 0) << result.err;
   for (const std::string& line : Lines(result.out)) EXPECT_LE(line.size(), 100u) << line;
   const std::vector<std::string> rows = TableRows(result.out);
-  for (const char* row : {"module | ZRKDfcBase", "command class | ZRKTPSCmdCaptureDisplay", "mode 4 | unavailable",
-                          "mode 8 | available", "repeatable | 1"})
+  for (const char* row : {"module | ZRKDfcBase", "command class | ZRKTPSCmdCaptureDisplay", "mode navaddin (4) | unavailable",
+                          "mode unused (8) | available", "mode part (32) | available (the current mode)",
+                          "state | command ready (command state 0)", "repeatable | 1"})
     EXPECT_THAT(rows, Contains(row)) << result.out;
 }
 
@@ -473,6 +481,54 @@ TEST_F(ConsoleSessionTest, HelpOptionNamesTheEnvironmentAndGivesExamples) {
   for (const std::string& line : lines) EXPECT_LE(line.size(), 100u) << line;
 }
 
+// Outside a terminal any error reported ends the run with status 1, whoever reported it: the
+// console, the frame (a module that cannot be loaded, a settings file that cannot be read), or a
+// platform call that failed.
+TEST_F(ConsoleSessionTest, EveryErrorReportedEndsTheRunWithStatusOne) {
+  const std::string file = settings_.Path() + "/a-file";
+  std::ofstream(file) << "not a folder\n";
+  const TemporaryFolder corrupt("zrkframe-corrupt");
+  std::filesystem::create_directories(corrupt.Path() + "/settings");
+  std::ofstream(corrupt.Path() + "/settings/ZRKTPSCheckHdr.zrkset") << "garbage\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string error;
+  } cases[] = {
+      {"MissingModule", {"--settings", settings_.Path(), "-c", "header ZRKTPSLostHdr NoSuchModule Lost; click ZRKTPSLostHdr"},
+       "zrkframe: -c:2: the frame reported an error (above)"},
+      {"SettingsFolderIsAFile", {"--settings", file, "-c", "objects"},
+       "zrkframe: the settings folder '" + file + "' is not a folder"},
+      // Read by a command that tells no effect: the run's end says it.
+      {"CorruptSettingsFile", {"--settings", corrupt.Path(), "-c", "settings ZRKTPSCheckHdr"},
+       "zrkframe: the frame reported an error (above)"},
+      {"ClipOnAView", {"--settings", settings_.Path(), "-c", "clip TPSClippingPlane Front view"},
+       "zrkframe: -c:1: the clipping-plane header TPSClippingPlane did not take 'Front view': failed: not what it "
+       "expected (E_UNEXPECTED)"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult result = RunZrkframe(c.arguments);
+    EXPECT_EQ(result.exitStatus, 1) << c.name << '\n' << result.err;
+    EXPECT_THAT(ConsoleErrors(result.err), Contains(c.error)) << c.name << '\n' << result.err;
+  }
+}
+
+// A full disk is an error even for --help; a reader that went away (a pager that quit) is not,
+// and the run ends quietly rather than killed by SIGPIPE.
+TEST_F(ConsoleSessionTest, OutputThatCannotBeWrittenIsAnErrorUnlessItsReaderWentAway) {
+  for (const char* arguments : {"--help", "--version", "-c objects", "demo"}) {
+    const ProcessResult full = RunShell(std::string("zrkframe ") + arguments + " > /dev/full", settings_.Path());
+    EXPECT_EQ(full.exitStatus, 1) << arguments;
+    EXPECT_THAT(ConsoleErrors(full.err), Contains("zrkframe: cannot write to standard output: No space left on device"))
+        << arguments << '\n' << full.err;
+  }
+  std::string helps = "help";
+  for (int i = 0; i < 300; ++i) helps += "; help";
+  const ProcessResult gone = RunShell(
+      "{ zrkframe -c '" + helps + "' 2> err.txt; echo $? > status.txt; } | true; cat status.txt err.txt", settings_.Path());
+  EXPECT_EQ(gone.out, "0\n") << gone.err;
+}
+
 TEST_F(ConsoleSessionTest, QuitStopsTheInput) {
   const ProcessResult result = Run("quit; nonsense");
   EXPECT_EQ(result.exitStatus, 0);
@@ -485,7 +541,7 @@ TEST(CommandLineTest, BadOptionsAreNamedWithStatusTwo) {
     const char* error;
   } cases[] = {
       {{"--z"}, "zrkframe: unknown option '--z'"},
-      {{"again"}, "zrkframe: unexpected argument 'again'"},
+      {{"demo", "again.zrk"}, "zrkframe: only one of --script, -c and demo can be given (again.zrk)"},
       {{"--script"}, "zrkframe: option '--script' needs a value"},
       {{"--version=2"}, "zrkframe: option '--version' takes no value"},
   };
@@ -499,7 +555,7 @@ TEST(CommandLineTest, BadOptionsAreNamedWithStatusTwo) {
 TEST(CommandLineTest, HelpAndVersionAnswerWithoutStartingTheFrame) {
   const ProcessResult help = RunZrkframe({"--help"});
   EXPECT_EQ(help.exitStatus, 0);
-  EXPECT_THAT(help.out, HasSubstr("Usage: zrkframe [--settings DIR]"));
+  EXPECT_THAT(help.out, HasSubstr("Usage: zrkframe [OPTION]... [--script FILE"));
   const ProcessResult version = RunZrkframe({"--version"});
   EXPECT_EQ(version.exitStatus, 0);
   EXPECT_EQ(version.out, std::string("zrkframe ") + ZRKFRAME_VERSION + "\n");

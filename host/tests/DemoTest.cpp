@@ -45,17 +45,17 @@ TEST_F(DemoTest, RunsToTheEndWithoutErrors) {
 TEST_F(DemoTest, HeaderTableShowsEveryHeaderClass) {
   const std::vector<std::string> rows = TableRows(result_->out);
   for (const char* row : {
-           "ZRKTPSSavedActiveViewHdr | ZRKTPSActiveViewHeader | VR ++++ | unchecked",
-           "ZRKTPSSetVisuHdr | ZRKCommandHeader | VR ++++ | cmd 0",
-           "ZRKTPSDisplayCaptureHdr | ZRKTPSBasicBrowserHeaders | VR -+++ | cmd 0",
-           "TPSClippingPlane | ZRKTPSClippingPlaneHeader | V- -+++ | checked",
-           "TPSRemoveClipPlane | ZRKTPSBasicBrowserHeaders | VR -+++ | cmd 0",
-           "ZRKTPSCmdShowHdr | ZRKTPSBasicBrowserHeaders | VR -+++ | cmd 0",
-           "ZRKTPSShowNamesHdr | ZRKTPSBrowserCheckHeader | VR -+++ | unchecked",
-           "ZRKTPSKeepDisplayHdr | ZRKTPSKeepDisplayCheckHeader | VR -+++ | checked",
-           "ZRKTPSBrowserTreeHdr | ZRKDfuHeaderCheckPreference | VR -+++ | checked (cmd 3)",
-           "ZRKTPSNavAddinHdr | ZRKTPSNavAddinCheckHeader | VR -+++ | unchecked",
-           "ZRKTPSShowCaptureHdr | ZRKTPSHeader | VR -+++ | cmd 0",
+           "ZRKTPSSavedActiveViewHdr | ZRKTPSActiveViewHeader | VR +++(+) | unchecked",
+           "ZRKTPSSetVisuHdr | ZRKCommandHeader | VR +++(+) | command ready",
+           "ZRKTPSDisplayCaptureHdr | ZRKTPSBasicBrowserHeaders | VR -++(+) | command ready",
+           "TPSClippingPlane | ZRKTPSClippingPlaneHeader | V- -++(+) | checked",
+           "TPSRemoveClipPlane | ZRKTPSBasicBrowserHeaders | VR -++(+) | command ready",
+           "ZRKTPSCmdShowHdr | ZRKTPSBasicBrowserHeaders | VR -++(+) | command ready",
+           "ZRKTPSShowNamesHdr | ZRKTPSBrowserCheckHeader | VR -++(+) | unchecked",
+           "ZRKTPSKeepDisplayHdr | ZRKTPSKeepDisplayCheckHeader | VR -++(+) | checked",
+           "ZRKTPSBrowserTreeHdr | ZRKDfuHeaderCheckPreference | VR -++(+) | checked",
+           "ZRKTPSNavAddinHdr | ZRKTPSNavAddinCheckHeader | VR -++(+) | unchecked",
+           "ZRKTPSShowCaptureHdr | ZRKTPSHeader | VR -++(+) | command ready",
        }) {
     EXPECT_THAT(rows, Contains(row));
   }
@@ -82,7 +82,7 @@ TEST_F(DemoTest, ToolbarBuildsEveryButtonAndTheClippingPlaneHeaderAsksTheService
   const std::vector<std::string> lines = Lines(result_->out);
   EXPECT_TRUE(ContainsBlock(lines, {"zrkframe> toolbar", "toolbar: 11 buttons"}));
   EXPECT_THAT(TableRows(result_->out), Contains("TPSClippingPlane | ZRKTPSClippingPlaneHeader | checked"));
-  EXPECT_TRUE(ContainsBlock(lines, {"ZRKTPSCmdShowHdr           ZRKTPSBasicBrowserHeaders  cmd 0",
+  EXPECT_TRUE(ContainsBlock(lines, {"ZRKTPSCmdShowHdr           ZRKTPSBasicBrowserHeaders  command ready",
                                     "  services called: SetClippingPlaneState(on=1, fromCapture=1, option=0)",
                                     "  services called: GetClippingPlaneState()",
                                     "  services called: UpdateClippingPlaneDisplay(fromCapture=1, option=0)",
@@ -130,24 +130,24 @@ TEST_F(DemoTest, ContextualMenuIsFilledOnlyInReviewMode) {
     Block menu;
   } cases[] = {
       {"outside review mode",
-       {"zrkframe> menu Front annotations", "FillContextualMenu for 'Front annotations': S_OK", "menu ContextMenu", "",
+       {"zrkframe> menu Front annotations", "FillContextualMenu for 'Front annotations': succeeded (S_OK)", "menu ContextMenu", "",
         "zrkframe> mode review on"}},
       {"a set whose display is disabled",
        {"menu ContextMenu", "  separator AnnotSetDisplaySep", "  submenu AnnotSetDisplay",
         "    starter ZRKTPSEnableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr", "    starter ZRKTPSCmdShowAllHdr",
         "    starter ZRKTPSCmdShowHdr", "    starter ZRKTPSSetVisuHdr", ""}},
       {"a capture of a set whose display is enabled",
-       {"FillContextualMenu for 'Rear capture': S_OK", "menu ContextMenu", "  separator AnnotSetDisplaySep",
+       {"FillContextualMenu for 'Rear capture': succeeded (S_OK)", "menu ContextMenu", "  separator AnnotSetDisplaySep",
         "  submenu AnnotSetDisplay", "    starter ZRKTPSDisableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr",
         "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr", "    starter ZRKTPSDisplayCaptureHdr",
         "    starter ZRKTPSSetVisuHdr", ""}},
       {"a view",
-       {"FillContextualMenu for 'Front view': S_OK", "menu ContextMenu", "  separator AnnotSetDisplaySep",
+       {"FillContextualMenu for 'Front view': succeeded (S_OK)", "menu ContextMenu", "  separator AnnotSetDisplaySep",
         "  submenu AnnotSetDisplay", "    starter ZRKTPSEnableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr",
         "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr", "    starter ZRKTPSDisplayLightViewHdr",
         "    starter ZRKTPSSetVisuHdr", ""}},
       {"an annotation in refinement mode",
-       {"FillContextualMenu for 'Hole 12H7': S_OK", "menu ContextMenu", "  separator AnnotSetDisplaySep",
+       {"FillContextualMenu for 'Hole 12H7': succeeded (S_OK)", "menu ContextMenu", "  separator AnnotSetDisplaySep",
         "  submenu AnnotSetDisplay", "    starter ZRKTPSDisableDisplayHdr", "    starter ZRKTPSSetVisuHdr", ""}},
   };
   for (const auto& c : cases) EXPECT_TRUE(ContainsBlock(lines, c.menu)) << c.name;

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"/services_calls/0/path", true},
                        {"/clipping_planes_removed", 1}}},
         RenderingCase{"PreferenceHeaderConstructed", PreferenceHeaderConstructed(),
-                      "constructed ZRKDfuHeaderCheckPreference ZRKTPSHighlightHdr: unchecked (cmd 0)\n"
+                      "constructed ZRKDfuHeaderCheckPreference ZRKTPSHighlightHdr: unchecked\n"
                       "  key Highlight in preferences ZRKTPSDisplayPrefs\n",
                       {{"/action", "construct"},
                        {"/constructed/state/kind", "check_behaviour"},

@@ -88,5 +88,27 @@ TEST_F(HistoryFileTest, RefusesWhatIsNotAPlainFileOfItsSize) {
   EXPECT_EQ(LoadHistory(Path("link"), &problem), std::vector<std::string>{"objects"});
 }
 
+// The history's folder may be a link someone planted (as root, pointing at any folder): what it
+// points to keeps its mode and gets no file; a folder that was there already keeps its mode.
+TEST_F(HistoryFileTest, NeitherFollowsALinkAtItsFolderNorChangesTheModeOfAFolderItDidNotMake) {
+  const std::string target = Path("elsewhere");
+  ASSERT_EQ(mkdir(target.c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(Path("state").c_str(), 0755), 0);
+  ASSERT_EQ(symlink(target.c_str(), Path("state/zrktolvane").c_str()), 0);
+  std::string problem;
+  EXPECT_FALSE(SaveHistory(Path("state/zrktolvane/history"), {"objects"}, &problem));
+  EXPECT_NE(problem.find("is not a folder of its own"), std::string::npos) << problem;
+  struct stat status {};
+  ASSERT_EQ(stat(target.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0755u);
+  EXPECT_EQ(access((target + "/history").c_str(), F_OK), -1);
+
+  const std::string own = Path("own");
+  ASSERT_EQ(mkdir(own.c_str(), 0750), 0);
+  ASSERT_TRUE(SaveHistory(own + "/history", {"objects"}, &problem)) << problem;
+  ASSERT_EQ(stat(own.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0750u);
+}
+
 }  // namespace
 }  // namespace zrkframe::host

@@ -84,6 +84,17 @@ TEST_F(LiveFollowTest, AScriptWaitsForAHeaderToChangeAndGoesOnAtOnce) {
   EXPECT_EQ(waiting.Finish(), 0);
 }
 
+// Outside a terminal Ctrl-C ends the run where it is, with the status shells give an
+// interrupted program; what was in memory is still saved, and nothing after the wait runs.
+TEST_F(LiveFollowTest, CtrlCEndsAWaitingScriptWithStatus130) {
+  RunningZrkframe waiting(Arguments({"-c", "objects; wait 600; headers"}));
+  ASSERT_TRUE(waiting.ReadUntil("Front capture")) << waiting.Unconsumed();
+  waiting.Interrupt();
+  EXPECT_EQ(waiting.Finish(), 130);
+  EXPECT_NE(waiting.Unconsumed().find("zrkframe: -c:2: interrupted"), std::string::npos) << waiting.Unconsumed();
+  EXPECT_EQ(waiting.Unconsumed().find("ZRKTPSCmdHideAllHdr"), std::string::npos) << waiting.Unconsumed();
+}
+
 TEST_F(LiveFollowTest, WaitChecksItsSecondsAndFailsWhenTheHeaderDidNotChange) {
   const struct {
     const char* commands;
@@ -94,16 +105,16 @@ TEST_F(LiveFollowTest, WaitChecksItsSecondsAndFailsWhenTheHeaderDidNotChange) {
       {"wait 0.25", 0, nullptr},
       {"wait .5", 0, nullptr},
       {"check ZRKTPSShowNamesHdr ShowNames 0; wait 0.1 ZRKTPSShowNamesHdr", 1,
-       "zrkframe: header ZRKTPSShowNamesHdr is still unchecked after 0.1 seconds"},
-      {"wait 0 ZRKTPSNoSuchHdr", 1, "zrkframe: unknown header ID 'ZRKTPSNoSuchHdr'"},
-      {"wait -1", 1, "zrkframe: seconds must be a number from 0 to 86400 with at most 3 decimals, not '-1'"},
-      {"wait 1e3", 1, "zrkframe: seconds must be a number from 0 to 86400 with at most 3 decimals, not '1e3'"},
+       "zrkframe: -c:2: header ZRKTPSShowNamesHdr is still unchecked after 0.1 seconds"},
+      {"wait 0 ZRKTPSNoSuchHdr", 1, "zrkframe: -c:1: unknown header ID 'ZRKTPSNoSuchHdr'"},
+      {"wait -1", 1, "zrkframe: -c:1: seconds must be a number from 0 to 86400 with at most 3 decimals, not '-1'"},
+      {"wait 1e3", 1, "zrkframe: -c:1: seconds must be a number from 0 to 86400 with at most 3 decimals, not '1e3'"},
       {"wait 86401", 1,
-       "zrkframe: seconds must be a number from 0 to 86400 with at most 3 decimals, not '86401'"},
+       "zrkframe: -c:1: seconds must be a number from 0 to 86400 with at most 3 decimals, not '86401'"},
       {"wait 0.0001", 1,
-       "zrkframe: seconds must be a number from 0 to 86400 with at most 3 decimals, not '0.0001'"},
-      {"wait 1.", 1, "zrkframe: seconds must be a number from 0 to 86400 with at most 3 decimals, not '1.'"},
-      {"wait .", 1, "zrkframe: seconds must be a number from 0 to 86400 with at most 3 decimals, not '.'"},
+       "zrkframe: -c:1: seconds must be a number from 0 to 86400 with at most 3 decimals, not '0.0001'"},
+      {"wait 1.", 1, "zrkframe: -c:1: seconds must be a number from 0 to 86400 with at most 3 decimals, not '1.'"},
+      {"wait .", 1, "zrkframe: -c:1: seconds must be a number from 0 to 86400 with at most 3 decimals, not '.'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.commands);

@@ -57,7 +57,7 @@ TEST_F(MacroTest, ARecordedSessionReplaysToTheSameStatesOnAFreshFolder) {
                                     "prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0", "click ZRKTPSGlowHdr",
                                     "click TPSClippingPlane", "navaddin ZRKTPSNavAddinHdr"}))
       << MacroText();
-  for (const char* state : {"#= header ZRKTPSShowNamesHdr checked", "#= header ZRKTPSGlowHdr \"checked (cmd 3)\"",
+  for (const char* state : {"#= header ZRKTPSShowNamesHdr checked", "#= header ZRKTPSGlowHdr checked",
                             "#= header TPSClippingPlane checked", "#= header ZRKTPSNavAddinHdr unchecked",
                             "#= setting ZRKTPSCheckHdr ShowNames 1", "#= preference ZRKTPSPrefs Glow 1"})
     EXPECT_THAT(lines, Contains(state)) << MacroText();
@@ -77,8 +77,8 @@ TEST_F(MacroTest, TheFrameIsInCaptureWhileRecordingAndInReplayWhileReplaying) {
   const ProcessResult replayed = Replay("fresh");
   EXPECT_EQ(replayed.exitStatus, 0) << replayed.err;
   EXPECT_THAT(Lines(replayed.out),
-              Contains("constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: unchecked (cmd 0)"));
-  EXPECT_THAT(Lines(MacroText()), Contains("#= header ZRKTPSTreeHdr \"unchecked (cmd 0)\""));
+              Contains("constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: unchecked"));
+  EXPECT_THAT(Lines(MacroText()), Contains("#= header ZRKTPSTreeHdr unchecked"));
 }
 
 TEST_F(MacroTest, AReplayThatDivergesSaysWhere) {
@@ -91,8 +91,8 @@ TEST_F(MacroTest, AReplayThatDivergesSaysWhere) {
   const auto line = std::find(lines.begin(), lines.end(), "#= setting ZRKTPSCheckHdr ShowNames 1");
   ASSERT_NE(line, lines.end()) << MacroText();
   const std::string number = std::to_string(line - lines.begin() + 1);
-  EXPECT_THAT(ConsoleErrors(diverged.err), Contains("zrkframe: replay diverged at line " + number +
-                                                    ": setting ZRKTPSCheckHdr ShowNames is 0, "
+  EXPECT_THAT(ConsoleErrors(diverged.err), Contains("zrkframe: " + macro_ + ":" + number +
+                                                    ": replay diverged: setting ZRKTPSCheckHdr ShowNames is 0, "
                                                     "recorded 1"))
       << diverged.err;
   EXPECT_THAT(ConsoleErrors(diverged.err),
@@ -108,14 +108,14 @@ TEST_F(MacroTest, BadMacrosAndPlacesAreRefusedWithTheirReason) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const struct {
     std::vector<std::string> arguments;
-    const char* error;
+    std::string error;
   } cases[] = {
-      {{"--script", plain, "--replay"}, "zrkframe: the macro carries no recorded state to compare ('#=' lines)"},
-      {{"-c", "record capture " + link}, "zrkframe: cannot record to '"},
-      {{"-c", "record capture " + fifo}, "zrkframe: cannot record to '"},
+      {{"--script", plain, "--replay"}, "zrkframe: " + plain + " is not a macro: its first line is not "},
+      {{"-c", "record capture " + link}, "zrkframe: -c:1: cannot record to '"},
+      {{"-c", "record capture " + fifo}, "zrkframe: -c:1: cannot record to '"},
       {{"-c", "record capture " + Folder("a.zrk") + "; record capture " + Folder("b.zrk")},
-       "zrkframe: a macro is being recorded to '"},
-      {{"-c", "record replay " + plain}, "zrkframe: usage: record capture [FILE]|replay|off"},
+       "zrkframe: -c:2: a macro is being recorded to '"},
+      {{"-c", "record replay " + plain}, "zrkframe: -c:1: usage: record macro FILE|capture [FILE]|replay|off"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> arguments{"--settings", Folder("bad")};
@@ -128,6 +128,45 @@ TEST_F(MacroTest, BadMacrosAndPlacesAreRefusedWithTheirReason) {
   std::ifstream target(plain);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "objects\n");
   EXPECT_EQ(RunZrkframe({"-c", "objects", "--replay"}).exitStatus, 2);
+}
+
+// A macro recorded when header states were written "checked (cmd 3)" or "cmd 0" still compares.
+TEST_F(MacroTest, AnOlderMacroWithStatesInNumbersStillReplaysAsRecorded) {
+  std::ofstream(macro_) << "# zrkframe macro: replay with zrkframe --script FILE --replay\n"
+                           "prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 0\n"
+                           "click ZRKTPSTreeHdr\n"
+                           "#= header ZRKTPSTreeHdr \"checked (cmd 3)\"\n"
+                           "#= header ZRKTPSCmdHideAllHdr \"cmd 0\"\n";
+  const ProcessResult replayed = Replay("fresh");
+  EXPECT_EQ(replayed.exitStatus, 0) << replayed.err;
+  EXPECT_THAT(Lines(replayed.out), Contains("replay: as recorded (2 states compared)")) << replayed.err;
+}
+
+// A key the macro's commands removed is recorded as unset, and a replay compares it as such.
+TEST_F(MacroTest, AKeyRemovedWhileRecordingLeavesAnUnsetLine) {
+  const ProcessResult recorded =
+      RunZrkframe({"--settings", Folder("recorded"), "-c",
+                   "header ZRKHostTestCountHdr ZRKHostTestModule ZRKHostTestCountCmd; click ZRKHostTestCountHdr; "
+                   "record capture " + macro_ + "; header ZRKHostTestForgetHdr ZRKHostTestModule ZRKHostTestForgetCmd; "
+                   "click ZRKHostTestForgetHdr; record off"});
+  ASSERT_EQ(recorded.exitStatus, 0) << recorded.err;
+  EXPECT_THAT(Lines(MacroText()), Contains("#= setting ZRKHostTestOwn Starts unset")) << MacroText();
+}
+
+// A macro is written to a new file put in place at the end: another name of the file it replaces
+// keeps what it held and its mode.
+TEST_F(MacroTest, RecordingOverAFileLeavesItsOtherNamesAsTheyWere) {
+  const std::string other = Folder("other-name.zrk");
+  std::ofstream(macro_) << "objects\n";
+  ASSERT_EQ(chmod(macro_.c_str(), 0640), 0);
+  ASSERT_EQ(link(macro_.c_str(), other.c_str()), 0);
+  ASSERT_EQ(Record("check ZRKTPSShowNamesHdr ShowNames 0").exitStatus, 0);
+  EXPECT_THAT(Lines(MacroText()), Contains("check ZRKTPSShowNamesHdr ShowNames 0"));
+  std::ifstream kept(other);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "objects\n");
+  struct stat status {};
+  ASSERT_EQ(stat(other.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0640u);
 }
 
 // A session that ends while recording finishes its macro: nothing recorded is lost.

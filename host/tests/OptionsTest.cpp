@@ -29,6 +29,33 @@ TEST(OptionsTest, ReadsEachInputAndTheSettingsFolder) {
   EXPECT_FALSE(ParseOptions({"-c", "headers"}).json);
 }
 
+// As sqlite3 and psql take a script: a name after the options, "-" for standard input, "--"
+// before a name that looks like an option, and the bail and echo switches.
+TEST(OptionsTest, TakesAScriptAsShellsDo) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string script;
+    bool bail;
+    bool echo;
+  } cases[] = {
+      {{"run.zrk"}, "run.zrk", false, false},
+      {{"--script", "-"}, "-", false, false},
+      {{"-"}, "-", false, false},
+      {{"--bail", "--echo", "--", "-odd.zrk"}, "-odd.zrk", true, true},
+      {{"--", "demo"}, "demo", false, false},
+      {{"--script=run.zrk", "--bail"}, "run.zrk", true, false},
+  };
+  for (const auto& c : cases) {
+    const Options options = ParseOptions(c.arguments);
+    EXPECT_EQ(options.input, InputKind::Script) << c.script;
+    EXPECT_EQ(options.script, c.script);
+    EXPECT_EQ(options.bail, c.bail) << c.script;
+    EXPECT_EQ(options.echo, c.echo) << c.script;
+  }
+  EXPECT_TRUE(ParseOptions({"-c", "--bail", "--bail"}).bail) << "-c takes the next word whatever it is";
+  EXPECT_EQ(ParseOptions({"-c", "--bail"}).commands, "--bail");
+}
+
 TEST(OptionsTest, NamesWhatIsWrong) {
   const struct {
     std::vector<std::string> arguments;
@@ -36,7 +63,9 @@ TEST(OptionsTest, NamesWhatIsWrong) {
   } cases[] = {
       {{"--z"}, "unknown option '--z'"},
       {{"-x"}, "unknown option '-x'"},
-      {{"play"}, "unexpected argument 'play'"},
+      {{"play.zrk", "again.zrk"}, "only one of --script, -c and demo can be given (again.zrk)"},
+      {{"--bail=yes"}, "option '--bail' takes no value"},
+      {{"demo", "--echo"}, "options '--bail' and '--echo' are for scripts, -c and piped input, not for demo"},
       {{"--settings"}, "option '--settings' needs a value"},
       {{"--settings="}, "option '--settings' needs a folder"},
       {{"-c"}, "option '-c' needs a value"},

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -28,11 +30,20 @@ class PromptTest : public ::testing::Test {
  protected:
   void SetUp() override { Start(); }
 
-  // zrkframe at a new terminal, its history and home in the test's own folder.
-  void Start() {
-    child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
+  // zrkframe at a new terminal, its history and home in the test's own folder; its standard
+  // output goes to output when that is given, as with "zrkframe > out.txt".
+  void Start(const std::string& output = {}, unsigned short columns = 80) {
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = columns;
+    child_ = forkpty(&terminal_, nullptr, nullptr, &size);
     ASSERT_GE(child_, 0) << "forkpty failed";
     if (child_ == 0) {
+      if (!output.empty()) {
+        const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) _exit(126);
+        close(fd);
+      }
       setenv("HOME", home_.Path().c_str(), 1);
       setenv("XDG_STATE_HOME", (home_.Path() + "/state").c_str(), 1);
       setenv("TERM", "xterm", 1);
@@ -82,6 +93,13 @@ class PromptTest : public ::testing::Test {
     ASSERT_EQ(write(terminal_, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
   }
 
+  // Types quit, reads what the terminal shows until it closes, and answers the exit status.
+  int QuitAndWait(std::string& shown) {
+    Type("quit");
+    ReadUntil("never shown", shown);
+    return WaitForExit();
+  }
+
   int WaitForExit() {
     int status = 0;
     waitpid(child_, &status, 0);
@@ -111,9 +129,7 @@ TEST_F(PromptTest, PromptsRunsCommandsReportsErrorsAndQuits) {
   ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
   EXPECT_NE(shown.find("zrkframe: unknown command 'nonsense'"), std::string::npos) << shown;
 
-  Type("quit");
-  ReadUntil("never shown", shown);
-  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(QuitAndWait(shown), 0);
 }
 
 TEST_F(PromptTest, EndOfInputAtThePromptEndsTheSession) {
@@ -163,9 +179,76 @@ TEST_F(PromptTest, ArrowRecallsTabCompletesAndCtrlCCancelsTheLine) {
   ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
   EXPECT_EQ(shown.find("ZRKTPSCmdShowAll"), std::string::npos) << shown;
 
-  Type("quit");
-  ReadUntil("never shown", shown);
-  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(QuitAndWait(shown), 0);
+}
+
+// Tables are wrapped to the terminal's width.
+TEST_F(PromptTest, HelpFitsANarrowTerminal) {
+  Stop();
+  Start({}, 70);
+  std::string shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  shown.clear();
+  Type("help");
+  ASSERT_TRUE(ReadUntil("'help COMMAND' shows", shown)) << shown;
+  for (const std::string& line : Lines(shown)) EXPECT_LE(line.size(), 70u) << line;
+  EXPECT_EQ(QuitAndWait(shown), 0);
+}
+
+// Ctrl-R finds an earlier line and one Enter runs it, as in a readline shell.
+TEST_F(PromptTest, CtrlRFindsAnEarlierLineAndOneEnterRunsIt) {
+  std::string shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  shown.clear();
+  Type("log");
+  ASSERT_TRUE(ReadUntil("the log is empty\r\n" + std::string(kPrompt), shown)) << shown;
+  shown.clear();
+  Type("objects");
+  // Keys typed while a command runs meet the terminal in its ordinary mode, where Ctrl-R is the
+  // terminal's own: the search starts once the prompt is back.
+  ASSERT_TRUE(ReadUntil("Hole 12H7", shown)) << shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  shown.clear();
+  Press("\022lo");
+  ASSERT_TRUE(ReadUntil("log", shown)) << shown;
+  Press("\r");
+  ASSERT_TRUE(ReadUntil("the log is empty", shown)) << shown;
+  EXPECT_EQ(QuitAndWait(shown), 0);
+}
+
+// As "zrkframe > out.txt": the prompt and the editing stay on the terminal, and each typed line
+// runs with its output in the file.
+TEST_F(PromptTest, TypedLinesRunWithOutputRedirectedToAFile) {
+  Stop();
+  const std::string output = home_.Path() + "/out.txt";
+  Start(output);
+  std::string shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  Type("objects");
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  Type("nonsense");
+  ASSERT_TRUE(ReadUntil("zrkframe: unknown command 'nonsense'", shown)) << shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  EXPECT_EQ(QuitAndWait(shown), 0) << shown;
+  std::ostringstream written;
+  written << std::ifstream(output).rdbuf();
+  EXPECT_NE(written.str().find("Front capture"), std::string::npos) << written.str();
+  EXPECT_EQ(written.str().find(kPrompt), std::string::npos) << written.str();
+  EXPECT_EQ(shown.find("Front capture"), std::string::npos) << shown;
+}
+
+// Ctrl-C while a command waits ends the command, not the session: the prompt is back long
+// before the wait would have ended.
+TEST_F(PromptTest, CtrlCEndsAWaitAndThePromptComesBack) {
+  std::string shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  shown.clear();
+  Type("wait 600");
+  ASSERT_TRUE(ReadUntil("wait 600\r\n", shown)) << shown;
+  Press("\003");
+  ASSERT_TRUE(ReadUntil("zrkframe: interrupted", shown)) << shown;
+  ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
+  EXPECT_EQ(QuitAndWait(shown), 0);
 }
 
 // The history is the user's own file, and a second session at a terminal recalls the first's.
@@ -175,9 +258,7 @@ TEST_F(PromptTest, HistoryIsThereInTheNextSession) {
   Type("mode review on");
   ASSERT_TRUE(ReadUntil("review mode on", shown)) << shown;
   ASSERT_TRUE(ReadUntil(kPrompt, shown)) << shown;
-  Type("quit");
-  ReadUntil("never shown", shown);
-  ASSERT_EQ(WaitForExit(), 0);
+  ASSERT_EQ(QuitAndWait(shown), 0);
   Stop();
 
   const std::string history = home_.Path() + "/state/zrktolvane/history";
@@ -219,9 +300,7 @@ TEST_F(PromptTest, AClickWhoseSaveFailedSaysSoAndQuittingSavesTheValueOnceThePat
   EXPECT_FALSE(std::filesystem::exists(file));
 
   std::filesystem::remove(file + ".lock");
-  Type("quit");
-  ReadUntil("never shown", shown);
-  EXPECT_EQ(WaitForExit(), 0) << shown;
+  EXPECT_EQ(QuitAndWait(shown), 0) << shown;
   std::ostringstream saved;
   saved << std::ifstream(file).rdbuf();
   EXPECT_EQ(saved.str(), "ZRKSettings 1\n\"ShowNames\" = 1\n");
@@ -244,9 +323,7 @@ TEST_F(PromptTest, WhatAnotherProcessSavesShowsWhileThePromptWaitsAndThePromptCo
   EXPECT_EQ(shown.rfind(kPrompt, 0), std::string::npos) << "the report starts on a line of its own: " << shown;
   EXPECT_NE(shown.find("\r\nsaved by another process: ZRKTPSCheckHdr -> "), std::string::npos) << shown;
 
-  Type("quit");
-  ReadUntil("never shown", shown);
-  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(QuitAndWait(shown), 0);
 }
 
 }  // namespace

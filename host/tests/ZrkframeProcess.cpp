@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -51,6 +52,17 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
+// Waits for child to exit; its status and what it wrote to the two files.
+ProcessResult Finished(pid_t child, const std::string& outPath, const std::string& errPath) {
+  int status = 0;
+  waitpid(child, &status, 0);
+  ProcessResult result;
+  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.out = ReadAll(outPath);
+  result.err = ReadAll(errPath);
+  return result;
+}
+
 }  // namespace
 
 const char* ZrkframePath() { return ZRKFRAME_PATH; }
@@ -84,13 +96,34 @@ ProcessResult RunZrkframe(const std::vector<std::string>& arguments, const std::
       posix_spawn(&child, ZrkframePath(), &actions, nullptr, argvPointers.data(), envpPointers.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error(std::string("cannot start ") + ZrkframePath());
+  return Finished(child, outPath, errPath);
+}
 
-  int status = 0;
-  waitpid(child, &status, 0);
-  ProcessResult result;
-  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.out = ReadAll(outPath);
-  result.err = ReadAll(errPath);
+ProcessResult RunShell(const std::string& script, const std::string& folder) {
+  const std::string programs = std::string(ZrkframePath()).substr(0, std::string(ZrkframePath()).rfind('/'));
+  const char* path = std::getenv("PATH");
+  const ProcessEnvironment environment{{{"PATH", programs + ":" + (path ? path : "/usr/bin:/bin")},
+                                        {"HOME", folder},
+                                        {"TMPDIR", folder},
+                                        {"ZRK_SETTINGS_DIR", folder + "/settings"}},
+                                       {"XDG_CONFIG_HOME", "XDG_STATE_HOME"}};
+  std::vector<std::string> envp = ChildEnvironment(environment);
+  std::vector<std::string> argv{"/bin/sh", "-e", "-c", script};
+  std::vector<char*> argvPointers = Pointers(argv), envpPointers = Pointers(envp);
+  const std::string outPath = folder + "/.out", errPath = folder + "/.err";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, "/bin/sh", &actions, nullptr, argvPointers.data(), envpPointers.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) throw std::runtime_error("cannot start /bin/sh");
+  ProcessResult result = Finished(child, outPath, errPath);
+  std::remove(outPath.c_str());
+  std::remove(errPath.c_str());
   return result;
 }
 
@@ -132,6 +165,10 @@ void RunningZrkframe::Type(const std::string& line) {
   const std::string typed = line + "\n";
   if (write(input_, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
     throw std::runtime_error("cannot write to zrkframe");
+}
+
+void RunningZrkframe::Interrupt() {
+  if (pid_ > 0) kill(pid_, SIGINT);
 }
 
 void RunningZrkframe::CloseInput() {

@@ -33,6 +33,10 @@ ProcessResult RunZrkframe(const std::vector<std::string>& arguments, const std::
 
 const char* ZrkframePath();
 
+// Runs script with /bin/sh -e in folder, as a user would type it there: zrkframe first on the
+// PATH, and HOME, TMPDIR and ZRK_SETTINGS_DIR in folder.
+ProcessResult RunShell(const std::string& script, const std::string& folder);
+
 // zrkframe running beside the test: standard input a pipe the test writes lines to, standard
 // output and error together in one pipe the test reads as it comes.
 class RunningZrkframe {
@@ -45,6 +49,8 @@ class RunningZrkframe {
 
   void Type(const std::string& line);
   void CloseInput();
+  // Sends it SIGINT, as Ctrl-C does.
+  void Interrupt();
   // Reads until what it wrote holds text after what earlier calls consumed (true), or until its
   // output ends or 60 seconds pass. Consumes up to the end of text.
   bool ReadUntil(const std::string& text);

@@ -101,7 +101,7 @@ ZRKCommandHeader* CommandPalette::CurrentHeader() const { return model_->HeaderA
 void CommandPalette::RunCurrent() {
   ZRKCommandHeader* header = CurrentHeader();
   if (!header) return;
-  if (!IsUsableNow(*header)) {
+  if (!host::IsUsableNow(*header)) {
     note_->setText(WindowText("Palette.NotNow", "/p1 cannot be used in the current mode.",
                               model_->data(results_->currentIndex(), Qt::DisplayRole).toString().section('\n', 0, 0)));
     return;

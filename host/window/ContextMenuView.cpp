@@ -27,7 +27,7 @@ void AddStarter(QMenu& into, const host::MenuItem& starter, const ChooseEntry& c
   QAction* action = into.addAction(IconFromSvg(texts.iconFile), FromUtf8(texts.title));
   action->setObjectName(FromUtf8(id));
   action->setToolTip(FromUtf8(texts.shortHelp));
-  action->setEnabled(IsUsableNow(*header));
+  action->setEnabled(host::IsUsableNow(*header));
   if (IsCheckButton(*header)) {
     action->setCheckable(true);
     action->setChecked(IsCheckedNow(*header));

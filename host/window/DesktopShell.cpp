@@ -140,7 +140,7 @@ void DesktopShell::OpenPalette() {
 
 void DesktopShell::Run(ZRKCommandHeader* header) {
   if (!header) return;
-  if (!IsUsableNow(*header)) {
+  if (!host::IsUsableNow(*header)) {
     window_.statusBar()->showMessage(
         WindowText("Status.NotNow", "/p1 cannot be used in the current mode.", HeaderName(header->GetID().str())));
     return;

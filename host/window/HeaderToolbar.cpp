@@ -165,14 +165,14 @@ void HeaderToolbar::ShowState(ZRKCommandHeader& header) {
 
 void HeaderToolbar::ShowState(ZRKCommandHeader& header, QAction* action) {
   if (action->isCheckable()) action->setChecked(IsCheckedNow(header));
-  action->setVisible(IsShown(header));
-  action->setEnabled(IsUsableNow(header));
+  action->setVisible(host::IsShown(header));
+  action->setEnabled(host::IsUsableNow(header));
 }
 
 void HeaderToolbar::ShowUsability() {
   for (auto& [header, action] : actionOfHeader_) {
-    action->setVisible(IsShown(*header));
-    action->setEnabled(IsUsableNow(*header));
+    action->setVisible(host::IsShown(*header));
+    action->setEnabled(host::IsUsableNow(*header));
   }
 }
 

@@ -46,7 +46,7 @@ QString PaletteModel::Details(int row) const {
   if (IsCheckButton(header))
     details << (IsCheckedNow(header) ? WindowText("Palette.Checked", "checked")
                                      : WindowText("Palette.Unchecked", "unchecked"));
-  details << (IsUsableNow(header) ? WindowText("Palette.Usable", "available")
+  details << (host::IsUsableNow(header) ? WindowText("Palette.Usable", "available")
                                         : WindowText("Palette.Unusable", "not available in this mode"));
   if (const ZRKFrmContext* context = ZRKFrmContext::GetContext(); context && !context->GetWorkbenchName().str().empty())
     details << WindowText("Palette.Workbench", "workbench /p1", FromUtf8(context->GetWorkbenchName().str()));

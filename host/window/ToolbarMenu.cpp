@@ -48,7 +48,7 @@ void ToolbarMenu::Fill() {
     entry->setStatusTip(button->statusTip());
     entry->setCheckable(button->isCheckable());
     entry->setChecked(button->isChecked());
-    entry->setEnabled(IsUsableNow(*header));
+    entry->setEnabled(host::IsUsableNow(*header));
     connect(entry, &QAction::triggered, this, [this, header] { press_(header); });
   }
   if (entries == 0) addAction(WindowText("Menu.ToolbarEmpty", "(no header on the toolbar)"))->setEnabled(false);

@@ -36,7 +36,8 @@ void Quit(CommandContext& context, const std::vector<std::string>&) { context.se
 std::vector<ConsoleCommand> FrameCommands() {
   return {
       {"help", "help [COMMAND]", "this list, or how to use COMMAND", "help click", 0, 1, Help},
-      {"quit", "quit", "leave zrkframe", "quit", 0, 0, Quit},
+      {"quit", "quit", "leave zrkframe (Ctrl-D at the prompt too)", "quit", 0, 0, Quit},
+      {"exit", "exit", "leave zrkframe, as quit does", "exit", 0, 0, Quit},
   };
 }
 

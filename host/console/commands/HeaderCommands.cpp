@@ -3,9 +3,15 @@
 #include "Actions.h"
 #include "CommandLine.h"
 #include "ConsoleCommand.h"
+#include "ConsoleError.h"
+#include "HeaderAvailability.h"
 #include "HeaderTable.h"
 #include "HostSession.h"
 #include "Lookup.h"
+#include "PrintableText.h"
+#include "ResultCode.h"
+
+#include "ZRKCommandHeader.h"
 
 namespace zrkframe::host {
 
@@ -21,13 +27,26 @@ void Toolbar(CommandContext& context, const std::vector<std::string>&) {
   Show(context, BuildToolbar(context.session));
 }
 
+// A window greys out a header that is unavailable in the current mode; the console still clicks
+// it, as a script may mean to, and says so.
 void ClickHeader(CommandContext& context, const std::vector<std::string>& words) {
-  Show(context, Click(context.session, words[0], context.effects.starting));
+  ZRKCommandHeader& header = FindListedHeader(words[0]);
+  if (!IsUsableNow(header)) {
+    const unsigned int mode = CurrentAvailabilityMode();
+    context.out << "warning: " << Printable(words[0]) << " is unavailable in the current mode, "
+                << AvailabilityModeName(mode) << " (" << mode << "); a window shows it greyed out\n";
+  }
+  Show(context, Click(context.session, header, context.effects.starting));
 }
 
 // clip ID OBJECT: what the browser does when a capture becomes current.
 void Clip(CommandContext& context, const std::vector<std::string>& words) {
-  Show(context, ClipCapture(context.session, words[0], JoinWords(words, 1)));
+  const std::string object = JoinWords(words, 1);
+  const Effect effect = ClipCapture(context.session, words[0], object);
+  Show(context, effect);
+  if (effect.result && FAILED(*effect.result))
+    throw ConsoleError("the clipping-plane header " + words[0] + " did not take '" + object +
+                       "': " + ResultWords(*effect.result));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "EffectText.h"
 #include "HostSession.h"
 #include "Macro.h"
+#include "PrintableText.h"
 #include "ZRKFrame.h"
 #include "ZRKSysLog.h"
 
@@ -31,11 +32,14 @@ void ModeCommand(CommandContext& context, const std::vector<std::string>& words)
   Show(context, SetMode(context.session, mode, on));
 }
 
-// record capture [FILE] | replay | off
+// record macro FILE | capture [FILE] | replay | off. "capture FILE" is the older name of "macro
+// FILE", kept for the scripts that use it.
 void Record(CommandContext& context, const std::vector<std::string>& words) {
   ZRKFrame& frame = context.session.Frame();
-  if (words.size() == 2 && words[0] != "capture") throw ConsoleError("usage: record capture [FILE]|replay|off");
-  if (words[0] == "capture" && words.size() == 2) {
+  const bool toFile = words.size() == 2;
+  if (words[0] == "macro" ? !toFile : toFile && words[0] != "capture")
+    throw ConsoleError("usage: record macro FILE|capture [FILE]|replay|off");
+  if (toFile) {
     context.macro.Start(words[1], context.session);
     context.out << "recording the commands to " << words[1] << '\n';
   } else if (words[0] == "capture") {
@@ -49,7 +53,7 @@ void Record(CommandContext& context, const std::vector<std::string>& words) {
     context.macro.Finish(context.session);
     if (recording) context.out << "macro written: " << path << '\n';
   } else {
-    throw ConsoleError("unknown record state '" + words[0] + "' (capture, replay, off)");
+    throw ConsoleError("unknown record state '" + words[0] + "' (macro, capture, replay, off)");
   }
   context.out << "record: " << CurrentRecordState() << '\n';
 }
@@ -71,7 +75,7 @@ void Log(CommandContext& context, const std::vector<std::string>&) {
   for (const ZRKLogEntry& entry : entries) {
     std::string message = entry.message;
     while (!message.empty() && message.back() == '\n') message.pop_back();
-    context.out << (entry.kind == ZRKLogKind::Abend ? "abend: " : "error: ") << message << '\n';
+    context.out << (entry.kind == ZRKLogKind::Abend ? "abend: " : "error: ") << Printable(message) << '\n';
   }
 }
 
@@ -90,11 +94,14 @@ std::vector<ConsoleCommand> StateCommands() {
   return {
       {"mode", "mode [review|navaddin|refinement on|off]", "switch an annotation mode, or show them", "mode review on",
        0, 2, ModeCommand},
-      {"record", "record capture [FILE]|replay|off",
-       "set the record facility; with FILE, write the commands from then on to FILE as a macro",
-       "record capture session.zrk", 1, 2, Record,
-       "'record off' ends the macro with the states of the headers it made or changed and of the\n"
-       "settings it changed; 'zrkframe --script FILE --replay' runs it and says whether they match.\n"},
+      {"record", "record macro FILE|capture [FILE]|replay|off",
+       "write the commands from then on to FILE as a macro, or set the frame's record state",
+       "record macro session.zrk", 1, 2, Record,
+       "'record off' ends the macro with the states of the headers it made or changed, of the\n"
+       "settings it changed and of the objects whose state it changed; 'zrkframe --script FILE\n"
+       "--replay' runs it and says whether they match. While a macro is written the frame's record\n"
+       "state is capture, as 'record capture' alone sets it; 'record capture FILE' is the older\n"
+       "name of 'record macro FILE'.\n"},
       {"workbench", "workbench NAME", "make NAME the current workbench", "workbench ZRKTPSWorkbench", 1, 1, Workbench},
       {"workshop", "workshop NAME", "make NAME the current workshop", "workshop TPSCapture", 1, 1, Workshop},
       {"log", "log", "the frame's error and abend log", "log", 0, 0, Log},

@@ -241,12 +241,12 @@ class WindowTest : public WindowTestBase {
                                  << "constructed ZRKTPSKeepDisplayCheckHeader ZRKTPSDialogHdr: unchecked";
     QTest::newRow("prefcheck")
         << "Construct.PrefCheck" << QStringList{"ZRKTPSDialogHdr", "ZRKTPSPrefs", "Glow"} << QList<bool>{true, false}
-        << "constructed ZRKDfuHeaderCheckPreference ZRKTPSDialogHdr: unchecked (cmd 0)";
+        << "constructed ZRKDfuHeaderCheckPreference ZRKTPSDialogHdr: unchecked";
     QTest::newRow("navaddin") << "Construct.NavAddin" << QStringList{"ZRKTPSDialogHdr"} << QList<bool>{}
                               << "constructed ZRKTPSNavAddinCheckHeader ZRKTPSDialogHdr: unchecked";
     QTest::newRow("header") << "Construct.Header"
                             << QStringList{"ZRKTPSDialogHdr", "ZRKDfcBase", "ZRKTPSCmdShow"} << QList<bool>{}
-                            << "constructed ZRKTPSHeader ZRKTPSDialogHdr: cmd 0";
+                            << "constructed ZRKTPSHeader ZRKTPSDialogHdr: command ready";
   }
 
   void theHeadersMenuConstructsWhatTheConsoleConstructs() {
@@ -529,9 +529,10 @@ class WindowTest : public WindowTestBase {
     // the window leaves alone: the dock shows what the console wrote.
     expected.remove(QRegularExpression("^  ZRKTPSCmd\\w+: [^\n]*\n", QRegularExpression::MultilineOption));
     QCOMPARE(shown.split('\n'), expected.split('\n'));
+    // The dock's lines have no place; -c names each command's.
     QStringList expectedErrors;
-    for (const QString& line : console.err.split('\n'))
-      if (line.startsWith("zrkframe: ")) expectedErrors << line;
+    for (QString line : console.err.split('\n'))
+      if (line.startsWith("zrkframe: ")) expectedErrors << line.replace(QRegularExpression("^zrkframe: -c:\\d+: "), "zrkframe: ");
     QCOMPARE(errors, expectedErrors);
     QCOMPARE(errors.size(), 2);
   }

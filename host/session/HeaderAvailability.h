@@ -8,10 +8,13 @@
 
 class ZRKCommandHeader;
 
-namespace zrkframe::window {
+namespace zrkframe::host {
 
 unsigned int CurrentAvailabilityMode();
+// What a user calls an availability mode: "navaddin" (4), "review" (16), "part" (32), and
+// "unused" for 8, which no annotation mode chooses.
+const char* AvailabilityModeName(unsigned int mode);
 bool IsUsableNow(const ZRKCommandHeader& header);
 bool IsShown(const ZRKCommandHeader& header);
 
-}  // namespace zrkframe::window
+}  // namespace zrkframe::host
