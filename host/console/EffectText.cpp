@@ -37,9 +37,9 @@ void PrintRepository(const RepositoryEffect& repository, const HostSession& sess
   const std::string name = P(repository.repository.name);
   for (const KeyChange& change : repository.keys) {
     if (!change.now) {
-      out << "  " << what << " removed: " << name << ' ' << P(change.key) << '\n';
+      out << "  " << what << " removed: " << name << ' ' << ShownKey(change.key) << '\n';
     } else {
-      out << "  " << what << " written: " << name << ' ' << P(change.key) << " = " << ValuesText(*change.now)
+      out << "  " << what << " written: " << name << ' ' << ShownKey(change.key) << " = " << ValuesText(*change.now)
           << " (was " << (change.before ? ValuesText(*change.before) : "unset") << ")\n";
     }
   }

@@ -87,9 +87,7 @@ class ResetTest : public SettingsCommandsTest, public ::testing::WithParamInterf
   }
   // How the header shows checked or unchecked.
   std::string State(bool checked) const {
-    const bool command = std::string(GetParam().row.construct).starts_with("prefcheck");
-    if (!command) return checked ? "checked" : "unchecked";
-    return checked ? "checked (cmd 3)" : "unchecked (cmd 0)";
+    return checked ? "checked" : "unchecked";
   }
 };
 
@@ -169,8 +167,8 @@ TEST_F(SettingsCommandsTest, AResetRemovesWhatNoHeaderDeclaresADefaultForAndSays
   const ProcessResult unknown = Run("reset ZRKTPSCheckHdr NoSuchKey; reset NoSuchRepository");
   EXPECT_EQ(ConsoleErrors(unknown.err),
             (std::vector<std::string>{
-                "zrkframe: no key 'NoSuchKey' in 'ZRKTPSCheckHdr': nothing stored, no header bound",
-                "zrkframe: no repository 'NoSuchRepository'"}));
+                "zrkframe: -c:1: no key 'NoSuchKey' in 'ZRKTPSCheckHdr': nothing stored, no header bound",
+                "zrkframe: -c:2: no repository 'NoSuchRepository'"}));
 }
 
 class ProfileTest : public SettingsCommandsTest {
@@ -249,7 +247,7 @@ TEST_F(ProfileTest, ADamagedOrNewerProfileIsRefusedWithItsLineAndChangesNothing)
       EXPECT_EQ(refused.exitStatus, 1);
       const std::vector<std::string> errors = ConsoleErrors(refused.err);
       ASSERT_EQ(errors.size(), 1u) << refused.err;
-      EXPECT_THAT(errors.front(), HasSubstr("zrkframe: cannot import " + path + c.error));
+      EXPECT_THAT(errors.front(), HasSubstr("zrkframe: -c:1: cannot import " + path + c.error));
     }
   }
   // Nothing but a regular file is opened: a FIFO would hold the import for ever.
@@ -295,8 +293,9 @@ TEST_F(SettingsCommandsTest, RecoverListsTheCopiesKeptAsideAndRestoresOneAsANewS
   const std::string damaged = "ZRKSettings 1\n\"ShowNames\" = 1\n\"Broken = 1\n\"Wide\" = 2 3\n";
   WriteFile(file, damaged);
   ASSERT_EQ(::mkfifo((file + ".corrupt-2").c_str(), 0600), 0);
+  // The damaged file is reported, so the run ends with status 1 after listing.
   const ProcessResult listed = Run("set ZRKTPSCheckHdr Live 0; recover");
-  ASSERT_EQ(listed.exitStatus, 0) << listed.err;
+  ASSERT_EQ(listed.exitStatus, 1) << listed.err;
   const std::vector<std::string> rows = TableRows(listed.out);
   EXPECT_THAT(rows, Contains(::testing::AllOf(::testing::StartsWith("1 | " + file + ".corrupt-1 | "),
                                               HasSubstr(" UTC | " + std::to_string(damaged.size()) + " | damaged, line 3: "))))
@@ -333,8 +332,8 @@ TEST_F(SettingsCommandsTest, RecoverListsTheCopiesKeptAsideAndRestoresOneAsANewS
   EXPECT_EQ(ReadFile(file + ".replaced-2"), "ZRKSettings 1\n\"ShowNames\" = 1\n\"Wide\" = 2 3\n");
   const std::vector<std::string> errors = ConsoleErrors(back.err);
   ASSERT_EQ(errors.size(), 2u) << back.err;
-  EXPECT_EQ(errors[0], "zrkframe: cannot read the copy: " + file + ".corrupt-2: a FIFO, not a regular file");
-  EXPECT_EQ(errors[1], "zrkframe: no copy '9' of 'ZRKTPSCheckHdr' (recover ZRKTPSCheckHdr lists them)");
+  EXPECT_EQ(errors[0], "zrkframe: -c:2: cannot read the copy: " + file + ".corrupt-2: a FIFO, not a regular file");
+  EXPECT_EQ(errors[1], "zrkframe: -c:3: no copy '9' of 'ZRKTPSCheckHdr' (recover ZRKTPSCheckHdr lists them)");
 }
 
 // --json gives the effects of the settings actions as it gives a click's: every key old -> now,

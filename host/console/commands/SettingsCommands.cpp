@@ -79,15 +79,17 @@ void Settings(CommandContext& context, const std::vector<std::string>& words) {
   }
   if (words.size() == 2) throw ConsoleError("usage: settings [REPOSITORY] | settings find TEXT");
   if (words.empty()) return PrintCatalog(session, CatalogSettings(session), context.out);
+  // Any name opens a repository, so a typo would show an empty one: a name is offered, and shown,
+  // once it holds a key.
+  const std::vector<std::string> offered = OfferedRepositoryNames(session);
+  const bool holds = !ReadRepository({RepositoryKind::Settings, words[0]}).values.empty() ||
+                     !ReadRepository({RepositoryKind::Preferences, words[0]}).values.empty();
+  if (!holds && std::find(offered.begin(), offered.end(), words[0]) == offered.end())
+    throw ConsoleError("no settings or preferences are stored under '" + words[0] + "' yet" +
+                       Suggestion(words[0], offered));
   KnownRepositories& known = session.Repositories();
-  const std::vector<std::string> knownNames = RepositoryNames(known);
-  const bool named = std::find(knownNames.begin(), knownNames.end(), words[0]) != knownNames.end();
-  // A name not known yet shows both kinds, empty, as a repository of that name would start.
   for (const RepositoryKind kind : {RepositoryKind::Settings, RepositoryKind::Preferences}) known.Add(kind, words[0]);
   PrintCatalog(session, CatalogSettings(session, words[0]), context.out);
-  // Any name makes a repository, so a typo shows an empty one: say which known one is close.
-  const std::string hint = named ? "" : Suggestion(words[0], knownNames);
-  if (!hint.empty()) context.out << "'" << words[0] << "' was not known until now" << hint << '\n';
 }
 
 // set REPOSITORY KEY VALUE...
@@ -207,7 +209,7 @@ std::vector<ConsoleCommand> SettingsCommands() {
        "export profile.zrkprofile", 1, kAnyWordCount, Export},
       {"import", "import FILE [--dry-run]",
        "write the keys of the profile FILE into the repositories; --dry-run shows what would change",
-       "import profile.zrkprofile --dry-run", 1, 2, Import,
+       "export profile.zrkprofile; import profile.zrkprofile --dry-run", 1, 2, Import,
        "The keys are written through each repository and merged with what other processes save;\n"
        "keys the profile does not hold stay. A damaged or newer profile is refused with its line.\n"},
       {"recover", "recover [REPOSITORY [COPY [--dry-run]]]",

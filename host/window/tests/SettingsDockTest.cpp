@@ -86,8 +86,9 @@ class SettingsDockTest : public QObject {
     QCOMPARE(::mkfifo((file + ".corrupt-2").c_str(), 0600), 0);
     Open();
     QVERIFY(window_->RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 0"));
-    // The store keeps the damaged file aside as FILE.corrupt-1 at the first save of a change.
-    QVERIFY(window_->RunConsoleLine("set ZRKTPSCheckHdr Other 2"));
+    // The store keeps the damaged file aside as FILE.corrupt-1 at the first save of a change, and
+    // the line reports it as an error.
+    QVERIFY(!window_->RunConsoleLine("set ZRKTPSCheckHdr Other 2"));
     QTreeWidget& copies = Dock().Copies();
     QCOMPARE(copies.topLevelItemCount(), 2);
     QVERIFY(copies.topLevelItem(1)->isDisabled());
