@@ -14,6 +14,8 @@
 // state: a click toggles 0 <-> 3 before StartCommand runs (see ZRKFrame::Click).
 #pragma once
 
+#include <string>
+
 #include "ZRKEventSubscriber.h"
 #include "ZRKFrameExport.h"
 #include "ZRKString.h"
@@ -120,6 +122,9 @@ class ZRK_FRAME_API ZRKCommandHeader : public ZRKEventSubscriber {
   const ZRKString& GetCommandClass() const;
   // The argument given at construction, passed through untouched.
   void* GetArgument() const;
+  // The module that made the header: the one whose workbench was being built, else the module
+  // given at construction; empty for a header of the host's own.
+  const std::string& GetOwnerModule() const;
 
   // The newest header listed under id in the current frame; null when absent. mode is reserved.
   static ZRKCommandHeader* GetHeaderFromList(const ZRKString& id, int mode);

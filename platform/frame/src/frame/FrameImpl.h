@@ -10,11 +10,13 @@
 #include "frame/ToolbarStore.h"
 #include "headers/HeaderList.h"
 #include "settings/RepositoryRegistry.h"
+#include "workbenches/WorkbenchSwitch.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+class ZRKBaseUnknown;
 class ZRKEventSubscriber;
 class ZRKFrmEditor;
 
@@ -30,6 +32,8 @@ struct ZRKFrame::Impl {
   std::unique_ptr<zrkframe::RepositoryRegistry> repositories;
   std::vector<std::string> loadedModules;  // in the order of loading
   ZRKEventSubscriber* headerStatePublisher = nullptr;  // one reference
+  zrkframe::WorkbenchSwitch workbench;
+  ZRKBaseUnknown* menuObject = nullptr;  // one reference; the object of the menu filled last
   bool shutDown = false;
 };
 

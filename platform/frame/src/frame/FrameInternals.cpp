@@ -1,7 +1,10 @@
 #include "frame/FrameInternals.h"
 
 #include "ZRKHeaderStateNotification.h"
+#include "ZRKBaseUnknown.h"
 #include "frame/FrameImpl.h"
+
+#include <utility>
 
 namespace zrkframe {
 
@@ -23,6 +26,23 @@ CommandKeeper* CurrentCommands() {
 ToolbarStore* CurrentToolbar() {
   auto* frame = ZRKFrameAccess::CurrentState();
   return frame ? &frame->toolbar : nullptr;
+}
+
+ZRKBaseUnknown* CurrentMenuObject() {
+  auto* frame = ZRKFrameAccess::CurrentState();
+  return frame ? frame->menuObject : nullptr;
+}
+
+void KeepMenuObject(ZRKBaseUnknown* object) {
+  auto* frame = ZRKFrameAccess::CurrentState();
+  if (!frame) return;
+  if (object) object->AddRef();
+  if (ZRKBaseUnknown* previous = std::exchange(frame->menuObject, object)) previous->Release();
+}
+
+std::string CurrentBuildingModule() {
+  auto* frame = ZRKFrameAccess::CurrentState();
+  return frame ? frame->workbench.BuildingModule() : std::string();
 }
 
 void AnnounceHeaderChange(const HeaderList* list, ZRKCommandHeader* header, unsigned int changes) {

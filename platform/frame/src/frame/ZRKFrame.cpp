@@ -45,6 +45,14 @@ void ReleaseHeld(T*& held) {
   if (T* doomed = std::exchange(held, nullptr)) doomed->Release();
 }
 
+// The toolbar's buttons borrow their headers: a toolbar that showed retired headers is dropped,
+// and the host builds the next one.
+void RetireWorkbench(zrkframe::WorkbenchSwitch& workbench, zrkframe::HeaderList& headers,
+                     zrkframe::ToolbarStore& toolbar) {
+  if (!workbench.Built(headers).empty()) toolbar.Clear();
+  workbench.Retire(headers);
+}
+
 }  // namespace
 
 ZRKFrame::Impl* ZRKFrameAccess::CurrentState() {
@@ -87,6 +95,8 @@ void ZRKFrame::Shutdown() {
   const auto self = std::find(frames.begin(), frames.end(), this);
   std::rotate(self, self + 1, frames.end());
   impl_->commands.DestroyAll();
+  RetireWorkbench(impl_->workbench, impl_->headers, impl_->toolbar);
+  ReleaseHeld(impl_->menuObject);
   while (ZRKCommandHeader* header = impl_->headers.TakeLast()) header->Release();
   impl_->toolbar.Clear();
   ReleaseHeld(impl_->editor);
@@ -111,10 +121,15 @@ HRESULT ZRKFrame::SaveUnsavedRepositories(std::vector<std::string>& failures) no
   return failures.empty() ? S_OK : E_FAIL;
 }
 
+// The old workbench retires while it is still current, so that what its headers and its retire
+// step read (a per-workbench key among them) is still its own; the new one builds once current.
 void ZRKFrame::SetWorkbench(const ZRKString& name) {
+  if (impl_->context && impl_->context->workbench_ == name) return;
+  RetireWorkbench(impl_->workbench, impl_->headers, impl_->toolbar);
   if (!impl_->context) impl_->context.reset(new ZRKFrmContext);
   impl_->context->workbench_ = name;
   if (name.GetLengthInChar() == 0 && impl_->context->workshop_.GetLengthInChar() == 0) ClearContext();
+  impl_->workbench.MakeCurrent(name.str(), impl_->headers);
 }
 
 void ZRKFrame::SetWorkshop(const ZRKString& name) {
@@ -123,7 +138,10 @@ void ZRKFrame::SetWorkshop(const ZRKString& name) {
   if (name.GetLengthInChar() == 0 && impl_->context->workbench_.GetLengthInChar() == 0) ClearContext();
 }
 
-void ZRKFrame::ClearContext() { impl_->context.reset(); }
+void ZRKFrame::ClearContext() {
+  RetireWorkbench(impl_->workbench, impl_->headers, impl_->toolbar);
+  impl_->context.reset();
+}
 
 void ZRKFrame::SetCurrentEditor(ZRKFrmEditor* editor) {
   if (editor) editor->AddRef();

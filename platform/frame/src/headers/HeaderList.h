@@ -27,6 +27,7 @@ class HeaderList {
     Entry* newer = nullptr;
     Entry* before = nullptr;  // in the order of construction
     Entry* after = nullptr;
+    std::size_t serial = 0;  // Added() before this entry was listed
   };
 
   HeaderList() = default;
@@ -46,6 +47,9 @@ class HeaderList {
   std::size_t Size() const { return size_; }
   // Every Add so far, whatever left the list since.
   std::size_t Added() const { return added_; }
+  // The headers still listed that the Adds between two answers of Added(), from and to, listed,
+  // oldest first.
+  std::vector<ZRKCommandHeader*> ListedBetween(std::size_t from, std::size_t to) const;
   // Unlists the header constructed last and gives it; null when the list is empty.
   ZRKCommandHeader* TakeLast();
 

@@ -142,8 +142,9 @@ TEST_F(ClickTest, AnAbsentCommandGivesNullAndOneError) {
   for (const Case& c :
        {Case{"ZRKNoSuchCmd", "", "ZRKNoSuchCmd"}, Case{"ZRKNoSuchCmd", "ZRKNoSuchModule", "ZRKNoSuchModule"},
         Case{"ZRKNoSuchCmd", kTestModule, "ZRKNoSuchCmd"}}) {
-    ZRKSysLog::Clear();
+    // Each case's header shadows the one before under "X", which is logged at construction.
     ZRKCommandHeader* header = NewHeader("X", c.commandClass, c.module);
+    ZRKSysLog::Clear();
     EXPECT_EQ(Frame().Click(header), nullptr) << c.module;
     EXPECT_EQ(ErrorLines(), 1) << c.module;
     EXPECT_NE(LastLogLine().find(c.logged), std::string::npos) << LastLogLine();
