@@ -42,6 +42,7 @@ std::vector<ConsoleCommand> PartCommands();
 std::vector<ConsoleCommand> StateCommands();
 std::vector<ConsoleCommand> FrameCommands();
 std::vector<ConsoleCommand> FollowCommands();
+std::vector<ConsoleCommand> ModuleCommands();
 
 // Every command, in the order help lists them; null when there is none of that name.
 const std::vector<ConsoleCommand>& AllCommands();

@@ -63,6 +63,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       options.commands = reader.TakeValue(argument, argument);
     } else if (argument == "demo") {
       SetInput(options, InputKind::Demo, argument);
+    } else if (argument == "modules") {
+      SetInput(options, InputKind::Modules, argument);
     } else if (!argument.empty() && argument[0] == '-') {
       throw ConsoleError("unknown option '" + argument + "'");
     } else {
@@ -75,7 +77,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 }
 
 const char* UsageText() {
-  return "Usage: zrkframe [--settings DIR] [--no-watch] [--script FILE [--replay] | -c \"COMMAND; ...\" | demo]\n"
+  return "Usage: zrkframe [--settings DIR] [--no-watch] [--script FILE [--replay] | -c \"COMMAND; ...\" | demo | modules]\n"
          "\n"
          "The headless frame host: loads the module ZRKTolvane, opens the sample annotated part and\n"
          "lets you use the annotation browser's headers from a console.\n"
@@ -90,6 +92,7 @@ const char* UsageText() {
          "  -c COMMANDS      run COMMANDS, separated by ';'\n"
          "  demo             a guided tour of the headers (in a temporary settings folder unless\n"
          "                   --settings is given)\n"
+         "  modules          list the modules on the module path from their metadata, loading none\n"
          "  --help           show this text\n"
          "  --version        show the version\n"
          "\n"

@@ -8,6 +8,7 @@
 #include "HostSession.h"
 #include "LineInput.h"
 #include "Macro.h"
+#include "ModuleListing.h"
 #include "Options.h"
 #include "SavedElsewhere.h"
 #include "SessionNames.h"
@@ -42,6 +43,8 @@ int RunInput(const Options& options, HostSession& session) {
   }
   switch (options.input) {
     case InputKind::Demo: return RunDemo(console, std::cout) == 0 ? 0 : kExitErrors;
+    // Listed before any session is made.
+    case InputKind::Modules: break;
     case InputKind::Commands:
       for (const std::string& command : SplitCommands(options.commands)) {
         if (console.QuitRequested()) break;
@@ -105,6 +108,10 @@ int main(int argc, char** argv) {
   }
   if (options.version) {
     std::cout << "zrkframe " << ZRKFRAME_VERSION << '\n';
+    return 0;
+  }
+  if (options.input == InputKind::Modules) {
+    PrintModuleListing(std::cout);
     return 0;
   }
   try {

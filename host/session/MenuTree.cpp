@@ -40,4 +40,11 @@ void PrintMenuTree(const ZRKCmdContainer& menu, std::ostream& out) {
   PrintChildren(menu, 1, out);
 }
 
+void PrintContributions(const std::vector<ZRKContextMenuExtension::Contribution>& contributions, std::ostream& out) {
+  for (const ZRKContextMenuExtension::Contribution& contribution : contributions)
+    out << "contribution " << contribution.name << " of "
+        << (contribution.module.empty() ? std::string("the host") : "module " + contribution.module) << ": starter "
+        << contribution.headerId << '\n';
+}
+
 }  // namespace zrkframe::host

@@ -9,11 +9,17 @@
 #pragma once
 
 #include <ostream>
+#include <vector>
+
+#include "ZRKContextMenuContribution.h"
 
 class ZRKCmdContainer;
 
 namespace zrkframe::host {
 
 void PrintMenuTree(const ZRKCmdContainer& menu, std::ostream& out);
+
+// One line per contribution appended: "contribution NAME of module MODULE: starter ID".
+void PrintContributions(const std::vector<ZRKContextMenuExtension::Contribution>& contributions, std::ostream& out);
 
 }  // namespace zrkframe::host

@@ -129,6 +129,7 @@ QMenu* MainWindow::OpenContextMenu(const QString& object, const QPoint& globalPo
     std::ostringstream report;
     report << "FillContextualMenu for '" << name << "': " << host::ResultName(menu.Result()) << '\n';
     host::PrintMenuTree(menu.Menu(), report);
+    host::PrintContributions(menu.Contributions(), report);
     log_->AddReport({true, report.str(), {}});
     view = BuildContextMenu(
         menu.Menu(), [this](ZRKCommandHeader* header) { Click(header); }, this);

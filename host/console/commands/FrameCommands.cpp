@@ -45,7 +45,7 @@ const std::vector<ConsoleCommand>& AllCommands() {
     std::vector<ConsoleCommand> all;
     for (auto group :
          {FrameCommands(), HeaderCommands(), WorkbenchHeaderCommands(), PartCommands(), StateCommands(),
-          FollowCommands()}) {
+          FollowCommands(), ModuleCommands()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;

@@ -3,6 +3,7 @@
 #include "CommandArguments.h"
 #include "CommandLine.h"
 #include "ConsoleCommand.h"
+#include "ZRKContextMenuContribution.h"
 #include "ConsoleError.h"
 #include "EffectProbe.h"
 #include "HeaderDescription.h"
@@ -39,9 +40,19 @@ void Toolbar(CommandContext& context, const std::vector<std::string>&) {
   probe.Report(context.out);
 }
 
+// The entry of a contextual-menu contribution runs on the object whose menu was filled last.
+void ReportContribution(const ZRKCommandHeader& header, std::ostream& out) {
+  if (!ZRKContextMenuExtension::MenuObject()) return;
+  for (const ZRKContextMenuExtension::Contribution& contribution : ZRKContextMenuExtension::All())
+    if (contribution.headerId == header.GetID().str())
+      out << "  contribution " << contribution.name << " of "
+          << (contribution.module.empty() ? std::string("the host") : "module " + contribution.module) << '\n';
+}
+
 void Click(CommandContext& context, const std::vector<std::string>& words) {
   ZRKCommandHeader& header = FindListedHeader(words[0]);
   context.out << "click " << header.GetID().str() << " (" << header.IsA() << ")\n";
+  ReportContribution(header, context.out);
   const EffectProbe probe(context.session);
   const ZRKCommand* command = context.session.Frame().Click(&header);
   if (command) {

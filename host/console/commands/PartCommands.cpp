@@ -47,6 +47,7 @@ void Menu(CommandContext& context, const std::vector<std::string>& words) {
   const ContextMenu menu(context.session, name);
   context.out << "FillContextualMenu for '" << name << "': " << ResultName(menu.Result()) << '\n';
   PrintMenuTree(menu.Menu(), context.out);
+  PrintContributions(menu.Contributions(), context.out);
 }
 
 // The header the browser gets for the modes and workshop of the moment: the annotation browser

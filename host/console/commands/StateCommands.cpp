@@ -9,6 +9,7 @@
 #include "Macro.h"
 #include "SessionNames.h"
 #include "Suggestion.h"
+#include "WorkbenchSwitching.h"
 #include "ZRKAnnotationSession.h"
 #include "ZRKDfuFacetServices.h"
 #include "ZRKFrame.h"
@@ -75,8 +76,12 @@ void Record(CommandContext& context, const std::vector<std::string>& words) {
 }
 
 void Workbench(CommandContext& context, const std::vector<std::string>& words) {
-  context.session.Frame().SetWorkbench(words[0].c_str());
+  const WorkbenchSwitch made = MakeWorkbenchCurrent(context.session, words[0]);
   context.out << "workbench: " << words[0] << '\n';
+  if (made.headersGone > 0) context.out << "  " << made.headersGone << " headers of the previous workbench retired\n";
+  if (!made.loadedModule.empty()) context.out << "  loaded module " << made.loadedModule << " for it\n";
+  if (!made.declaringModule.empty())
+    context.out << "  built by module " << made.declaringModule << ": " << made.headersBuilt.size() << " headers\n";
 }
 
 void Workshop(CommandContext& context, const std::vector<std::string>& words) {

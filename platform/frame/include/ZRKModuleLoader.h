@@ -58,6 +58,8 @@ class ZRK_FRAME_API ZRKModuleLoader {
   // On: before a module is loaded, its static initialisers run once in a child process, so that
   // one that throws or aborts refuses the module instead of ending the host. Off by default.
   static void SetInitialiserProbe(bool probe);
+  // The SDK ABI of this frame (ZRKTOLVANE_SDK_ABI as the frame was built).
+  static const char* SdkAbiVersion();
   // The folders searched, in order: those of ZRK_MODULE_PATH, then ../lib beside the executable.
   static std::vector<std::string> ModuleFolders();
   // Whether name may name a module: not empty, not "." or "..", and only letters, digits, '_'

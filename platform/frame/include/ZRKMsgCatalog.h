@@ -32,4 +32,7 @@ class ZRK_FRAME_API ZRKMsgCatalog {
   // language variant folder/LANG/name first; empty when none does, or when folder or name is not
   // a plain file name (letters, digits, '_', '.', '-', not starting with '.').
   static std::string FindResourceFile(const std::string& folder, const std::string& name);
+
+  // The two-letter language texts are shown in (see above); empty when none is set.
+  static std::string MessageLanguage();
 };

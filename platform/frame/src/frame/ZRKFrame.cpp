@@ -132,6 +132,8 @@ void ZRKFrame::SetWorkbench(const ZRKString& name) {
   impl_->workbench.MakeCurrent(name.str(), impl_->headers);
 }
 
+std::vector<ZRKCommandHeader*> ZRKFrame::WorkbenchHeaders() const { return impl_->workbench.Built(impl_->headers); }
+
 void ZRKFrame::SetWorkshop(const ZRKString& name) {
   if (!impl_->context) impl_->context.reset(new ZRKFrmContext);
   impl_->context->workshop_ = name;

@@ -5,6 +5,7 @@
 #include "ZRKDictionary.h"
 #include "ZRKEnvironment.h"
 #include "ZRKSysLog.h"
+#include "ZRKTolvaneVersion.h"
 #include "menus/ContributionRegistry.h"
 #include "modules/InitialiserProbe.h"
 #include "modules/LoadFailure.h"
@@ -279,6 +280,8 @@ bool ZRKModuleLoader::IsInProcess(const char* name) {
 void ZRKModuleLoader::SetAdmission(ZRKModuleAdmission admission) { Settings().admission = std::move(admission); }
 
 void ZRKModuleLoader::SetInitialiserProbe(bool probe) { Settings().probeInitialisers = probe; }
+
+const char* ZRKModuleLoader::SdkAbiVersion() { return ZRKTOLVANE_SDK_ABI; }
 
 std::vector<std::string> ZRKModuleLoader::ModuleFolders() { return SearchDirectories(); }
 

@@ -114,3 +114,5 @@ std::string ZRKMsgCatalog::FindResourceFile(const std::string& folder, const std
       return variant;
   return FirstRegularFile(folders, folder + "/" + name);
 }
+
+std::string ZRKMsgCatalog::MessageLanguage() { return zrkframe::MessageLanguage(); }
