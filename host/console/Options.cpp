@@ -77,7 +77,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 }
 
 const char* UsageText() {
-  return "Usage: zrkframe [--settings DIR] [--no-watch] [--script FILE [--replay] | -c \"COMMAND; ...\" | demo | modules]\n"
+  return "Usage: zrkframe [--settings DIR] [--no-watch] [--script FILE [--replay] | -c \"COMMAND; ...\" | demo]\n"
+         "       zrkframe modules\n"
          "\n"
          "The headless frame host: loads the module ZRKTolvane, opens the sample annotated part and\n"
          "lets you use the annotation browser's headers from a console.\n"
