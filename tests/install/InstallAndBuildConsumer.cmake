@@ -23,6 +23,7 @@ foreach(installed
     include/ZRKTolvane/ZRKTPSHdrDefines.h share/zrktolvane/resources
     lib/cmake/ZRKTolvane/ZRKTolvaneConfig.cmake lib/cmake/ZRKTolvane/ZRKTolvaneConfigVersion.cmake
     lib/cmake/ZRKTolvane/ZRKModule.cmake bin/zrkframe share/man/man1/zrkframe.1
+    lib/libZRKTolvane.json lib/libZRKDfcBase.json
     share/zrktolvane/examples/workbench/CMakeLists.txt)
   if(NOT EXISTS ${prefix}/${installed})
     message(FATAL_ERROR "not installed: ${installed}")
@@ -58,6 +59,19 @@ foreach(flag_and_file "-I;ZRKTolvaneVersion.h" "-L;libZRKTolvane.so")
     message(FATAL_ERROR "pkg-config's ${flag} for ZRKTolvane names no folder with ${expected}: ${run_output}")
   endif()
 endforeach()
+# A module built without CMake gets its folders and flags from pkg-config.
+foreach(variable moduledir resourcedir moduleresourcedir sdk_abi module_cflags module_libs)
+  execute_process(COMMAND ${PKG_CONFIG} --variable=${variable} ZRKTolvane OUTPUT_VARIABLE value
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(value STREQUAL "")
+    message(FATAL_ERROR "pkg-config gives no ${variable} for ZRKTolvane")
+  endif()
+  set(pc_${variable} "${value}")
+endforeach()
+if(NOT EXISTS ${pc_moduledir}/libZRKTolvane.so OR NOT IS_DIRECTORY ${pc_resourcedir}
+    OR NOT pc_module_libs MATCHES "--no-undefined")
+  message(FATAL_ERROR "pkg-config's module folders or flags are wrong: ${pc_moduledir} ${pc_resourcedir} ${pc_module_libs}")
+endif()
 foreach(library ZRKTolvane ZRKAnnotation ZRKFrame)
   if(NOT run_output MATCHES "-l${library}( |$)")
     message(FATAL_ERROR "pkg-config's flags for ZRKTolvane lack -l${library}: ${run_output}")
@@ -74,6 +88,70 @@ if(EXAMPLE)
   run("building the example workbench" ${CMAKE_COMMAND} --build ${example_build})
   run("testing the example workbench" ${CMAKE_CTEST_COMMAND} --test-dir ${example_build} --output-on-failure)
   message(STATUS "${run_output}")
+
+  # Installed in a prefix of its own, the module is found through ZRK_MODULE_PATH by the installed
+  # zrkframe, its resources beside it.
+  set(modules ${WORK_DIR}/modules)
+  run("installing the example workbench" ${CMAKE_COMMAND} --install ${example_build} --prefix ${modules})
+  foreach(installed lib/libZRKExampleWorkbench.so lib/libZRKExampleWorkbench.json
+      share/zrktolvane/modules/ZRKExampleWorkbench/msg/ZRKExampleWorkbench.msg
+      share/zrktolvane/modules/ZRKExampleWorkbench/icons/ExampleGreet.svg)
+    if(NOT EXISTS ${modules}/${installed})
+      message(FATAL_ERROR "the example workbench did not install ${installed}")
+    endif()
+  endforeach()
+  set(ENV{ZRK_MODULE_PATH} ${modules}/lib)
+  set(ENV{ZRK_SETTINGS_DIR} ${WORK_DIR}/settings)
+  unset(ENV{ZRK_RESOURCE_PATH})
+  function(expect_in_order what output)
+    set(rest "${output}")
+    foreach(expected IN LISTS ARGN)
+      string(FIND "${rest}" "${expected}" at)
+      if(at EQUAL -1)
+        message(FATAL_ERROR "${what}: no '${expected}' (after what came before) in:\n${output}")
+      endif()
+      string(SUBSTRING "${rest}" ${at} -1 rest)
+    endforeach()
+  endfunction()
+  function(expect_absent what output unexpected)
+    string(FIND "${output}" "${unexpected}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${what}: '${unexpected}' in:\n${output}")
+    endif()
+  endfunction()
+
+  run("listing the modules" ${prefix}/bin/zrkframe modules)
+  expect_in_order("zrkframe modules" "${run_output}" "ZRKExampleWorkbench 1.0 workbenches: ZRKExampleWorkbench")
+  expect_absent("zrkframe modules" "${run_output}" "(loaded)")
+
+  # As a user types it: a list of CMake would split the commands at their ';'.
+  function(run_zrkframe what commands)
+    execute_process(COMMAND ${prefix}/bin/zrkframe -c "${commands}" RESULT_VARIABLE result OUTPUT_VARIABLE output
+      ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "${what} failed (${result}):\n${output}")
+    endif()
+    set(run_output "${output}" PARENT_SCOPE)
+  endfunction()
+  run_zrkframe("showing the example's headers" "workbench ZRKExampleWorkbench; headers")
+  expect_in_order("workbench ZRKExampleWorkbench; headers" "${run_output}"
+    "loaded module ZRKExampleWorkbench for it" "built by module ZRKExampleWorkbench: 5 headers"
+    "ZRKExampleGreetHdr" "ZRKExampleMarkSetHdr" "ZRKExamplePrefHdr")
+
+  # The entry comes after the services' submenu, titled from the module's catalogue, and runs on
+  # the set; once another workbench is current the headers go and the module unloads.
+  run_zrkframe("using the example's contextual-menu entry"
+    "mode review on; workbench ZRKExampleWorkbench; menu Front annotations; click ZRKExampleMarkSetHdr; workbench ZRKTPSWorkbench; headers; menu Front annotations; unload ZRKExampleWorkbench")
+  expect_in_order("the example's contextual-menu entry" "${run_output}"
+    "submenu AnnotSetDisplay" "starter ZRKTPSSetVisuHdr" "separator ZRKContributionsSep"
+    "starter ZRKExampleMarkSetHdr \"Mark this set\"" "contribution MarkSet of module ZRKExampleWorkbench"
+    "click ZRKExampleMarkSetHdr" "command started: ZRKExampleMarkSetCmd"
+    "ZRKExampleWorkbench Marks.Front_annotations = 1" "5 headers of the previous workbench retired"
+    "unloaded: ZRKExampleWorkbench")
+  string(FIND "${run_output}" "workbench: ZRKTPSWorkbench" switched)
+  string(SUBSTRING "${run_output}" ${switched} -1 after_switch)
+  expect_absent("after the switch" "${after_switch}" "ZRKExampleGreetHdr")
+  expect_absent("after the switch" "${after_switch}" "starter ZRKExampleMarkSetHdr")
   return()
 endif()
 

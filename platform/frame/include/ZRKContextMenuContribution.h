@@ -8,7 +8,9 @@
 /// the host builds a contextual menu, the browser's header services fill it first; then
 /// ZRKContextMenuExtension::Fill appends, after a separator, one starter per contribution that
 /// applies, lowest order first and, for equal orders, in the order the contributions were made.
-/// A contribution whose header is not listed (its workbench is not current) adds nothing. While
+/// A contribution whose header is not listed (its workbench is not current) adds nothing. An
+/// entry's title is its header's, the text of "<header ID>.Title" in the catalogue the header's
+/// GetResourceFile names. While
 /// the entry's command runs, ZRKContextMenuExtension::MenuObject() is the clicked object.
 ///
 /// @code

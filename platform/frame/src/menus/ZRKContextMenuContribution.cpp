@@ -5,6 +5,7 @@
 #include "ZRKCmdSeparator.h"
 #include "ZRKCmdStarter.h"
 #include "ZRKCommandHeader.h"
+#include "ZRKMsgCatalog.h"
 #include "ZRKSysLog.h"
 #include "frame/FrameInternals.h"
 #include "menus/ContributionRegistry.h"
@@ -85,6 +86,11 @@ std::vector<Contribution> ZRKContextMenuExtension::Fill(ZRKCmdContainer* menu, Z
   for (const Contribution& contribution : applying) {
     auto* starter = new ZRKCmdStarter(contribution.headerId.c_str(), kMenuPersistence);
     if (!starter) continue;
+    // The entry reads as the header's title in its own catalogue, "<ID>.Title".
+    ZRKCommandHeader* header = ZRKCommandHeader::GetHeaderFromList(contribution.headerId.c_str(), 0);
+    ZRKUnicodeString title;
+    if (ZRKMsgCatalog::FindMessage(header->GetResourceFile(0), (contribution.headerId + ".Title").c_str(), title))
+      starter->SetTitle(title, 0);
     menu->AddChild(starter, nullptr);
     appended.push_back(contribution);
   }
