@@ -1,4 +1,5 @@
 #include "modules/InitialiserProbe.h"
+#include "modules/ThrowingOpen.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -21,17 +22,22 @@ constexpr int kThrewStatus = 70;
 
 // In the child: what the exception said goes to the parent, and the child ends without running
 // anything of the parent's (no atexit handlers, no flushing of its buffers).
-[[noreturn]] void ReportExceptionAndExit() {
-  std::string what = "an exception that is no std::exception";
-  try {
-    if (const std::exception_ptr current = std::current_exception()) std::rethrow_exception(current);
-    what = "std::terminate without an exception";
-  } catch (const std::exception& error) {
-    what = error.what();
-  } catch (...) {
-  }
+[[noreturn]] void Report(const std::string& what) {
   if (write(reportDescriptor, what.data(), what.size()) < 0) _exit(kThrewStatus);
   _exit(kThrewStatus);
+}
+
+// An exception leaves an initialiser through dlopen when something up the stack catches it, and
+// calls std::terminate when nothing does: either way it is reported.
+[[noreturn]] void ReportCurrentException() {
+  try {
+    if (const std::exception_ptr current = std::current_exception()) std::rethrow_exception(current);
+  } catch (const std::exception& error) {
+    Report(error.what());
+  } catch (...) {
+    Report("an exception that is no std::exception");
+  }
+  Report("std::terminate without an exception");
 }
 
 [[noreturn]] void LoadInChild(const std::string& path, int descriptor) {
@@ -42,9 +48,13 @@ constexpr int kThrewStatus = 70;
     dup2(null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
   }
-  std::set_terminate(&ReportExceptionAndExit);
+  std::set_terminate(&ReportCurrentException);
   // A file that does not load is reported by the host's own dlopen.
-  dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  try {
+    OpenLibraryMayThrow(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  } catch (...) {
+    ReportCurrentException();
+  }
   _exit(0);
 }
 

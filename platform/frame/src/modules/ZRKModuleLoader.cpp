@@ -10,6 +10,7 @@
 #include "modules/InitialiserProbe.h"
 #include "modules/LoadFailure.h"
 #include "modules/LoadedCode.h"
+#include "modules/ThrowingOpen.h"
 #include "objects/LiveObjects.h"
 #include "text/LogLine.h"
 #include "text/ResourcePath.h"
@@ -23,6 +24,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -162,6 +164,20 @@ std::string ReasonsToKeep(const LoadedModule& module) {
   return reasons;
 }
 
+// Without the probe, an exception that leaves an initialiser comes through dlopen when a caller
+// up the stack would catch it: it is caught here instead, so that the loader's own state stays
+// right. The dynamic linker keeps the half-loaded library, which is why hosts probe first.
+void* OpenCatching(const std::string& path, std::string& thrown) {
+  try {
+    return zrkframe::OpenLibraryMayThrow(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  } catch (const std::exception& error) {
+    thrown = error.what();
+  } catch (...) {
+    thrown = "an exception that is no std::exception";
+  }
+  return nullptr;
+}
+
 void WithdrawEverything(const char* name) {
   ZRKDictionary::WithdrawModule(name);
   zrkframe::WithdrawWorkbenches(name);
@@ -220,9 +236,15 @@ HRESULT ZRKModuleLoader::Load(const char* name, std::string* error) {
     LoadingModules().push_back(name);
     SetLoadingModule(name);
     const std::vector<const link_map*> before = zrkframe::MappedObjects();
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    std::string thrown;
+    void* handle = OpenCatching(path, thrown);
     LoadingModules().pop_back();
     SetLoadingModule(LoadingModules().empty() ? nullptr : LoadingModules().back().c_str());
+    if (!thrown.empty()) {
+      WithdrawEverything(name);
+      AppendReason(reasons, path + " was found, but its initialisers threw: " + thrown);
+      break;
+    }
     if (handle) {
       const link_map* self = zrkframe::ObjectOfHandle(handle);
       std::vector<const link_map*> broughtIn;
