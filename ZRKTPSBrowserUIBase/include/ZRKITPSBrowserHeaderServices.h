@@ -15,6 +15,7 @@ constexpr IID IID_ZRKITPSBrowserHeaderServices = {
 class ZRKITPSBrowserHeaderServices : public IUnknown {
  public:
   static constexpr IID ClassId() { return IID_ZRKITPSBrowserHeaderServices; }
+  static constexpr const char* ClassName() { return "ZRKITPSBrowserHeaderServices"; }
 
   // Always S_OK.
   virtual HRESULT CreateBasicHeaders() = 0;
