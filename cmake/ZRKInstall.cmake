@@ -62,6 +62,10 @@ install(TARGETS ZRKFrame ZRKAnnotation ZRKTolvane
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/ZRKTPSBrowserUIBase/resources/ DESTINATION ${ZRK_INSTALL_RESOURCEDIR})
 install(FILES ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/libZRKTolvane.json DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
+# The generator of new modules, and its page.
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/zrk-new-module DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/tools/zrk-new-module.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 # The example workbench, a template to copy: it builds from the installed package alone.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zrktolvane/examples)
 

@@ -78,6 +78,39 @@ foreach(library ZRKTolvane ZRKAnnotation ZRKFrame)
   endif()
 endforeach()
 
+# As an author starts: the generator's module, on a clean prefix of its own, builds, passes its
+# test and loads into the installed zrkframe.
+if(NEW_MODULE)
+  set(sketchpad ${WORK_DIR}/Sketchpad)
+  run("writing a module" ${prefix}/bin/zrk-new-module Sketchpad ${sketchpad})
+  execute_process(COMMAND ${prefix}/bin/zrk-new-module Sketchpad ${sketchpad} RESULT_VARIABLE again
+    OUTPUT_QUIET ERROR_VARIABLE refusal)
+  if(NOT again EQUAL 1 OR NOT refusal MATCHES "exists and is not an empty folder")
+    message(FATAL_ERROR "zrk-new-module wrote into a folder that is not empty (${again}): ${refusal}")
+  endif()
+  execute_process(COMMAND ${prefix}/bin/zrk-new-module "Sketch;pad" ${WORK_DIR}/other RESULT_VARIABLE bad_name
+    OUTPUT_QUIET ERROR_QUIET)
+  if(NOT bad_name EQUAL 2 OR EXISTS ${WORK_DIR}/other)
+    message(FATAL_ERROR "zrk-new-module took a name that is none (${bad_name})")
+  endif()
+  run("configuring the new module" ${CMAKE_COMMAND} -S ${sketchpad} -B ${sketchpad}/build -G ${GENERATOR}
+    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+    -DCMAKE_BUILD_TYPE=${BUILD_TYPE})
+  run("building the new module" ${CMAKE_COMMAND} --build ${sketchpad}/build)
+  run("testing the new module" ${CMAKE_CTEST_COMMAND} --test-dir ${sketchpad}/build --output-on-failure)
+  run("installing the new module" ${CMAKE_COMMAND} --install ${sketchpad}/build --prefix ${WORK_DIR}/modules)
+  set(ENV{ZRK_MODULE_PATH} ${WORK_DIR}/modules/lib)
+  set(ENV{ZRK_SETTINGS_DIR} ${WORK_DIR}/settings)
+  execute_process(COMMAND ${prefix}/bin/zrkframe -c "mode review on; workbench SketchpadWorkbench; menu Front annotations"
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0 OR NOT output MATCHES "built by module Sketchpad: 1 headers"
+      OR NOT output MATCHES "starter SketchpadHelloHdr \"Hello\"")
+    message(FATAL_ERROR "the new module does not work in zrkframe (${result}):\n${output}")
+  endif()
+  message(STATUS "${output}")
+  return()
+endif()
+
 if(EXAMPLE)
   # What a module author does who leaves everything to the package: no standard, no visibility.
   set(example_build ${WORK_DIR}/example)

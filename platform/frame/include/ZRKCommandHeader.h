@@ -26,6 +26,7 @@ class ZRKCmdStarter;
 class ZRKCommand;
 class ZRKDialog;
 
+// What a click does to a header: nothing more than start its command, or toggle its command state first (check behaviour).
 enum ZRKAfrHeaderBehavior {
   ZRKAfrHeaderPlain = 0,
   ZRKAfrHeaderCheck = 1,
@@ -45,6 +46,7 @@ enum ZRKFrmAvailabilityMode : unsigned int {
   ZRKFrmAvailabilityMode32 = 32,
 };
 
+// Whether a header is available in a mode.
 enum ZRKFrmState {
   ZRKFrmUnavailable = 0,
   ZRKFrmAvailable = 1,

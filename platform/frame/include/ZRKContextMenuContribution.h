@@ -1,5 +1,3 @@
-/// @file ZRKContextMenuContribution.h
-/// @ingroup authors
 /// The contextual menu of an object kind as an extension point that several modules fill.
 ///
 /// A module contributes an entry to the contextual menu of every object that answers an

@@ -18,10 +18,14 @@ class ZRKBaseUnknown;
 class ZRKCommand;
 class ZRKMetaClass;
 
+// Makes a new command of a command class; null when it cannot.
 using ZRKCommandFactory = ZRKCommand* (*)();
+// Makes a new tie carrying an interface for implementation; null when it cannot.
 using ZRKTieFactory = IUnknown* (*)(ZRKBaseUnknown* implementation, ZRKBaseUnknown* second);
+// Makes a new object of a class bound to a name; null when it cannot.
 using ZRKCreationFunction = ZRKBaseUnknown* (*)();
 
+// Which registration form made a dictionary entry.
 enum class ZRKDictionaryEntryKind {
   Command,          // ZRKFillDictionary(command class name, factory)
   Tie,              // ZRKFillDictionary(class meta-class, interface meta-class, tie factory, ...)

@@ -24,6 +24,7 @@
 
 class ZRKISysSettingController;
 
+// How a repository is opened.
 enum ZRKSettingAccessType {
   ZRKSettingReadOnly = 0,
   ZRKSettingReadWrite = 1,

@@ -1,5 +1,3 @@
-/// @file ZRKWorkbench.h
-/// @ingroup authors
 /// Workbenches: what a module builds when the user makes one of its workbenches current.
 ///
 /// A module declares each workbench with a static ZRKWorkbenchEntry: a name, a title and an
