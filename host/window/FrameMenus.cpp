@@ -8,6 +8,7 @@
 
 #include "CommandLine.h"
 #include "FieldsDialog.h"
+#include "ModuleCatalogue.h"
 #include "WindowTexts.h"
 #include "ZRKAnnotationSession.h"
 #include "ZRKDfuFacetServices.h"
@@ -90,6 +91,7 @@ void FrameMenus::AddWorkbenchMenu() {
         QLineEdit::Normal, context ? FromUtf8(context->GetWorkbenchName().str()) : QString(), &ok);
     if (ok && !name.isEmpty()) run_("workbench " + Words(name));
   });
+  AddModuleWorkbenches(*menu);
   menu->addSeparator();
   auto* group = new QActionGroup(menu);
   // Another workshop leaves none of these checked.
@@ -126,6 +128,26 @@ void FrameMenus::AskAndRun(const QString& title, const std::string& command,
     }
   }
   run_(line);
+}
+
+// The workbenches the modules on the module path declare, read from their metadata when the
+// window opens, none loaded for it; choosing one loads its module when needed.
+void FrameMenus::AddModuleWorkbenches(QMenu& menu) {
+  menu.addSeparator();
+  for (const host::ListedModule& listed : host::ModulesOnPath()) {
+    if (!listed.metadata || listed.shadowed) continue;
+    for (const std::string& workbench : listed.metadata->workbenches) {
+      const QString name = FromUtf8(workbench);
+      // The module's title, in its own words and language.
+      const QString title = FromUtf8(host::InMessageLanguage(listed.metadata->title));
+      QAction* action = AddCommand(menu, QStringLiteral("Workbench.") + name,
+                                   name + QStringLiteral(" (") + title + QStringLiteral(")"),
+                                   "workbench " + host::QuoteWord(workbench));
+      action->setCheckable(true);
+    }
+  }
+  AddCommand(menu, QStringLiteral("Workbench.Modules"), WindowText("Workbench.Modules", "List the &modules"),
+             "modules");
 }
 
 void FrameMenus::AddHeadersMenu() {
@@ -190,6 +212,10 @@ void FrameMenus::Refresh() {
   const std::string workshop = context ? context->GetWorkshopName().str() : std::string();
   for (const char* known : kWorkshops)
     check(QStringLiteral("Workshop.") + QString::fromLatin1(known), workshop == known);
+  const QString workbench = context ? FromUtf8(context->GetWorkbenchName().str()) : QString();
+  for (QAction* action : window_.findChildren<QAction*>())
+    if (action->isCheckable() && action->objectName().startsWith(QStringLiteral("Workbench.")))
+      action->setChecked(action->objectName() == QStringLiteral("Workbench.") + workbench);
 }
 
 QAction* FrameMenus::Action(const QString& name) const {

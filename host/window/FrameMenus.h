@@ -32,6 +32,7 @@ class FrameMenus : public QObject {
   void AddModesMenu();
   void AddRecordMenu();
   void AddWorkbenchMenu();
+  void AddModuleWorkbenches(QMenu& menu);
   void AddHeadersMenu();
   QAction* AddCommand(QMenu& menu, const QString& name, const QString& text, const std::string& line);
   void AskAndRun(const QString& title, const std::string& command, const std::vector<Field>& fields);

@@ -1,8 +1,11 @@
 // A module with a repository of its own, which nothing tells the host of: its command counts
-// its starts in "ZRKHostTestOwn" and saves it.
+// its starts in "ZRKHostTestOwn" and saves it. Its workbench "ZRKHostTestWorkbench" builds a
+// header that starts it.
 #include "ZRKCommand.h"
+#include "ZRKCommandHeader.h"
 #include "ZRKDictionary.h"
 #include "ZRKSettingRepository.h"
+#include "ZRKWorkbench.h"
 
 namespace {
 
@@ -26,5 +29,9 @@ class ZRKHostTestCountCmd : public ZRKCommand {
 ZRKCommand* CreateCountCommand() { return new ZRKHostTestCountCmd; }
 
 const ZRKFillDictionary countEntry("ZRKHostTestCountCmd", &CreateCountCommand);
+
+void BuildHeaders() { new ZRKCommandHeader("ZRKHostTestCountHdr", "ZRKHostTestModule", "ZRKHostTestCountCmd", nullptr, 1); }
+
+const ZRKWorkbenchEntry workbench("ZRKHostTestWorkbench", "Counting", "", &BuildHeaders, nullptr);
 
 }  // namespace
