@@ -120,6 +120,13 @@ void Round(int round, const std::string& folder) {
   CheckEqual(Stored(example::kBrowserRepository, example::kPreferenceKey), -1,
              prefix + "and not the key without workbench");
 
+  // Built again after another workbench was current, the preference check header reads the key
+  // of this workbench again, not the other's.
+  frame.SetWorkbench("ZRKTPSWorkbench");
+  frame.SetWorkbench(example::kWorkbench);
+  CheckEqual(CheckState(example::kPreferenceHeader), round == 1 ? 1 : 0,
+             prefix + "built again after a switch, the preference check header shows what it wrote");
+
   MarkFrontSet(frame, part, prefix);
   CheckEqual(Stored(example::kRepository, std::string(example::kMarksKeyPrefix) + "Front_annotations"), round,
              prefix + "the entry's command marked the clicked set");
