@@ -1,12 +1,6 @@
 #include "CommandArguments.h"
 
 #include "ConsoleError.h"
-#include "SessionNames.h"
-#include "Suggestion.h"
-
-#include "ZRKCommandHeader.h"
-#include "ZRKFrame.h"
-#include "ZRKSampleAnnotatedPart.h"
 
 #include <algorithm>
 #include <charconv>
@@ -52,26 +46,6 @@ bool ParseOnOff(const std::string& word) {
   if (word == "on") return true;
   if (word == "off") return false;
   throw ConsoleError("expected 'on' or 'off', not '" + word + "'");
-}
-
-ZRKCommandHeader& FindListedHeader(const std::string& id) {
-  ZRKCommandHeader* header = ZRKCommandHeader::GetHeaderFromList(id.c_str(), 0);
-  if (!header) {
-    const ZRKFrame* frame = ZRKFrame::Current();
-    throw ConsoleError("unknown header ID '" + id + "'" + (frame ? Suggestion(id, HeaderIds(*frame)) : ""));
-  }
-  return *header;
-}
-
-ZRKBaseUnknown& FindObject(const ZRKSampleAnnotatedPart& part, const std::string& name) {
-  ZRKBaseUnknown* object = part.Find(name);
-  if (!object) throw ConsoleError("unknown object '" + name + "'" + Suggestion(name, ObjectNames(part)));
-  return *object;
-}
-
-const std::string& NewHeaderId(const std::string& id) {
-  if (id.empty()) throw ConsoleError("a header ID must not be empty");
-  return id;
 }
 
 }  // namespace zrkframe::host

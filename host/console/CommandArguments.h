@@ -4,10 +4,6 @@
 #include <chrono>
 #include <string>
 
-class ZRKBaseUnknown;
-class ZRKCommandHeader;
-class ZRKSampleAnnotatedPart;
-
 namespace zrkframe::host {
 
 // A decimal integer (digits, with '-' in front when negative); what names the word in the message.
@@ -16,11 +12,5 @@ int ParseInteger(const std::string& word, const char* what);
 std::chrono::milliseconds ParseSeconds(const std::string& word);
 // "on" or "off".
 bool ParseOnOff(const std::string& word);
-// The newest header listed under id: "unknown header ID 'X'" otherwise.
-ZRKCommandHeader& FindListedHeader(const std::string& id);
-// An object of the part by name: "unknown object 'Y'" otherwise.
-ZRKBaseUnknown& FindObject(const ZRKSampleAnnotatedPart& part, const std::string& name);
-// A header ID for a new header: not empty.
-const std::string& NewHeaderId(const std::string& id);
 
 }  // namespace zrkframe::host

@@ -1,12 +1,15 @@
 #include "Console.h"
 
+#include "Actions.h"
 #include "CommandLine.h"
 #include "ConsoleCommand.h"
 #include "ConsoleError.h"
+#include "EffectJson.h"
+#include "EffectText.h"
 #include "HostSession.h"
+#include "LineInput.h"
 #include "SessionNames.h"
 #include "Suggestion.h"
-#include "LineInput.h"
 
 #include <poll.h>
 
@@ -14,29 +17,78 @@
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <sstream>
 
 namespace zrkframe::host {
 
-Console::Console(HostSession& session, std::ostream& out, std::ostream& err)
-    : session_(session), out_(out), err_(err) {}
+void Show(CommandContext& context, const Effect& effect) {
+  context.effects.done(effect);
+  if (const std::string unsaved = UnsavedMessage(effect); !unsaved.empty()) throw ConsoleError(unsaved);
+}
+
+Console::Console(HostSession& session, std::ostream& out, std::ostream& err, OutputFormat format)
+    : session_(session), out_(out), err_(err), format_(format) {}
 
 Console::~Console() {
   try {
     macro_.Finish(session_);
-  } catch (const ConsoleError& failure) {
+  } catch (const SessionError& failure) {
     err_ << "zrkframe: " << failure.what() << std::endl;
   }
 }
 
 bool Console::Execute(const std::string& line) {
-  return RunReportingErrors([&] { ExecuteOrThrow(line); });
+  // A blank or comment line is no command: JSON has nothing to tell of it either.
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  if (format_ == OutputFormat::Json && (first == std::string::npos || line[first] == '#')) return true;
+  return RunShown(&line, [&](std::ostream& out, const EffectView& view) { ExecuteOrThrow(line, out, view); });
 }
 
-bool Console::RunReportingErrors(const std::function<void()>& work) {
+void Console::ShowSavedElsewhere() {
+  const Effect effect = FollowSaves(session_);
+  if (effect.savedElsewhere.empty()) return;
+  RunShown(nullptr, [&](std::ostream&, const EffectView& view) { view.done(effect); });
+}
+
+bool Console::RunShown(const std::string* command, const std::function<void(std::ostream&, const EffectView&)>& work) {
+  if (format_ == OutputFormat::Text) {
+    const EffectView text{[&](const Effect& starting) { PrintStart(starting, out_); },
+                          [&](const Effect& effect) {
+                            PrintEffect(effect, session_, out_);
+                            if (observe_) observe_(effect);
+                          }};
+    return RunReportingErrors([&] { work(out_, text); }).empty();
+  }
+  std::ostringstream text;
+  nlohmann::ordered_json effects = nlohmann::ordered_json::array();
+  const EffectView json{{}, [&](const Effect& effect) {
+                          effects.push_back(EffectJson(effect, session_));
+                          if (observe_) observe_(effect);
+                        }};
+  const std::string error = RunReportingErrors([&] { work(text, json); });
+  nlohmann::ordered_json object;
+  // The line as the user wrote it, without the blanks around it (-c "a; b" gives " b").
+  std::string line;
+  if (command) {
+    const std::size_t first = command->find_first_not_of(" \t\r");
+    line = command->substr(first, command->find_last_not_of(" \t\r") - first + 1);
+  }
+  object["command"] = command ? nlohmann::ordered_json(line) : nlohmann::ordered_json(nullptr);
+  object["ok"] = error.empty();
+  object["error"] = error.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(error);
+  object["effects"] = std::move(effects);
+  object["output"] = text.str();
+  // Bytes that are not UTF-8 (a name typed so) are replaced rather than failing the line.
+  out_ << object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  out_.flush();
+  return error.empty();
+}
+
+std::string Console::RunReportingErrors(const std::function<void()>& work) {
   std::string error;
   try {
     work();
-  } catch (const ConsoleError& failure) {
+  } catch (const SessionError& failure) {
     error = failure.what();
   } catch (const std::exception& failure) {
     error = std::string("internal error: ") + failure.what();
@@ -44,13 +96,13 @@ bool Console::RunReportingErrors(const std::function<void()>& work) {
   // Commands that asked for delayed destruction go now, whatever became of the work.
   session_.RunDeferredWork();
   out_.flush();
-  if (error.empty()) return true;
+  if (error.empty()) return error;
   err_ << "zrkframe: " << error << std::endl;
   ++errors_;
-  return false;
+  return error;
 }
 
-void Console::ExecuteOrThrow(const std::string& line) {
+void Console::ExecuteOrThrow(const std::string& line, std::ostream& out, const EffectView& view) {
   std::vector<std::string> words = SplitWords(line);
   if (words.empty()) return;
   const ConsoleCommand* command = FindCommand(words[0]);
@@ -59,7 +111,7 @@ void Console::ExecuteOrThrow(const std::string& line) {
   if (words.size() < command->minWords || words.size() > command->maxWords) {
     throw ConsoleError(std::string("usage: ") + command->usage);
   }
-  CommandContext context{session_, out_, macro_};
+  CommandContext context{session_, out, macro_, view};
   command->handler(context, words);
   // The macro holds what changed the session, not how its recording was switched.
   if (std::string(command->name) != "record") macro_.Add(line);

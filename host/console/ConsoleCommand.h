@@ -1,7 +1,11 @@
 // A console command: its name, how it is typed, what it does, and the function that does it.
 #pragma once
 
+#include "Actions.h"
+#include "Effect.h"
+
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -12,11 +16,22 @@ namespace zrkframe::host {
 class HostSession;
 class MacroRecorder;
 
+// How the console shows what actions do, as it is told to: as text, or gathered for JSON.
+struct EffectView {
+  Starting starting;                        // an action's start, before what its commands print
+  std::function<void(const Effect&)> done;  // what it did
+};
+
 struct CommandContext {
   HostSession& session;
-  std::ostream& out;
+  std::ostream& out;  // what a command shows besides the effects of its actions
   MacroRecorder& macro;
+  const EffectView& effects;
 };
+
+// Shows what an action did; then, when a save failed during it, throws the ConsoleError that
+// makes the command count as failed.
+void Show(CommandContext& context, const Effect& effect);
 
 // words: the words after the command's name, already checked against its counts. Throws
 // ConsoleError for what the user got wrong.

@@ -41,7 +41,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     const std::string argument = reader.Take();
     const std::string option = argument.substr(0, argument.find('='));
     if (argument != option && (option == "--help" || option == "--version" || option == "--replay" ||
-                             option == "--no-watch")) {
+                             option == "--no-watch" || option == "--json")) {
       throw ConsoleError("option '" + option + "' takes no value");
     } else if (argument == "--help" || argument == "-h") {
       options.help = true;
@@ -49,6 +49,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       options.version = true;
     } else if (argument == "--no-watch") {
       options.followFiles = false;
+    } else if (argument == "--json") {
+      options.json = true;
     } else if (option == "--settings") {
       options.settingsFolder = reader.TakeValue(option, argument);
       if (options.settingsFolder->empty()) throw ConsoleError("option '--settings' needs a folder");
@@ -77,7 +79,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 }
 
 const char* UsageText() {
-  return "Usage: zrkframe [--settings DIR] [--no-watch] [--script FILE [--replay] | -c \"COMMAND; ...\" | demo]\n"
+  return "Usage: zrkframe [--settings DIR] [--no-watch] [--json]\n"
+         "                [--script FILE [--replay] | -c \"COMMAND; ...\" | demo]\n"
          "       zrkframe modules\n"
          "\n"
          "The headless frame host: loads the module ZRKTolvane, opens the sample annotated part and\n"
@@ -87,6 +90,7 @@ const char* UsageText() {
          "                   else $XDG_CONFIG_HOME/zrktolvane, else ~/.config/zrktolvane)\n"
          "  --no-watch       do not follow what other processes save to the settings folder;\n"
          "                   it then shows only after this one saves\n"
+         "  --json           write what each command did as one JSON object a line (JSON Lines)\n"
          "  --script FILE    run the commands of FILE, one a line\n"
          "  --replay         with --script: replay a macro made with 'record capture FILE' and say\n"
          "                   whether the headers and settings end as they did when it was recorded\n"

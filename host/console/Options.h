@@ -22,6 +22,7 @@ struct Options {
   std::optional<std::string> settingsFolder;  // --settings DIR
   bool replay = false;                        // --replay, with --script
   bool followFiles = true;                    // off with --no-watch
+  bool json = false;                          // --json: one JSON object per command
   bool help = false;
   bool version = false;
 };

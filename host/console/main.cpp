@@ -1,5 +1,6 @@
 // zrkframe: the headless frame host. It sets up the application around the module ZRKTolvane and
 // runs console commands from a terminal, standard input, a script, -c, or the guided tour.
+#include "Actions.h"
 #include "CommandLine.h"
 #include "Console.h"
 #include "ConsoleError.h"
@@ -10,7 +11,6 @@
 #include "Macro.h"
 #include "ModuleListing.h"
 #include "Options.h"
-#include "SavedElsewhere.h"
 #include "SessionNames.h"
 #include "Script.h"
 #include "TemporaryFolder.h"
@@ -36,10 +36,10 @@ constexpr int kExitUsage = 2;
 constexpr const char* kDemoSettingsPlaceholder = "<demo settings>";
 
 int RunInput(const Options& options, HostSession& session) {
-  Console console(session, std::cout, std::cerr);
+  Console console(session, std::cout, std::cerr, options.json ? OutputFormat::Json : OutputFormat::Text);
   // Scripts and -c see what others saved only where they wait for it.
   if (options.input == InputKind::StandardInput && session.Frame().ChangeDescriptor() >= 0) {
-    console.Follow(session.Frame().ChangeDescriptor(), [&session] { ReportSavedElsewhere(session, std::cout); });
+    console.Follow(session.Frame().ChangeDescriptor(), [&console] { console.ShowSavedElsewhere(); });
   }
   switch (options.input) {
     case InputKind::Demo: return RunDemo(console, std::cout) == 0 ? 0 : kExitErrors;
@@ -81,11 +81,17 @@ int RunInput(const Options& options, HostSession& session) {
 // What a command could not save is still in memory; this is its last chance before the frame
 // drops it. Answers whether everything is saved.
 bool SaveBeforeQuitting(HostSession& session) {
-  std::vector<std::string> failures;
-  const HRESULT saved = session.Frame().SaveUnsavedRepositories(failures);
-  if (saved == E_OUTOFMEMORY) std::cerr << "zrkframe: not saved at quit: out of memory\n";
-  for (const std::string& failure : failures) std::cerr << "zrkframe: not saved at quit: " << failure << '\n';
-  return SUCCEEDED(saved);
+  Effect saved;
+  try {
+    saved = SaveUnsaved(session);
+  } catch (const SessionError& error) {
+    std::cerr << "zrkframe: not saved at quit: " << error.what() << '\n';
+    return false;
+  }
+  for (const RepositoryEffect& repository : saved.repositories)
+    if (repository.saveFailure)
+      std::cerr << "zrkframe: not saved at quit: " << repository.filePath << ": " << *repository.saveFailure << '\n';
+  return saved.Unsaved().empty();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "ContextMenu.h"
 
-#include "CommandArguments.h"
-#include "ConsoleError.h"
+#include "Lookup.h"
+#include "SessionError.h"
 #include "HostSession.h"
 #include "ZRKCmdContainer.h"
 
@@ -19,7 +19,7 @@ ContextMenu::ContextMenu(HostSession& session, const std::string& objectName)
   ZRKBaseUnknown& object = FindObject(session.Part(), objectName);
   const HeaderServicesHandle services = session.CreateServices();
   menu_ = new ZRKCmdContainer("ContextMenu", kMenuPersistence);
-  if (!menu_) throw ConsoleError("cannot create the contextual menu");
+  if (!menu_) throw SessionError("cannot create the contextual menu");
   result_ = services->FillContextualMenu(menu_, ZRKBaseUnknown_var(&object));
   contributions_ = ZRKContextMenuExtension::Fill(menu_, &object);
 }

@@ -17,7 +17,7 @@ class HostSession;
 
 class ContextMenu {
  public:
-  // Throws ConsoleError for an unknown object, or when the services or the menu cannot be made.
+  // Throws SessionError for an unknown object, or when the services or the menu cannot be made.
   ContextMenu(HostSession& session, const std::string& objectName);
   ContextMenu(const ContextMenu&) = delete;
   ContextMenu& operator=(const ContextMenu&) = delete;

@@ -1,11 +1,9 @@
-// What the console shows of headers: their state in words and the header table.
+// A header's state as a value, and in the words hosts and macros show it in.
 #pragma once
 
-#include <ostream>
 #include <string>
 
 class ZRKCommandHeader;
-class ZRKFrame;
 
 namespace zrkframe::host {
 
@@ -27,15 +25,5 @@ std::string DescribeState(const HeaderState& state);
 // "unchecked (cmd 0)" for a command header with check behaviour; "cmd N" otherwise. An
 // unavailable header adds ", unavailable".
 std::string DescribeState(ZRKCommandHeader& header);
-
-
-// The frame's headers in the order they were constructed, one row each: ID, class, flags
-// (visibility, repeatability and availability in modes 4, 8, 16 and 32), state. A header shadowed
-// by a newer one under the same ID says so in its state.
-void PrintHeaderTable(ZRKFrame& frame, std::ostream& out);
-// What the flags and states of the table mean.
-const char* HeaderTableLegend();
-// One header in full: its module and command class, and each flag in words.
-void PrintHeader(ZRKCommandHeader& header, std::ostream& out);
 
 }  // namespace zrkframe::host

@@ -1,6 +1,6 @@
 #include "HeaderStateTracker.h"
 
-#include "ConsoleError.h"
+#include "SessionError.h"
 
 #include "ZRKCommandHeader.h"
 #include "ZRKEventSubscriber.h"
@@ -30,7 +30,7 @@ class HeaderStateTracker::Listener final : public ZRKEventSubscriber {
 
 HeaderStateTracker::HeaderStateTracker(ZRKFrame& frame)
     : frame_(frame), listener_(new Listener(frame, touched_)) {
-  if (!listener_) throw ConsoleError("cannot follow the headers' states");
+  if (!listener_) throw SessionError("cannot follow the headers' states");
   CatchUp();
 }
 
@@ -41,8 +41,10 @@ void HeaderStateTracker::CatchUp() {
   const std::size_t came = everListed - everListed_;
   everListed_ = everListed;
   if (frame_.HeaderCount() == known_.size() + came) {
-    for (ZRKCommandHeader* header : frame_.NewestHeaders(came))
-      known_.emplace(header, Known{nextPosition_++, ReadState(*header)});
+    for (ZRKCommandHeader* header : frame_.NewestHeaders(came)) {
+      known_.emplace(header, Known{nextPosition_++, ReadState(*header), header->GetID().str()});
+      listed_.push_back(header);
+    }
     return;
   }
   // A header left the list: what is known of the others stays, the rest is read.
@@ -50,8 +52,18 @@ void HeaderStateTracker::CatchUp() {
   nextPosition_ = 0;
   for (ZRKCommandHeader* header : frame_.Headers()) {
     const auto found = known_.find(header);
-    known.emplace(header, Known{nextPosition_++, found != known_.end() ? found->second.state : ReadState(*header)});
+    if (found == known_.end()) {
+      known.emplace(header, Known{nextPosition_++, ReadState(*header), header->GetID().str()});
+      listed_.push_back(header);
+    } else {
+      known.emplace(header, Known{nextPosition_++, found->second.state, std::move(found->second.id)});
+      known_.erase(found);
+    }
   }
+  std::vector<std::pair<std::size_t, std::string>> gone;
+  for (auto& [header, left] : known_) gone.emplace_back(left.position, std::move(left.id));
+  std::sort(gone.begin(), gone.end());
+  for (auto& [position, id] : gone) gone_.push_back(std::move(id));
   known_ = std::move(known);
 }
 
@@ -62,9 +74,11 @@ void HeaderStateTracker::Settle() {
     if (known != known_.end()) known->second.state = ReadState(*header);
   }
   touched_.clear();
+  listed_.clear();
+  gone_.clear();
 }
 
-std::vector<HeaderStateTracker::Change> HeaderStateTracker::TakeChanges() {
+HeaderStateTracker::Changes HeaderStateTracker::TakeChanges() {
   CatchUp();
   std::vector<std::pair<std::size_t, Change>> changes;
   for (ZRKCommandHeader* header : touched_) {
@@ -77,9 +91,13 @@ std::vector<HeaderStateTracker::Change> HeaderStateTracker::TakeChanges() {
   }
   touched_.clear();
   std::sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<Change> ordered;
-  for (auto& [position, change] : changes) ordered.push_back(change);
-  return ordered;
+  Changes taken;
+  for (auto& [position, change] : changes) taken.changed.push_back(change);
+  taken.listed = std::move(listed_);
+  taken.gone = std::move(gone_);
+  listed_.clear();
+  gone_.clear();
+  return taken;
 }
 
 }  // namespace zrkframe::host

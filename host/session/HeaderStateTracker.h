@@ -5,6 +5,7 @@
 #include "HeaderDescription.h"
 
 #include <cstddef>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -27,17 +28,24 @@ class HeaderStateTracker {
   HeaderStateTracker& operator=(const HeaderStateTracker&) = delete;
   ~HeaderStateTracker();
 
+  struct Changes {
+    std::vector<Change> changed;            // in the order the headers were constructed
+    std::vector<ZRKCommandHeader*> listed;  // constructed since, oldest first
+    std::vector<std::string> gone;          // the IDs of headers that left the list since
+  };
+
   // The states as they are now become those later changes are told against.
   void Settle();
-  // The headers whose state differs from the settled one, in the order they were constructed,
-  // and settles. A header constructed since is settled as it is, not told.
-  std::vector<Change> TakeChanges();
+  // The headers whose state differs from the settled one, and those listed or gone since; then
+  // settles. A header constructed since is listed, not told as changed.
+  Changes TakeChanges();
 
  private:
   class Listener;
   struct Known {
     std::size_t position;
     HeaderState state;
+    std::string id;
   };
 
   // Learns the headers listed since, at the cost of those alone; when one left the list, learns
@@ -50,6 +58,8 @@ class HeaderStateTracker {
   std::size_t everListed_ = 0;
   std::size_t nextPosition_ = 0;
   std::vector<ZRKCommandHeader*> touched_;
+  std::vector<ZRKCommandHeader*> listed_;
+  std::vector<std::string> gone_;
 };
 
 }  // namespace zrkframe::host

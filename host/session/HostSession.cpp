@@ -1,6 +1,6 @@
 #include "HostSession.h"
 
-#include "ConsoleError.h"
+#include "SessionError.h"
 #include "ModuleMetadata.h"
 #include "ZRKDfcBaseDocument.h"
 
@@ -59,11 +59,11 @@ void HostSession::Close() {
 
 HeaderServicesHandle HostSession::CreateServices() const {
   ZRKBaseUnknown* object = ZRKCreateObjectFromName(kServicesClass);
-  if (!object) throw ConsoleError(std::string("cannot create the header services '") + kServicesClass + "'");
+  if (!object) throw SessionError(std::string("cannot create the header services '") + kServicesClass + "'");
   HeaderServicesHandle services(object);
   object->Release();
   if (!services)
-    throw ConsoleError(std::string("'") + kServicesClass + "' does not answer ZRKITPSBrowserHeaderServices");
+    throw SessionError(std::string("'") + kServicesClass + "' does not answer ZRKITPSBrowserHeaderServices");
   return services;
 }
 
@@ -83,14 +83,14 @@ KnownRepositories& HostSession::Repositories() {
 }
 
 void HostSession::LoadModule(const char* name) {
-  if (FAILED(frame_->LoadModule(name))) throw ConsoleError(std::string("cannot load module '") + name + "'");
+  if (FAILED(frame_->LoadModule(name))) throw SessionError(std::string("cannot load module '") + name + "'");
 }
 
 void HostSession::AttachDocumentToCommands() {
   const auto attach = reinterpret_cast<ZRKDfcBaseAttachFunction>(
       ZRKModuleLoader::FindSymbol(kZRKDfcBaseModule, kZRKDfcBaseAttachSymbol));
   if (!attach)
-    throw ConsoleError(std::string("module '") + kZRKDfcBaseModule + "' has no " + kZRKDfcBaseAttachSymbol);
+    throw SessionError(std::string("module '") + kZRKDfcBaseModule + "' has no " + kZRKDfcBaseAttachSymbol);
   attach(part_.get());
 }
 
@@ -102,7 +102,7 @@ void HostSession::OpenPartInWindow() {
   ZRK3DViewer* viewer = new ZRK3DViewer();
   ZRKFrmWindow* window = viewer ? new ZRKFrmWindow("Bracket.1", viewer) : nullptr;
   if (viewer) viewer->Release();
-  if (!window) throw ConsoleError("cannot open a window on the part");
+  if (!window) throw SessionError("cannot open a window on the part");
   frame_->SetCurrentWindow(window);
   window->Release();
 }

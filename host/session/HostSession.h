@@ -27,7 +27,7 @@ inline constexpr const char* kStartObject = "Front capture";
 class HostSession {
  public:
   // settingsFolder empty: the frame's own choice (ZRK_SETTINGS_DIR, else the XDG config
-  // folder). Throws ConsoleError when a module cannot be loaded or the services not created.
+  // folder). Throws SessionError when a module cannot be loaded or the services not created.
   // followFiles false: the frame does not follow what other processes save.
   explicit HostSession(const std::string& settingsFolder, bool followFiles = true);
   HostSession(const HostSession&) = delete;
@@ -42,13 +42,13 @@ class HostSession {
   HeaderStateTracker& HeaderStates() { return *headerStates_; }
 
   // A new services object, created by name and asked for its interface, as the annotation
-  // browser does. It takes the review mode as it is now. Throws ConsoleError when it fails.
+  // browser does. It takes the review mode as it is now. Throws SessionError when it fails.
   HeaderServicesHandle CreateServices() const;
 
   // What the frame's event loop does between two user actions.
   void RunDeferredWork();
 
-  // Loads a module by name with the frame's loader. Throws ConsoleError naming the module when
+  // Loads a module by name with the frame's loader. Throws SessionError naming the module when
   // it fails; the loader has then logged why.
   void LoadModule(const char* name);
 

@@ -3,22 +3,14 @@
 #pragma once
 
 #include <string>
-#include <vector>
-
-class ZRKCommandHeader;
 
 namespace zrkframe::host {
 
 class HostSession;
 
-struct WorkbenchSwitch {
-  std::string loadedModule;      // loaded for the workbench; empty when none was
-  std::string declaringModule;   // of the workbench made current; empty when it is no module's
-  std::size_t headersGone = 0;   // the headers the previous workbench had built
-  std::vector<std::string> headersBuilt;  // their IDs, in the order built
-};
-
-// Throws ConsoleError when the module that declares it cannot be loaded.
-WorkbenchSwitch MakeWorkbenchCurrent(HostSession& session, const std::string& name);
+// Loads the first module on the module path whose metadata declares workbench name, when no
+// loaded module declares it; nothing when none does. Throws SessionError when that module cannot
+// be loaded.
+void LoadModuleDeclaringWorkbench(HostSession& session, const std::string& name);
 
 }  // namespace zrkframe::host

@@ -19,7 +19,7 @@ class HeaderStateTrackerTest : public zrktest::FrameTest {
   // "ID: before -> now" for each change.
   std::vector<std::string> Changes() {
     std::vector<std::string> told;
-    for (const HeaderStateTracker::Change& change : tracker_.TakeChanges())
+    for (const HeaderStateTracker::Change& change : tracker_.TakeChanges().changed)
       told.push_back(change.header->GetID().str() + ": " + DescribeState(change.before) + " -> " +
                      DescribeState(change.now));
     return told;

@@ -44,6 +44,8 @@ AnnotationBrowser::AnnotationBrowser(const ZRKSampleAnnotatedPart& part, QWidget
     item->setText(kKind, KindText(kind));
     if (kind == "part") partItem = item;
     if (kind == "set") setItem = item;
+    rows_.push_back({part_.Find(name), item});
+    itemOf_.emplace(name, item);
   }
   expandAll();
   Refresh();
@@ -51,37 +53,45 @@ AnnotationBrowser::AnnotationBrowser(const ZRKSampleAnnotatedPart& part, QWidget
   header()->setSectionResizeMode(kKind, QHeaderView::ResizeToContents);
   header()->setSectionResizeMode(kState, QHeaderView::ResizeToContents);
 
-  connect(this, &QTreeWidget::itemClicked, this,
-          [this](QTreeWidgetItem* item) { emit objectSelected(item->data(kName, Qt::UserRole).toString()); });
+  // Refresh moves the highlight with its signals blocked: only the user's moves ask.
+  connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (item) emit objectSelected(item->data(kName, Qt::UserRole).toString());
+  });
   connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
     if (QTreeWidgetItem* item = itemAt(position))
       emit contextMenuAsked(item->data(kName, Qt::UserRole).toString(), viewport()->mapToGlobal(position));
   });
 }
 
-void AnnotationBrowser::Refresh() {
-  const QSignalBlocker blocker(this);
-  const ZRKBaseUnknown* current = host::CurrentObject();
-  for (const auto& [name, kind] : part_.Objects()) {
-    QTreeWidgetItem* item = ItemOf(name);
-    ZRKBaseUnknown* object = part_.Find(name);
-    if (!item || !object) continue;
-    item->setText(kState, ObjectStateText(host::ObjectState(*object)));
-    const bool isCurrent = object == current;
-    for (int column = 0; column < kColumns; ++column) {
-      QFont font = item->font(column);
-      font.setBold(isCurrent);
-      item->setFont(column, font);
-    }
-    if (isCurrent) setCurrentItem(item);
+void AnnotationBrowser::ShowCurrent(QTreeWidgetItem* item, bool current) {
+  for (int column = 0; column < kColumns; ++column) {
+    QFont font = item->font(column);
+    font.setBold(current);
+    item->setFont(column, font);
   }
 }
 
+void AnnotationBrowser::Refresh() {
+  const QSignalBlocker blocker(this);
+  const ZRKBaseUnknown* current = host::CurrentObject();
+  QTreeWidgetItem* currentItem = nullptr;
+  for (const Row& row : rows_) {
+    if (!row.object) continue;
+    const QString state = ObjectStateText(host::ObjectState(*row.object));
+    if (row.item->text(kState) != state) row.item->setText(kState, state);
+    if (row.object == current) currentItem = row.item;
+  }
+  if (currentItem != shownCurrent_) {
+    if (shownCurrent_) ShowCurrent(shownCurrent_, false);
+    if (currentItem) ShowCurrent(currentItem, true);
+    shownCurrent_ = currentItem;
+  }
+  if (currentItem && currentItem != this->currentItem()) setCurrentItem(currentItem);
+}
+
 QTreeWidgetItem* AnnotationBrowser::ItemOf(const std::string& name) const {
-  const QString wanted = FromUtf8(name);
-  for (QTreeWidgetItemIterator it(const_cast<AnnotationBrowser*>(this)); *it; ++it)
-    if ((*it)->data(kName, Qt::UserRole).toString() == wanted) return *it;
-  return nullptr;
+  const auto found = itemOf_.find(name);
+  return found == itemOf_.end() ? nullptr : found->second;
 }
 
 }  // namespace zrkframe::window

@@ -1,11 +1,15 @@
 // The annotation browser: the sample part as a tree (part, sets, and each set's captures, views
-// and annotations), with each object's state and the editor's current object in bold. Selecting
-// an object asks for it to become current; a right click asks for its contextual menu.
+// and annotations), with each object's state and the editor's current object in bold. Moving the
+// highlight to an object (a click, the arrow keys) asks for it to become current; a right click
+// asks for its contextual menu.
 #pragma once
 
 #include <QTreeWidget>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+class ZRKBaseUnknown;
 class ZRKSampleAnnotatedPart;
 
 namespace zrkframe::window {
@@ -16,7 +20,8 @@ class AnnotationBrowser : public QTreeWidget {
  public:
   AnnotationBrowser(const ZRKSampleAnnotatedPart& part, QWidget* parent);
 
-  // Shows each object's state and the current object as they are now.
+  // Shows each object's state and the current object as they are now, touching only the rows
+  // that differ from what they show.
   void Refresh();
   // Null for an unknown name.
   QTreeWidgetItem* ItemOf(const std::string& name) const;
@@ -26,7 +31,16 @@ class AnnotationBrowser : public QTreeWidget {
   void contextMenuAsked(const QString& name, const QPoint& globalPosition);
 
  private:
+  struct Row {
+    ZRKBaseUnknown* object;
+    QTreeWidgetItem* item;
+  };
+  void ShowCurrent(QTreeWidgetItem* item, bool current);
+
   const ZRKSampleAnnotatedPart& part_;
+  std::vector<Row> rows_;
+  std::unordered_map<std::string, QTreeWidgetItem*> itemOf_;
+  QTreeWidgetItem* shownCurrent_ = nullptr;
 };
 
 }  // namespace zrkframe::window

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "CommandRunner.h"
+#include "Effect.h"
 #include "WindowTexts.h"
 
 namespace zrkframe::window {
@@ -14,18 +14,21 @@ namespace {
 
 constexpr const char* kPrompt = "zrkframe> ";
 
-// Both streams as a terminal shows them: a text without its last line end, since each
-// appended block is a line of its own.
-QString Shown(const CommandOutput& output) {
-  QString text = FromUtf8(output.out) + FromUtf8(output.err);
+// Both streams as a terminal shows them, and emptied: a text without its last line end, since
+// each appended block is a line of its own.
+QString Taken(std::ostringstream& out, std::ostringstream& err) {
+  QString text = FromUtf8(out.str()) + FromUtf8(err.str());
+  out.str({});
+  err.str({});
   if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
   return text;
 }
 
 }  // namespace
 
-ConsoleDock::ConsoleDock(QWidget* parent)
+ConsoleDock::ConsoleDock(host::HostSession& session, QWidget* parent)
     : QDockWidget(WindowText("Console.Title", "Console"), parent),
+      console_(session, out_, err_),
       output_(new QPlainTextEdit),
       input_(new QLineEdit) {
   setObjectName(QStringLiteral("ConsoleDock"));
@@ -41,6 +44,7 @@ ConsoleDock::ConsoleDock(QWidget* parent)
   layout->addWidget(output_);
   layout->addWidget(input_);
   setWidget(body);
+  console_.Observe([this](const host::Effect& effect) { emit effectShown(effect); });
   connect(input_, &QLineEdit::returnPressed, this, [this] {
     const QString line = input_->text();
     input_->clear();
@@ -48,10 +52,12 @@ ConsoleDock::ConsoleDock(QWidget* parent)
   });
 }
 
-void ConsoleDock::Show(const QString& line, const CommandOutput& output) {
+bool ConsoleDock::Run(const QString& line) {
+  const bool ok = console_.Execute(line.toStdString());
   output_->appendPlainText(QString::fromLatin1(kPrompt) + line);
-  const QString shown = Shown(output);
+  const QString shown = Taken(out_, err_);
   if (!shown.isEmpty()) output_->appendPlainText(shown);
+  return ok;
 }
 
 QString ConsoleDock::Transcript() const { return output_->toPlainText(); }

@@ -1,31 +1,45 @@
 // The console dock: takes every console command, as zrkframe does, and shows what each wrote.
+// It is the window's one place that speaks the console's text: its own console runs the lines
+// against the window's session.
 #pragma once
 
 #include <QDockWidget>
+#include <sstream>
+
+#include "Console.h"
 
 class QLineEdit;
 class QPlainTextEdit;
 
-namespace zrkframe::window {
+namespace zrkframe::host {
+class HostSession;
+struct Effect;
+}
 
-struct CommandOutput;
+namespace zrkframe::window {
 
 class ConsoleDock : public QDockWidget {
   Q_OBJECT
 
  public:
-  explicit ConsoleDock(QWidget* parent);
+  ConsoleDock(host::HostSession& session, QWidget* parent);
 
-  // Shows a line as typed, with what the console wrote for it.
-  void Show(const QString& line, const CommandOutput& output);
+  // Runs a line as typed and shows it with what the console wrote for it; false when it gave an
+  // error.
+  bool Run(const QString& line);
   // Everything shown, prompts included.
   QString Transcript() const;
   QLineEdit* Input() const { return input_; }
 
  signals:
   void lineEntered(const QString& line);
+  // What an action of a line did, as the console showed it.
+  void effectShown(const host::Effect& effect);
 
  private:
+  std::ostringstream out_;
+  std::ostringstream err_;
+  host::Console console_;
   QPlainTextEdit* output_;
   QLineEdit* input_;
 };

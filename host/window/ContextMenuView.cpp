@@ -2,21 +2,21 @@
 
 #include <QMenu>
 
+#include "Effect.h"
 #include "HeaderAvailability.h"
 #include "HeaderIcon.h"
 #include "HeaderTexts.h"
 #include "HeaderToolbar.h"
 #include "WindowTexts.h"
-#include "ZRKCmdContainer.h"
 #include "ZRKCommandHeader.h"
 
 namespace zrkframe::window {
 
 namespace {
 
-void AddStarter(QMenu& into, const ZRKCmdAccess& starter, const ChooseHeader& choose) {
-  const std::string& id = starter.GetName().str();
-  ZRKCommandHeader* header = ZRKCommandHeader::GetHeaderFromList(starter.GetName(), 0);
+void AddStarter(QMenu& into, const host::MenuItem& starter, const ChooseEntry& choose) {
+  const std::string& id = starter.name;
+  ZRKCommandHeader* header = ZRKCommandHeader::GetHeaderFromList(id.c_str(), 0);
   if (!header) {
     QAction* action = into.addAction(WindowText("Menu.NoHeader", "/p1 (no header listed)", FromUtf8(id)));
     action->setObjectName(FromUtf8(id));
@@ -32,35 +32,35 @@ void AddStarter(QMenu& into, const ZRKCmdAccess& starter, const ChooseHeader& ch
     action->setCheckable(true);
     action->setChecked(IsCheckedNow(*header));
   }
-  QObject::connect(action, &QAction::triggered, &into, [choose, header] { choose(header); });
-}
-
-void AddChildren(QMenu& into, const ZRKCmdContainer& container, const ChooseHeader& choose) {
-  for (const ZRKCmdAccess* child = container.GetChild(); child; child = child->GetNext()) {
-    if (child->IsAKindOf("ZRKCmdSeparator")) {
-      into.addSeparator()->setObjectName(FromUtf8(child->GetName().str()));
-    } else if (child->IsAKindOf("ZRKCmdContainer")) {
-      const ZRKUnicodeString& title = child->GetTitle();
-      QMenu* submenu =
-          into.addMenu(title.IsNull() ? FromUtf8(child->GetName().str()) : FromUtf8(title.ConvertToUTF8()));
-      submenu->setObjectName(FromUtf8(child->GetName().str()));
-      submenu->setSeparatorsCollapsible(false);
-      submenu->menuAction()->setObjectName(FromUtf8(child->GetName().str()));
-      AddChildren(*submenu, static_cast<const ZRKCmdContainer&>(*child), choose);
-    } else if (child->IsAKindOf("ZRKCmdStarter")) {
-      AddStarter(into, *child, choose);
-    }
-  }
+  QObject::connect(action, &QAction::triggered, &into, [choose, id] { choose(id); });
 }
 
 }  // namespace
 
-QMenu* BuildContextMenu(const ZRKCmdContainer& menu, const ChooseHeader& choose, QWidget* parent) {
+QMenu* BuildContextMenu(const std::vector<host::MenuItem>& items, const ChooseEntry& choose, QWidget* parent) {
   auto* view = new QMenu(parent);
   // Every item the menu holds is shown, a separator that comes first included.
   view->setSeparatorsCollapsible(false);
-  view->setObjectName(FromUtf8(menu.GetName().str()));
-  AddChildren(*view, menu, choose);
+  if (!items.empty()) view->setObjectName(FromUtf8(items.front().name));
+  // The menu open at each depth: an item goes into the one above its depth.
+  std::vector<QMenu*> open{view};
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    const host::MenuItem& item = items[i];
+    open.resize(static_cast<std::size_t>(std::max(item.depth, 1)));
+    QMenu& into = *open.back();
+    const QString name = FromUtf8(item.name);
+    if (item.kind == "separator") {
+      into.addSeparator()->setObjectName(name);
+    } else if (item.kind == "submenu") {
+      QMenu* submenu = into.addMenu(item.title ? FromUtf8(*item.title) : name);
+      submenu->setObjectName(name);
+      submenu->setSeparatorsCollapsible(false);
+      submenu->menuAction()->setObjectName(name);
+      open.push_back(submenu);
+    } else if (item.kind == "starter") {
+      AddStarter(into, item, choose);
+    }
+  }
   return view;
 }
 

@@ -4,17 +4,22 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class QMenu;
 class QWidget;
-class ZRKCmdContainer;
-class ZRKCommandHeader;
+
+namespace zrkframe::host {
+struct MenuItem;
+}
 
 namespace zrkframe::window {
 
-using ChooseHeader = std::function<void(ZRKCommandHeader* header)>;
+using ChooseEntry = std::function<void(const std::string& id)>;
 
-// A new menu owned by parent; choose runs when an entry is triggered.
-QMenu* BuildContextMenu(const ZRKCmdContainer& menu, const ChooseHeader& choose, QWidget* parent);
+// A new menu owned by parent, from the items of a filled menu (host::OpenMenu); choose runs with
+// the header ID of the entry triggered.
+QMenu* BuildContextMenu(const std::vector<host::MenuItem>& items, const ChooseEntry& choose, QWidget* parent);
 
 }  // namespace zrkframe::window

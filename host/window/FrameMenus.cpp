@@ -6,14 +6,12 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "CommandLine.h"
+#include "Actions.h"
 #include "FieldsDialog.h"
 #include "ModuleCatalogue.h"
+#include "SessionError.h"
 #include "WindowTexts.h"
-#include "ZRKAnnotationSession.h"
-#include "ZRKDfuFacetServices.h"
 #include "ZRKFrmContext.h"
-#include "ZRKRecord.h"
 
 namespace zrkframe::window {
 
@@ -21,12 +19,20 @@ namespace {
 
 constexpr const char* kWorkshops[] = {"PrtWks", "TPSCapture"};
 
-std::string Words(const QString& text) { return host::QuoteWord(text.toStdString()); }
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// A default state or value typed in a dialog, as the console reads one.
+int Integer(const QString& text) {
+  bool ok = false;
+  const int value = text.trimmed().toInt(&ok);
+  if (!ok) throw host::SessionError("DEFAULT must be an integer, not '" + Utf8(text) + "'");
+  return value;
+}
 
 }  // namespace
 
-FrameMenus::FrameMenus(QMainWindow& window, RunCommand run)
-    : QObject(&window), window_(window), run_(std::move(run)) {
+FrameMenus::FrameMenus(QMainWindow& window, host::HostSession& session, Act act, ConsoleLine console)
+    : QObject(&window), window_(window), session_(session), act_(std::move(act)), console_(std::move(console)) {
   AddModesMenu();
   AddRecordMenu();
   AddWorkbenchMenu();
@@ -34,12 +40,12 @@ FrameMenus::FrameMenus(QMainWindow& window, RunCommand run)
   Refresh();
 }
 
-QAction* FrameMenus::AddCommand(QMenu& menu, const QString& name, const QString& text,
-                                const std::string& line) {
-  QAction* action = menu.addAction(text);
-  action->setObjectName(name);
-  connect(action, &QAction::triggered, this, [this, line] { run_(line); });
-  return action;
+QAction* FrameMenus::AddAction(QMenu& menu, const QString& name, const QString& text,
+                               std::function<host::Effect()> action) {
+  QAction* added = menu.addAction(text);
+  added->setObjectName(name);
+  connect(added, &QAction::triggered, this, [this, action = std::move(action)] { act_(action); });
+  return added;
 }
 
 void FrameMenus::AddModesMenu() {
@@ -48,16 +54,17 @@ void FrameMenus::AddModesMenu() {
     const char* mode;
     const char* key;
     const char* english;
-  } modes[] = {{"review", "Mode.Review", "&Review mode"},
-               {"navaddin", "Mode.NavAddin", "&Navigation add-in mode"},
-               {"refinement", "Mode.Refinement", "Refinement &development"}};
+    host::Mode value;
+  } modes[] = {{"review", "Mode.Review", "&Review mode", host::Mode::Review},
+               {"navaddin", "Mode.NavAddin", "&Navigation add-in mode", host::Mode::NavAddin},
+               {"refinement", "Mode.Refinement", "Refinement &development", host::Mode::Refinement}};
   for (const auto& mode : modes) {
     QAction* action = menu->addAction(WindowText(mode.key, mode.english));
     action->setObjectName(QStringLiteral("Mode.") + QString::fromLatin1(mode.mode));
     action->setCheckable(true);
-    const std::string name = mode.mode;
+    const host::Mode value = mode.value;
     connect(action, &QAction::triggered, this,
-            [this, name](bool on) { run_("mode " + name + (on ? " on" : " off")); });
+            [this, value](bool on) { act_([this, value, on] { return host::SetMode(session_, value, on); }); });
   }
 }
 
@@ -68,12 +75,15 @@ void FrameMenus::AddRecordMenu() {
     const char* state;
     const char* key;
     const char* english;
-  } states[] = {{"off", "Record.Off", "&Off"},
-                {"capture", "Record.Capture", "&Capture"},
-                {"replay", "Record.Replay", "&Replay"}};
+    host::RecordState value;
+  } states[] = {{"off", "Record.Off", "&Off", host::RecordState::Off},
+                {"capture", "Record.Capture", "&Capture", host::RecordState::Capture},
+                {"replay", "Record.Replay", "&Replay", host::RecordState::Replay}};
   for (const auto& state : states) {
-    QAction* action = AddCommand(*menu, QStringLiteral("Record.") + QString::fromLatin1(state.state),
-                                 WindowText(state.key, state.english), std::string("record ") + state.state);
+    const host::RecordState value = state.value;
+    QAction* action = AddAction(*menu, QStringLiteral("Record.") + QString::fromLatin1(state.state),
+                                WindowText(state.key, state.english),
+                                [this, value] { return host::SetRecord(session_, value); });
     action->setCheckable(true);
     group->addAction(action);
   }
@@ -89,7 +99,7 @@ void FrameMenus::AddWorkbenchMenu() {
     const QString name = QInputDialog::getText(
         &window_, WindowText("Workbench.Title", "Workbench"), WindowText("Workbench.Name", "Workbench name:"),
         QLineEdit::Normal, context ? FromUtf8(context->GetWorkbenchName().str()) : QString(), &ok);
-    if (ok && !name.isEmpty()) run_("workbench " + Words(name));
+    if (ok && !name.isEmpty()) act_([this, name] { return host::SelectWorkbench(session_, Utf8(name)); });
   });
   AddModuleWorkbenches(*menu);
   menu->addSeparator();
@@ -97,9 +107,9 @@ void FrameMenus::AddWorkbenchMenu() {
   // Another workshop leaves none of these checked.
   group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (const char* workshop : kWorkshops) {
-    QAction* action = AddCommand(*menu, QStringLiteral("Workshop.") + QString::fromLatin1(workshop),
-                                 WindowText("Workshop.Item", "Workshop /p1", QString::fromLatin1(workshop)),
-                                 std::string("workshop ") + workshop);
+    QAction* action = AddAction(*menu, QStringLiteral("Workshop.") + QString::fromLatin1(workshop),
+                                WindowText("Workshop.Item", "Workshop /p1", QString::fromLatin1(workshop)),
+                                [this, workshop] { return host::SelectWorkshop(session_, workshop); });
     action->setCheckable(true);
     group->addAction(action);
   }
@@ -110,24 +120,14 @@ void FrameMenus::AddWorkbenchMenu() {
     const QString name = QInputDialog::getText(&window_, WindowText("Workshop.Title", "Workshop"),
                                                WindowText("Workshop.Name", "Workshop name:"),
                                                QLineEdit::Normal, QString(), &ok);
-    if (ok && !name.isEmpty()) run_("workshop " + Words(name));
+    if (ok && !name.isEmpty()) act_([this, name] { return host::SelectWorkshop(session_, Utf8(name)); });
   });
 }
 
-void FrameMenus::AskAndRun(const QString& title, const std::string& command,
-                           const std::vector<Field>& fields) {
+void FrameMenus::AskAndConstruct(const QString& title, const std::vector<Field>& fields,
+                                 const Construct& construct) {
   const std::optional<std::vector<QString>> answers = AskFields(&window_, title, fields);
-  if (!answers) return;
-  std::string line = command;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const QString& answer = (*answers)[i];
-    if (fields[i].flag) {
-      if (!answer.isEmpty()) line += " pref";
-    } else {
-      line += ' ' + Words(answer);
-    }
-  }
-  run_(line);
+  if (answers) act_([&] { return construct(*answers); });
 }
 
 // The workbenches the modules on the module path declare, read from their metadata when the
@@ -140,74 +140,92 @@ void FrameMenus::AddModuleWorkbenches(QMenu& menu) {
       const QString name = FromUtf8(workbench);
       // The module's title, in its own words and language.
       const QString title = FromUtf8(host::InMessageLanguage(listed.metadata->title));
-      QAction* action = AddCommand(menu, QStringLiteral("Workbench.") + name,
-                                   name + QStringLiteral(" (") + title + QStringLiteral(")"),
-                                   "workbench " + host::QuoteWord(workbench));
+      QAction* action = AddAction(menu, QStringLiteral("Workbench.") + name,
+                                  name + QStringLiteral(" (") + title + QStringLiteral(")"),
+                                  [this, workbench] { return host::SelectWorkbench(session_, workbench); });
       action->setCheckable(true);
     }
   }
-  AddCommand(menu, QStringLiteral("Workbench.Modules"), WindowText("Workbench.Modules", "List the &modules"),
-             "modules");
+  // The listing is the console's text.
+  QAction* modules = menu.addAction(WindowText("Workbench.Modules", "List the &modules"));
+  modules->setObjectName(QStringLiteral("Workbench.Modules"));
+  connect(modules, &QAction::triggered, this, [this] { console_(QStringLiteral("modules")); });
 }
 
 void FrameMenus::AddHeadersMenu() {
+  using host::BoundCheckKind;
   QMenu* menu = window_.menuBar()->addMenu(WindowText("Menu.Headers", "&Headers"));
   const Field id{WindowText("Field.Id", "Header ID"), {}};
   const Field key{WindowText("Field.Key", "Setting key"), {}};
   const Field initial{WindowText("Field.Default", "Default state"), QStringLiteral("0")};
+  const auto check = [this](BoundCheckKind kind) {
+    return [this, kind](const std::vector<QString>& a) {
+      return host::ConstructCheckHeader(session_, kind, Utf8(a[0]), Utf8(a[1]), Integer(a[2]) != 0);
+    };
+  };
   const struct {
-    const char* command;
     const char* key;
     const char* english;
     std::vector<Field> fields;
+    Construct construct;
   } constructions[] = {
-      {"check", "Construct.Check", "&Browser check header...", {id, key, initial}},
-      {"keepdisplay", "Construct.KeepDisplay", "&Keep-display check header...", {id, key, initial}},
-      {"prefcheck",
-       "Construct.PrefCheck",
+      {"Construct.Check", "&Browser check header...", {id, key, initial}, check(BoundCheckKind::Browser)},
+      {"Construct.KeepDisplay", "&Keep-display check header...", {id, key, initial},
+       check(BoundCheckKind::KeepDisplay)},
+      {"Construct.PrefCheck",
        "&Preference check header...",
        {id,
         {WindowText("Field.Repository", "Repository"), {}},
         key,
         {WindowText("Field.Preference", "In a preference repository"), {}, true},
-        initial}},
-      {"navaddin", "Construct.NavAddin", "&Navigation add-in check header...", {id}},
-      {"header",
-       "Construct.Header",
+        initial},
+       [this](const std::vector<QString>& a) {
+         return host::ConstructPreferenceCheckHeader(session_, Utf8(a[0]), Utf8(a[1]), Utf8(a[2]), !a[3].isEmpty(),
+                                                     Integer(a[4]));
+       }},
+      {"Construct.NavAddin", "&Navigation add-in check header...", {id},
+       [this](const std::vector<QString>& a) { return host::ConstructNavAddinHeader(session_, Utf8(a[0])); }},
+      {"Construct.Header",
        "P&lain header...",
        {id,
         {WindowText("Field.Module", "Module"), QStringLiteral("ZRKDfcBase")},
-        {WindowText("Field.Command", "Command class"), {}}}},
+        {WindowText("Field.Command", "Command class"), {}}},
+       [this](const std::vector<QString>& a) {
+         return host::ConstructPlainHeader(session_, Utf8(a[0]), Utf8(a[1]), Utf8(a[2]));
+       }},
   };
   for (const auto& construction : constructions) {
     const QString title = WindowText(construction.key, construction.english);
     QAction* action = menu->addAction(title);
     action->setObjectName(QString::fromLatin1(construction.key));
-    const std::string command = construction.command;
-    const std::vector<Field> fields = construction.fields;
     QString plainTitle = title;
     plainTitle.remove(QLatin1Char('&')).remove(QStringLiteral("..."));
     connect(action, &QAction::triggered, this,
-            [this, plainTitle, command, fields] { AskAndRun(plainTitle, command, fields); });
+            [this, plainTitle, fields = construction.fields, construct = construction.construct] {
+              AskAndConstruct(plainTitle, fields, construct);
+            });
   }
   menu->addSeparator();
-  AddCommand(*menu, QStringLiteral("Headers.ClippingHeader"),
-             WindowText("Headers.ClippingHeader", "&Clipping-plane header for these modes"),
-             "clippingheader");
-  AddCommand(*menu, QStringLiteral("Headers.Table"), WindowText("Headers.Table", "Header &table"), "headers");
+  AddAction(*menu, QStringLiteral("Headers.ClippingHeader"),
+            WindowText("Headers.ClippingHeader", "&Clipping-plane header for these modes"),
+            [this] { return host::CreateClippingHeader(session_); });
+  QAction* table = menu->addAction(WindowText("Headers.Table", "Header &table"));
+  table->setObjectName(QStringLiteral("Headers.Table"));
+  connect(table, &QAction::triggered, this, [this] { console_(QStringLiteral("headers")); });
 }
 
 void FrameMenus::Refresh() {
   const auto check = [this](const QString& name, bool on) {
     if (QAction* action = Action(name)) action->setChecked(on);
   };
-  check(QStringLiteral("Mode.review"), ZRKAnnotationSession::IsReviewMode());
-  check(QStringLiteral("Mode.navaddin"), ZRKAnnotationSession::IsNavAddinMode());
-  check(QStringLiteral("Mode.refinement"), ZRKDfuFacetServices::IsRefinementDevActive() != 0);
-  const ZRKRecord* record = ZRKRecord::GetMain();
-  check(QStringLiteral("Record.off"), !record);
-  check(QStringLiteral("Record.capture"), record && record->IsCapture());
-  check(QStringLiteral("Record.replay"), record && !record->IsCapture() && record->IsReplay());
+  const host::Modes modes = host::CurrentModes();
+  check(QStringLiteral("Mode.review"), modes.review);
+  check(QStringLiteral("Mode.navaddin"), modes.navAddin);
+  check(QStringLiteral("Mode.refinement"), modes.refinement);
+  const std::string record = host::CurrentRecordState();
+  check(QStringLiteral("Record.off"), record == "off");
+  check(QStringLiteral("Record.capture"), record == "capture");
+  check(QStringLiteral("Record.replay"), record == "replay");
   const ZRKFrmContext* context = ZRKFrmContext::GetContext();
   const std::string workshop = context ? context->GetWorkshopName().str() : std::string();
   for (const char* known : kWorkshops)

@@ -1,6 +1,6 @@
 // The menus of the frame state the module reads (annotation modes, record facility, workbench
-// and workshop) and of the workbench headers a user can construct. Each choice runs the console
-// command that does the same; Refresh shows the state as it is, whoever changed it.
+// and workshop) and of the workbench headers a user can construct. Each choice runs the session's
+// action that does it; Refresh shows the state as it is, whoever changed it.
 #pragma once
 
 #include <QObject>
@@ -8,11 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "Effect.h"
 #include "FieldsDialog.h"
 
 class QAction;
 class QMainWindow;
 class QMenu;
+
+namespace zrkframe::host {
+class HostSession;
+}
 
 namespace zrkframe::window {
 
@@ -20,9 +25,12 @@ class FrameMenus : public QObject {
   Q_OBJECT
 
  public:
-  using RunCommand = std::function<void(const std::string& line)>;
+  // Runs an action as the window runs every action, and shows what it did.
+  using Act = std::function<void(const std::function<host::Effect()>& action)>;
+  // Shows a console command's text in the console dock: the header table is the console's.
+  using ConsoleLine = std::function<void(const QString& line)>;
 
-  FrameMenus(QMainWindow& window, RunCommand run);
+  FrameMenus(QMainWindow& window, host::HostSession& session, Act act, ConsoleLine console);
 
   void Refresh();
   // For the tests: the action under its object name ("Mode.review", "Record.capture" ...).
@@ -34,11 +42,15 @@ class FrameMenus : public QObject {
   void AddWorkbenchMenu();
   void AddModuleWorkbenches(QMenu& menu);
   void AddHeadersMenu();
-  QAction* AddCommand(QMenu& menu, const QString& name, const QString& text, const std::string& line);
-  void AskAndRun(const QString& title, const std::string& command, const std::vector<Field>& fields);
+  QAction* AddAction(QMenu& menu, const QString& name, const QString& text, std::function<host::Effect()> action);
+  // Asks for what construct needs and constructs it with the answers.
+  using Construct = std::function<host::Effect(const std::vector<QString>& answers)>;
+  void AskAndConstruct(const QString& title, const std::vector<Field>& fields, const Construct& construct);
 
   QMainWindow& window_;
-  RunCommand run_;
+  host::HostSession& session_;
+  Act act_;
+  ConsoleLine console_;
 };
 
 }  // namespace zrkframe::window

@@ -1,15 +1,18 @@
-// The log dock: what each action of the window did (the console's report of a click, a
-// construction or a mode switch) and the frame's error log as it grows.
+// The log dock: what each action of the window did (a click, a construction, a mode switch, a
+// save another process made), in the window's words, with the lines the frame logged meanwhile
+// and the errors of what could not be done.
 #pragma once
 
 #include <QDockWidget>
-#include <string>
+#include <QString>
 
 class QPlainTextEdit;
 
-namespace zrkframe::window {
+namespace zrkframe::host {
+struct Effect;
+}
 
-struct CommandOutput;
+namespace zrkframe::window {
 
 class LogDock : public QDockWidget {
   Q_OBJECT
@@ -17,16 +20,15 @@ class LogDock : public QDockWidget {
  public:
   explicit LogDock(QWidget* parent);
 
-  void AddReport(const CommandOutput& output);
-  // The frame's log entries made since the last call.
-  void AddNewFrameLog();
+  void AddEffect(const host::Effect& effect);
+  // What could not be done, as the action said it.
+  void AddError(const QString& message);
   QString Text() const;
 
  private:
   void Add(const QString& text);
 
   QPlainTextEdit* text_;
-  unsigned long long logEntriesShown_ = 0;  // dropped and kept entries, when last shown
 };
 
 }  // namespace zrkframe::window

@@ -7,22 +7,18 @@
 #include <QSocketNotifier>
 #include <QSplitter>
 #include <QStatusBar>
-#include <sstream>
+#include <thread>
 
+#include "Actions.h"
 #include "AnnotationBrowser.h"
-#include "CommandLine.h"
 #include "ConsoleDock.h"
-#include "ConsoleError.h"
-#include "ContextMenu.h"
 #include "ContextMenuView.h"
 #include "FrameMenus.h"
 #include "HeaderStateFollower.h"
 #include "HeaderToolbar.h"
 #include "HostSession.h"
 #include "LogDock.h"
-#include "MenuTree.h"
-#include "ResultCode.h"
-#include "SavedElsewhere.h"
+#include "SessionError.h"
 #include "ViewerPanel.h"
 #include "WindowTexts.h"
 #include "ZRKCommandHeader.h"
@@ -32,22 +28,22 @@ namespace zrkframe::window {
 
 MainWindow::MainWindow(host::HostSession& session)
     : session_(session),
-      runner_(session),
       toolbar_(new HeaderToolbar(session.Frame(), this)),
       browser_(new AnnotationBrowser(session.Part(), this)),
-      console_(new ConsoleDock(this)),
+      console_(new ConsoleDock(session, this)),
       log_(new LogDock(this)),
       menus_(nullptr),
       viewer_(new ViewerPanel(session.Part())) {
   setObjectName(QStringLiteral("MainWindow"));
-  setWindowTitle(WindowText("Window.Title", "ZRKTolvane - annotation browser") +
-                 QStringLiteral(" - Bracket.1"));
+  setWindowTitle(WindowText("Window.Title", "ZRKTolvane - annotation browser") + QStringLiteral(" - Bracket.1"));
   resize(DefaultSize());
 
   QMenu* file = menuBar()->addMenu(WindowText("Menu.File", "&File"));
   QAction* quit = file->addAction(WindowText("File.Quit", "&Quit"), this, &QWidget::close);
   quit->setShortcut(QKeySequence::Quit);
-  menus_ = new FrameMenus(*this, [this](const std::string& line) { RunAction(line); });
+  menus_ = new FrameMenus(
+      *this, session, [this](const std::function<host::Effect()>& action) { Act(action); },
+      [this](const QString& line) { RunConsoleLine(line); });
   QMenu* view = menuBar()->addMenu(WindowText("Menu.View", "&View"));
   view->addAction(console_->toggleViewAction());
   view->addAction(log_->toggleViewAction());
@@ -75,82 +71,121 @@ MainWindow::MainWindow(host::HostSession& session)
       session.Frame(), [this](ZRKCommandHeader& header, unsigned int) { toolbar_->ShowState(header); });
   connect(toolbar_, &HeaderToolbar::headerClicked, this, &MainWindow::Click);
   connect(console_, &ConsoleDock::lineEntered, this, &MainWindow::RunConsoleLine);
-  connect(browser_, &AnnotationBrowser::objectSelected, this,
-          [this](const QString& name) { RunAction("select " + host::QuoteWord(name.toStdString())); });
+  connect(console_, &ConsoleDock::effectShown, this, &MainWindow::Follow);
+  connect(browser_, &AnnotationBrowser::objectSelected, this, [this](const QString& name) {
+    Act([this, name] { return host::Select(session_, name.toStdString()); });
+  });
   connect(browser_, &AnnotationBrowser::contextMenuAsked, this, &MainWindow::OpenContextMenu);
 
   if (const int changes = session.Frame().ChangeDescriptor(); changes >= 0) {
     auto* notifier = new QSocketNotifier(changes, QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &MainWindow::TakeChangesSavedElsewhere);
   }
+  ZRKFrame::SetLockWait(&MainWindow::WaitForLock, this);
 
   toolbar_->Sync();
-  ShowWhatHasNoEvent();
+  toolbar_->ShowUsability();
 }
 
 MainWindow::~MainWindow() {
+  ZRKFrame::SetLockWait(nullptr, nullptr);
   if (follower_) follower_->Release();
 }
 
-bool MainWindow::RunConsoleLine(const QString& line) {
-  const CommandOutput output = runner_.Run(line.toStdString());
-  console_->Show(line, output);
-  ShowWhatHasNoEvent();
-  if (runner_.QuitRequested()) close();
-  return output.ok;
+// Timers fire and the window paints while a save waits; what the user does waits for the action
+// to end, and a save another process made is taken once it has.
+void MainWindow::WaitForLock(std::chrono::microseconds most, void*) {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  std::this_thread::sleep_for(most);
 }
 
-bool MainWindow::RunAction(const std::string& line) {
-  const CommandOutput output = runner_.Run(line);
-  log_->AddReport(output);
-  ShowWhatHasNoEvent();
-  return output.ok;
+bool MainWindow::QuitRequested() const { return session_.QuitRequested(); }
+
+bool MainWindow::RunConsoleLine(const QString& line) {
+  if (busy_) return false;
+  busy_ = true;
+  const bool ok = console_->Run(line);
+  busy_ = false;
+  // A line may have done what no effect tells (headers constructed by a command of a module).
+  ShowChanges();
+  if (QuitRequested()) close();
+  return ok;
+}
+
+std::optional<host::Effect> MainWindow::Act(const std::function<host::Effect()>& action) {
+  if (busy_) return std::nullopt;
+  busy_ = true;
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  std::optional<host::Effect> effect;
+  QString error;
+  try {
+    effect = action();
+  } catch (const host::SessionError& failure) {
+    error = FromUtf8(failure.what());
+  }
+  // Commands that asked for delayed destruction go now, whatever became of the action.
+  session_.RunDeferredWork();
+  QApplication::restoreOverrideCursor();
+  busy_ = false;
+  if (effect) {
+    log_->AddEffect(*effect);
+    Follow(*effect);
+  } else {
+    log_->AddError(error);
+  }
+  if (savedElsewhereWaiting_) TakeChangesSavedElsewhere();
+  return effect;
+}
+
+void MainWindow::Follow(const host::Effect& effect) {
+  // The modes choose which availability the buttons show.
+  if (effect.action == host::Action::SetMode) toolbar_->ShowUsability();
+  ShowChanges();
+}
+
+void MainWindow::ShowChanges() {
+  toolbar_->Sync();
+  browser_->Refresh();
+  menus_->Refresh();
+  viewer_->update();
 }
 
 void MainWindow::Click(ZRKCommandHeader* header) {
-  RunAction("click " + host::QuoteWord(header->GetID().str()));
+  Act([this, header] { return host::Click(session_, *header); });
   // A checkable button toggles itself when pressed; it shows what the header says instead.
   toolbar_->ShowState(*header);
 }
 
 void MainWindow::TakeChangesSavedElsewhere() {
-  std::ostringstream report;
-  host::ReportSavedElsewhere(session_, report);
-  log_->AddReport({true, report.str(), {}});
-  ShowWhatHasNoEvent();
+  savedElsewhereWaiting_ = busy_;
+  if (!busy_) Act([this] { return host::FollowSaves(session_); });
 }
 
 QMenu* MainWindow::OpenContextMenu(const QString& object, const QPoint& globalPosition) {
   if (openMenu_) openMenu_->close();
   const std::string name = object.toStdString();
-  QMenu* view = nullptr;
-  try {
-    const host::ContextMenu menu(session_, name);
-    std::ostringstream report;
-    report << "FillContextualMenu for '" << name << "': " << host::ResultName(menu.Result()) << '\n';
-    host::PrintMenuTree(menu.Menu(), report);
-    host::PrintContributions(menu.Contributions(), report);
-    log_->AddReport({true, report.str(), {}});
-    view = BuildContextMenu(
-        menu.Menu(), [this](ZRKCommandHeader* header) { Click(header); }, this);
-  } catch (const host::ConsoleError& error) {
-    log_->AddReport({false, {}, std::string("zrkframe: ") + error.what() + '\n'});
-  }
-  ShowWhatHasNoEvent();
-  if (!view) return nullptr;
+  // As in a file manager, the row right-clicked becomes the current one: the entry chosen acts
+  // on it.
+  if (!Act([&] { return host::Select(session_, name); })) return nullptr;
+  const std::optional<host::Effect> filled = Act([&] { return host::OpenMenu(session_, name); });
+  if (!filled) return nullptr;
+  QMenu* view = BuildContextMenu(
+      filled->menu,
+      [this, name](const std::string& id) { Act([this, name, id] { return host::RunMenuEntry(session_, name, id); }); },
+      this);
   view->setAttribute(Qt::WA_DeleteOnClose);
   openMenu_ = view;
   view->popup(globalPosition);
   return view;
 }
 
-void MainWindow::ShowWhatHasNoEvent() {
-  toolbar_->Sync();
-  toolbar_->ShowUsability();
-  browser_->Refresh();
-  menus_->Refresh();
-  log_->AddNewFrameLog();
-  viewer_->update();
+QStringList MainWindow::SaveBeforeQuitting() {
+  QStringList failures;
+  const std::optional<host::Effect> saved = Act([this] { return host::SaveUnsaved(session_); });
+  if (!saved) return {WindowText("Quit.NotSaved", "the settings could not be saved")};
+  for (const host::RepositoryEffect& repository : saved->repositories)
+    if (repository.saveFailure) failures << FromUtf8(repository.filePath + ": " + *repository.saveFailure);
+  return failures;
 }
 
 }  // namespace zrkframe::window

@@ -1,21 +1,23 @@
 // The application frame as a desktop window, over the session the console uses: the toolbar of
 // headers, the annotation browser, the frame state's menus, a console dock and a log dock.
 //
-// A user action (a button, a menu entry, a selection, a construction) runs the console command
-// that does the same, so the window and zrkframe do one thing one way; its report goes to the
-// log dock. Every header state change reaches its button through the frame's header state
-// event, whatever caused it, a save of another process included (the window follows the frame's
-// change descriptor); after each action the window also shows what has no event of its own: new
-// headers, the modes' effect on usability, the objects' states, the frame's log.
+// A user action (a button, a menu entry, a selection, a construction) calls the session's action
+// that does it, and the window shows its effect: in the log dock, and in the widgets of what it
+// changed. Every header state change reaches its button through the frame's header state event,
+// whatever caused it, a save of another process included (the window follows the frame's change
+// descriptor). While an action waits for a lock another process holds, the event loop keeps
+// running (a busy cursor shows it), without user input and without a second action.
 #pragma once
 
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
-#include <memory>
-#include <string>
+#include <QStringList>
+#include <chrono>
+#include <functional>
+#include <optional>
 
-#include "CommandRunner.h"
+#include "Effect.h"
 
 class ZRKCommandHeader;
 
@@ -45,16 +47,20 @@ class MainWindow : public QMainWindow {
 
   // A console line, as if typed in the console dock; false when it gave an error.
   bool RunConsoleLine(const QString& line);
-  // A user action's command; its report goes to the log dock. False when it gave an error.
-  bool RunAction(const std::string& line);
-  // Opens the contextual menu of the named object at globalPosition, as a right click does, and
-  // answers it; null when it cannot be made (the log dock says why).
+  // Runs a user action and shows what it did; nothing, and the log dock says why, when it could
+  // not be done, or when another action is still running.
+  std::optional<host::Effect> Act(const std::function<host::Effect()>& action);
+  // Makes the named object current and opens its contextual menu at globalPosition, as a right
+  // click does, and answers it; null when it cannot be made (the log dock says why).
   QMenu* OpenContextMenu(const QString& object, const QPoint& globalPosition);
   // The contextual menu open now, or null.
   QMenu* OpenMenu() const { return openMenu_; }
+  // What the window does before it ends: saves every repository with unsaved changes once more,
+  // and answers the ones it could not save ("FILE: REASON").
+  QStringList SaveBeforeQuitting();
 
-  int Errors() const { return runner_.Errors(); }
-  bool QuitRequested() const { return runner_.QuitRequested(); }
+  bool QuitRequested() const;
+  bool Busy() const { return busy_; }
 
   HeaderToolbar& Toolbar() const { return *toolbar_; }
   AnnotationBrowser& Browser() const { return *browser_; }
@@ -63,13 +69,16 @@ class MainWindow : public QMainWindow {
   FrameMenus& Menus() const { return *menus_; }
 
  private:
+  static void WaitForLock(std::chrono::microseconds most, void* window);
   void Click(ZRKCommandHeader* header);
   // What other processes saved in the repositories' files since: bound headers follow it.
   void TakeChangesSavedElsewhere();
-  void ShowWhatHasNoEvent();
+  // Shows in the widgets what an effect changed.
+  void Follow(const host::Effect& effect);
+  // Shows the headers listed or gone, the objects' states and the frame state as they are now.
+  void ShowChanges();
 
   host::HostSession& session_;
-  CommandRunner runner_;
   HeaderToolbar* toolbar_;
   AnnotationBrowser* browser_;
   ConsoleDock* console_;
@@ -78,6 +87,8 @@ class MainWindow : public QMainWindow {
   ViewerPanel* viewer_;
   HeaderStateFollower* follower_ = nullptr;  // one reference
   QPointer<QMenu> openMenu_;
+  bool busy_ = false;
+  bool savedElsewhereWaiting_ = false;
 };
 
 }  // namespace zrkframe::window

@@ -1,6 +1,6 @@
 #include "WindowOptions.h"
 
-#include "ConsoleError.h"
+#include <stdexcept>
 
 namespace zrkframe::window {
 
@@ -18,14 +18,14 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments) {
                          : argument == "--menu"       ? &options.menuObject
                          : argument == "--press"      ? &options.pressedHeader
                                                       : nullptr;
-    if (!value) throw host::ConsoleError("unknown argument '" + argument + "'");
+    if (!value) throw std::invalid_argument("unknown argument '" + argument + "'");
     if (i + 1 == arguments.size() || arguments[i + 1].empty())
-      throw host::ConsoleError("'" + argument + "' needs a value");
+      throw std::invalid_argument("'" + argument + "' needs a value");
     *value = arguments[++i];
   }
   if (options.screenshot.empty()) {
-    if (!options.menuObject.empty()) throw host::ConsoleError("'--menu' goes with '--screenshot'");
-    if (!options.pressedHeader.empty()) throw host::ConsoleError("'--press' goes with '--screenshot'");
+    if (!options.menuObject.empty()) throw std::invalid_argument("'--menu' goes with '--screenshot'");
+    if (!options.pressedHeader.empty()) throw std::invalid_argument("'--press' goes with '--screenshot'");
   }
   return options;
 }

@@ -16,7 +16,7 @@ struct WindowOptions {
   bool help = false;
 };
 
-// Throws host::ConsoleError naming the first thing that is wrong.
+// Throws std::invalid_argument naming the first thing that is wrong.
 WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments);
 
 const char* WindowUsageText();

@@ -5,19 +5,22 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "ConsoleError.h"
 #include "HostSession.h"
 #include "MainWindow.h"
 #include "Screenshot.h"
 #include "Script.h"
+#include "SessionError.h"
 #include "WindowOptions.h"
+#include "WindowTexts.h"
 
 namespace {
 
@@ -76,9 +79,21 @@ int RunScript(window::MainWindow& mainWindow, const std::string& path) {
   return errors;
 }
 
-int Run(const window::WindowOptions& options, QApplication& application) {
-  host::HostSession session(options.settingsFolder.value_or(""));
-  window::MainWindow mainWindow(session);
+// What a command could not save is still in memory; this is its last chance before the frame
+// drops it. Says which could not be saved, in a dialog too when the user saw the window, and
+// answers whether everything is saved.
+bool SaveBeforeQuitting(window::MainWindow& mainWindow, bool shown) {
+  const QStringList failures = mainWindow.SaveBeforeQuitting();
+  for (const QString& failure : failures) std::cerr << "zrkframe-window: not saved at quit: " << failure.toStdString() << '\n';
+  if (!failures.isEmpty() && shown) {
+    QMessageBox::warning(nullptr, window::WindowText("Quit.Title", "Not saved"),
+                         window::WindowText("Quit.Failures", "These settings could not be saved:\n/p1",
+                                            failures.join(QLatin1Char('\n'))));
+  }
+  return failures.isEmpty();
+}
+
+int RunWindow(const window::WindowOptions& options, window::MainWindow& mainWindow, QApplication& application) {
   const int scriptErrors = options.script.empty() ? 0 : RunScript(mainWindow, options.script);
   const int exitStatus = scriptErrors == 0 ? 0 : kExitErrors;
   // A script that quits leaves the window unshown, as quitting in the console dock closes it; a
@@ -87,8 +102,7 @@ int Run(const window::WindowOptions& options, QApplication& application) {
   if (!options.screenshot.empty()) {
     const window::ScreenshotScene scene{QString::fromStdString(options.pressedHeader),
                                         QString::fromStdString(options.menuObject)};
-    const QString error =
-        window::SaveScreenshot(mainWindow, QString::fromStdString(options.screenshot), scene);
+    const QString error = window::SaveScreenshot(mainWindow, QString::fromStdString(options.screenshot), scene);
     if (!error.isEmpty()) {
       std::cerr << "zrkframe-window: " << error.toStdString() << '\n';
       return kExitErrors;
@@ -100,16 +114,23 @@ int Run(const window::WindowOptions& options, QApplication& application) {
   return exitStatus;
 }
 
+int Run(const window::WindowOptions& options, QApplication& application) {
+  host::HostSession session(options.settingsFolder.value_or(""));
+  window::MainWindow mainWindow(session);
+  const int exitStatus = RunWindow(options, mainWindow, application);
+  const bool shown = options.screenshot.empty() && !mainWindow.QuitRequested();
+  return SaveBeforeQuitting(mainWindow, shown) ? exitStatus : kExitErrors;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Commands and the module print on standard output too: whole lines go out at once, so that
-  // what the window captures of a command keeps its order.
+  // The module and the commands it starts print on standard output: whole lines go out at once.
   std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
   window::WindowOptions options;
   try {
     options = window::ParseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const host::ConsoleError& error) {
+  } catch (const std::invalid_argument& error) {
     std::cerr << "zrkframe-window: " << error.what() << "\nTry 'zrkframe-window --help'.\n";
     return kExitUsage;
   }
@@ -133,7 +154,7 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStringLiteral("Fusion"));
   try {
     return Run(options, application);
-  } catch (const host::ConsoleError& error) {
+  } catch (const host::SessionError& error) {
     std::cerr << "zrkframe-window: " << error.what() << '\n';
     return kExitErrors;
   }

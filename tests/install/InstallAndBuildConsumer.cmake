@@ -103,8 +103,8 @@ if(NEW_MODULE)
   set(ENV{ZRK_SETTINGS_DIR} ${WORK_DIR}/settings)
   execute_process(COMMAND ${prefix}/bin/zrkframe -c "mode review on; workbench SketchpadWorkbench; menu Front annotations"
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result EQUAL 0 OR NOT output MATCHES "built by module Sketchpad: 1 headers"
-      OR NOT output MATCHES "starter SketchpadHelloHdr \"Hello\"")
+  if(NOT result EQUAL 0 OR NOT output MATCHES "headers built: SketchpadHelloHdr"
+      OR NOT output MATCHES "starter SketchpadHelloHdr \"Hello\" \\(contribution Hello of module Sketchpad\\)")
     message(FATAL_ERROR "the new module does not work in zrkframe (${result}):\n${output}")
   endif()
   message(STATUS "${output}")
@@ -168,7 +168,8 @@ if(EXAMPLE)
   endfunction()
   run_zrkframe("showing the example's headers" "workbench ZRKExampleWorkbench; headers")
   expect_in_order("workbench ZRKExampleWorkbench; headers" "${run_output}"
-    "loaded module ZRKExampleWorkbench for it" "built by module ZRKExampleWorkbench: 5 headers"
+    "module loaded: ZRKExampleWorkbench"
+    "headers built: ZRKExampleGreetHdr ZRKExampleMarkSetHdr ZRKExampleShowHdr ZRKExampleKeepHdr ZRKExamplePrefHdr"
     "ZRKExampleGreetHdr" "ZRKExampleMarkSetHdr" "ZRKExamplePrefHdr")
 
   # The entry comes after the services' submenu, titled from the module's catalogue, and runs on
@@ -177,9 +178,10 @@ if(EXAMPLE)
     "mode review on; workbench ZRKExampleWorkbench; menu Front annotations; click ZRKExampleMarkSetHdr; workbench ZRKTPSWorkbench; headers; menu Front annotations; unload ZRKExampleWorkbench")
   expect_in_order("the example's contextual-menu entry" "${run_output}"
     "submenu AnnotSetDisplay" "starter ZRKTPSSetVisuHdr" "separator ZRKContributionsSep"
-    "starter ZRKExampleMarkSetHdr \"Mark this set\"" "contribution MarkSet of module ZRKExampleWorkbench"
-    "click ZRKExampleMarkSetHdr" "command started: ZRKExampleMarkSetCmd"
-    "ZRKExampleWorkbench Marks.Front_annotations = 1" "5 headers of the previous workbench retired"
+    "starter ZRKExampleMarkSetHdr \"Mark this set\" (contribution MarkSet of module ZRKExampleWorkbench)"
+    "click ZRKExampleMarkSetHdr" "contribution MarkSet of module ZRKExampleWorkbench"
+    "command started: ZRKExampleMarkSetCmd"
+    "ZRKExampleWorkbench Marks.Front_annotations = 1" "workbench: ZRKTPSWorkbench" "headers retired: 5"
     "unloaded: ZRKExampleWorkbench")
   string(FIND "${run_output}" "workbench: ZRKTPSWorkbench" switched)
   string(SUBSTRING "${run_output}" ${switched} -1 after_switch)

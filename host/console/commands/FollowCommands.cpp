@@ -1,10 +1,11 @@
 // Commands about what other processes save to the settings folder.
+#include "Actions.h"
 #include "CommandArguments.h"
 #include "ConsoleCommand.h"
 #include "ConsoleError.h"
 #include "HeaderDescription.h"
 #include "HostSession.h"
-#include "SavedElsewhere.h"
+#include "Lookup.h"
 
 #include "ZRKCommandHeader.h"
 
@@ -16,14 +17,15 @@ namespace {
 // has not by then, so that a script goes on as soon as what it waits for has come.
 void Wait(CommandContext& context, const std::vector<std::string>& words) {
   const std::chrono::milliseconds duration = ParseSeconds(words[0]);
+  const auto show = [&](const Effect& effect) { Show(context, effect); };
   if (words.size() == 1) {
-    FollowFor(context.session, duration, context.out);
+    FollowFor(context.session, duration, show);
     return;
   }
   ZRKCommandHeader& header = FindListedHeader(words[1]);
   const std::string before = DescribeState(header);
   const auto changed = [&] { return DescribeState(FindListedHeader(words[1])) != before; };
-  if (!FollowFor(context.session, duration, context.out, changed))
+  if (!FollowFor(context.session, duration, show, changed))
     throw ConsoleError("header " + words[1] + " is still " + before + " after " + words[0] + " seconds");
 }
 

@@ -1,18 +1,12 @@
 // Commands on the sample part: its objects, the current object of the editor, the contextual
 // menu the annotation browser builds for an object, and the clipping-plane header it asks for.
-#include "CommandArguments.h"
+#include "Actions.h"
 #include "CommandLine.h"
 #include "ConsoleCommand.h"
-#include "ConsoleError.h"
-#include "ContextMenu.h"
 #include "HostSession.h"
-#include "MenuTree.h"
+#include "Lookup.h"
 #include "ObjectState.h"
-#include "ResultCode.h"
 #include "TextTable.h"
-#include "ZRKCheckHeader.h"
-#include "ZRKFrmEditor.h"
-#include "ZRKPathElement.h"
 #include "ZRKSampleAnnotatedPart.h"
 
 namespace zrkframe::host {
@@ -29,38 +23,18 @@ void Objects(CommandContext& context, const std::vector<std::string>&) {
   table.Print(context.out);
 }
 
-void Select(CommandContext& context, const std::vector<std::string>& words) {
-  const std::string name = JoinWords(words, 0);
-  const ZRKSampleAnnotatedPart& part = context.session.Part();
-  FindObject(part, name);
-  ZRKFrmEditor* editor = ZRKFrmEditor::GetCurrentEditor();
-  if (!editor) throw ConsoleError("no editor is open");
-  ZRKPathElement* path = part.PathTo(name);
-  if (!path) throw ConsoleError("no path to '" + name + "'");
-  editor->SetCurrentPath(*path);
-  path->Release();
-  context.out << "current object: " << name << '\n';
+void SelectObject(CommandContext& context, const std::vector<std::string>& words) {
+  Show(context, Select(context.session, JoinWords(words, 0)));
 }
 
 void Menu(CommandContext& context, const std::vector<std::string>& words) {
-  const std::string name = JoinWords(words, 0);
-  const ContextMenu menu(context.session, name);
-  context.out << "FillContextualMenu for '" << name << "': " << ResultName(menu.Result()) << '\n';
-  PrintMenuTree(menu.Menu(), context.out);
-  PrintContributions(menu.Contributions(), context.out);
+  Show(context, OpenMenu(context.session, JoinWords(words, 0)));
 }
 
 // The header the browser gets for the modes and workshop of the moment: the annotation browser
 // asks again whenever they change.
 void ClippingHeader(CommandContext& context, const std::vector<std::string>&) {
-  const HeaderServicesHandle services = context.session.CreateServices();
-  ZRKCheckHeader* created = nullptr;
-  const HRESULT result = services->CreateClippingPlaneHeader(&created);
-  context.out << "CreateClippingPlaneHeader: " << ResultName(result);
-  if (created)
-    context.out << ", created " << created->IsA() << ' ' << created->GetID().CastToCharPtr() << '\n';
-  else
-    context.out << ", none created (the header for these modes is listed already, or cannot be made)\n";
+  Show(context, CreateClippingHeader(context.session));
 }
 
 }  // namespace
@@ -69,7 +43,7 @@ std::vector<ConsoleCommand> PartCommands() {
   return {
       {"objects", "objects", "the objects of the sample part, with their state", "objects", 0, 0, Objects},
       {"select", "select OBJECT", "make OBJECT the editor's current object", "select Rear capture", 1, kAnyWordCount,
-       Select},
+       SelectObject},
       {"menu", "menu OBJECT", "the contextual menu of a set, capture, view or annotation, as a tree",
        "menu Front annotations", 1, kAnyWordCount, Menu},
       {"clippingheader", "clippingheader",

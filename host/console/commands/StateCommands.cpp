@@ -2,19 +2,16 @@
 // workbench and workshop, the stored settings, the frame's log and its modules.
 #include <algorithm>
 
+#include "Actions.h"
 #include "CommandArguments.h"
 #include "ConsoleCommand.h"
 #include "ConsoleError.h"
+#include "EffectText.h"
 #include "HostSession.h"
 #include "Macro.h"
 #include "SessionNames.h"
 #include "Suggestion.h"
-#include "WorkbenchSwitching.h"
-#include "ZRKAnnotationSession.h"
-#include "ZRKDfuFacetServices.h"
 #include "ZRKFrame.h"
-#include "ZRKModuleLoader.h"
-#include "ZRKRecord.h"
 #include "ZRKSettingRepository.h"
 #include "ZRKSysLog.h"
 #include "ZRKSysPreferenceRepository.h"
@@ -23,30 +20,20 @@ namespace zrkframe::host {
 
 namespace {
 
-const char* OnOff(bool on) { return on ? "on" : "off"; }
-
-void PrintModes(std::ostream& out) {
-  out << "review mode " << OnOff(ZRKAnnotationSession::IsReviewMode()) << ", navaddin mode "
-      << OnOff(ZRKAnnotationSession::IsNavAddinMode()) << ", refinement mode "
-      << OnOff(ZRKDfuFacetServices::IsRefinementDevActive() != 0) << '\n';
-}
-
 // mode [review|navaddin|refinement on|off]
-void Mode(CommandContext& context, const std::vector<std::string>& words) {
+void ModeCommand(CommandContext& context, const std::vector<std::string>& words) {
   if (words.size() == 1) throw ConsoleError("usage: mode review|navaddin|refinement on|off");
-  if (words.size() == 2) {
-    const bool on = ParseOnOff(words[1]);
-    if (words[0] == "review") {
-      ZRKAnnotationSession::SetReviewMode(on);
-    } else if (words[0] == "navaddin") {
-      ZRKAnnotationSession::SetNavAddinMode(on);
-    } else if (words[0] == "refinement") {
-      ZRKAnnotationSession::SetRefinementDevActive(on);
-    } else {
-      throw ConsoleError("unknown mode '" + words[0] + "' (review, navaddin, refinement)");
-    }
+  if (words.empty()) return PrintModes(CurrentModes(), context.out);
+  const bool on = ParseOnOff(words[1]);
+  Mode mode = Mode::Review;
+  if (words[0] == "navaddin") {
+    mode = Mode::NavAddin;
+  } else if (words[0] == "refinement") {
+    mode = Mode::Refinement;
+  } else if (words[0] != "review") {
+    throw ConsoleError("unknown mode '" + words[0] + "' (review, navaddin, refinement)");
   }
-  PrintModes(context.out);
+  Show(context, SetMode(context.session, mode, on));
 }
 
 // record capture [FILE] | replay | off
@@ -57,11 +44,9 @@ void Record(CommandContext& context, const std::vector<std::string>& words) {
     context.macro.Start(words[1], context.session);
     context.out << "recording the commands to " << words[1] << '\n';
   } else if (words[0] == "capture") {
-    frame.SetRecordReplay(false);
-    frame.SetRecordCapture(true);
+    return Show(context, SetRecord(context.session, RecordState::Capture));
   } else if (words[0] == "replay") {
-    frame.SetRecordCapture(false);
-    frame.SetRecordReplay(true);
+    return Show(context, SetRecord(context.session, RecordState::Replay));
   } else if (words[0] == "off") {
     const bool recording = context.macro.Recording();
     const std::string path = context.macro.Path();
@@ -71,22 +56,15 @@ void Record(CommandContext& context, const std::vector<std::string>& words) {
   } else {
     throw ConsoleError("unknown record state '" + words[0] + "' (capture, replay, off)");
   }
-  const ZRKRecord* record = ZRKRecord::GetMain();
-  context.out << "record: " << (!record ? "off" : record->IsCapture() ? "capture" : "replay") << '\n';
+  context.out << "record: " << CurrentRecordState() << '\n';
 }
 
 void Workbench(CommandContext& context, const std::vector<std::string>& words) {
-  const WorkbenchSwitch made = MakeWorkbenchCurrent(context.session, words[0]);
-  context.out << "workbench: " << words[0] << '\n';
-  if (made.headersGone > 0) context.out << "  " << made.headersGone << " headers of the previous workbench retired\n";
-  if (!made.loadedModule.empty()) context.out << "  loaded module " << made.loadedModule << " for it\n";
-  if (!made.declaringModule.empty())
-    context.out << "  built by module " << made.declaringModule << ": " << made.headersBuilt.size() << " headers\n";
+  Show(context, SelectWorkbench(context.session, words[0]));
 }
 
 void Workshop(CommandContext& context, const std::vector<std::string>& words) {
-  context.session.Frame().SetWorkshop(words[0].c_str());
-  context.out << "workshop: " << words[0] << '\n';
+  Show(context, SelectWorkshop(context.session, words[0]));
 }
 
 template <class Repository>
@@ -142,24 +120,12 @@ void Log(CommandContext& context, const std::vector<std::string>&) {
 }
 
 void Load(CommandContext& context, const std::vector<std::string>& words) {
-  const std::string& name = words[0];
-  const bool loaded = ZRKModuleLoader::IsLoaded(name.c_str());
-  try {
-    context.session.LoadModule(name.c_str());
-  } catch (const ConsoleError& error) {
-    throw ConsoleError(error.what() + Suggestion(name, ModuleNames()));
-  }
-  context.out << (loaded ? "already loaded: " : "loaded: ") << name << " (" << ZRKModuleLoader::PathOf(name.c_str())
-              << ")\n";
+  Show(context, LoadModule(context.session, words[0]));
 }
 
 // The loader says, on the line before, why a module stays.
 void Unload(CommandContext& context, const std::vector<std::string>& words) {
-  const std::string& name = words[0];
-  if (!ZRKModuleLoader::IsValidName(name.c_str()) || !ZRKModuleLoader::IsLoaded(name.c_str()))
-    throw ConsoleError("module '" + name + "' is not loaded");
-  if (FAILED(ZRKModuleLoader::Unload(name.c_str()))) throw ConsoleError("cannot unload module '" + name + "'");
-  context.out << "unloaded: " << name << '\n';
+  Show(context, UnloadModule(context.session, words[0]));
 }
 
 }  // namespace
@@ -167,7 +133,7 @@ void Unload(CommandContext& context, const std::vector<std::string>& words) {
 std::vector<ConsoleCommand> StateCommands() {
   return {
       {"mode", "mode [review|navaddin|refinement on|off]", "switch an annotation mode, or show them", "mode review on",
-       0, 2, Mode},
+       0, 2, ModeCommand},
       {"record", "record capture [FILE]|replay|off",
        "set the record facility; with FILE, write the commands from then on to FILE as a macro",
        "record capture session.zrk", 1, 2, Record,

@@ -15,6 +15,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItem>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -25,9 +31,11 @@
 #include "HostSession.h"
 #include "LogDock.h"
 #include "MainWindow.h"
+#include "ObjectState.h"
 #include "TemporaryFolder.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKFrame.h"
+#include "ZRKSampleAnnotatedPart.h"
 #include "ZRKSettingRepository.h"
 #include "ZRKTPSHeader.h"
 
@@ -328,6 +336,94 @@ class WindowTest : public QObject {
              QString(wasEnabled ? "ZRKTPSEnableDisplayHdr" : "ZRKTPSDisableDisplayHdr"));
   }
 
+  // The entry chosen acts on the row right-clicked, not on the object that was current before.
+  void aRightClickedRowsEntryActsOnThatRow() {
+    Window().Menus().Action("Mode.review")->trigger();
+    const ZRKSampleAnnotatedPart& part = session_->Part();
+    QCOMPARE(QString::fromStdString(host::ObjectState(*part.Find("Rear annotations"))), QString("display disabled"));
+    QMenu* menu = RightClick("Rear annotations");
+    QVERIFY(menu && Submenu(*menu));
+    QCOMPARE(host::CurrentObject(), part.Find("Rear annotations"));
+    QAction* enable = Submenu(*menu)->findChild<QAction*>("ZRKTPSEnableDisplayHdr");
+    QVERIFY(enable);
+    enable->trigger();
+    QCOMPARE(QString::fromStdString(host::ObjectState(*part.Find("Rear annotations"))), QString("display enabled"));
+    QCOMPARE(QString::fromStdString(host::ObjectState(*part.Find("Front annotations"))), QString("display enabled"));
+    QCOMPARE(Window().Browser().ItemOf("Rear annotations")->text(2), QString("display enabled"));
+    const QString log = Window().Log().Text();
+    QVERIFY2(log.contains("click ZRKTPSEnableDisplayHdr (ZRKTPSBasicBrowserHeaders)\n  current object: Rear annotations\n"
+                          "  command started: ZRKTPSCmdEnableDisplay"),
+             qPrintable(log));
+  }
+
+  // The highlight the arrow keys move is the editor's current object, and stays where it went.
+  void theArrowKeysMakeTheHighlightedObjectCurrent() {
+    AnnotationBrowser& browser = Window().Browser();
+    const ZRKSampleAnnotatedPart& part = session_->Part();
+    browser.setFocus();
+    QCOMPARE(browser.currentItem(), browser.ItemOf("Front capture"));
+    QTest::keyClick(browser.viewport(), Qt::Key_Down);
+    QTreeWidgetItem* below = browser.currentItem();
+    QVERIFY(below && below != browser.ItemOf("Front capture"));
+    const std::string name = below->data(0, Qt::UserRole).toString().toStdString();
+    QCOMPARE(host::CurrentObject(), part.Find(name));
+    QTest::keyClick(browser.viewport(), Qt::Key_Up);
+    QCOMPARE(host::CurrentObject(), part.Find("Front capture"));
+    // A later action leaves the highlight on the current object.
+    Press("ZRKTPSCmdShowHdr");
+    QCOMPARE(browser.currentItem(), browser.ItemOf("Front capture"));
+    QVERIFY(browser.currentItem()->font(0).bold());
+  }
+
+  // While a click's save waits for the lock another process holds, timers still fire and the
+  // window paints; the save lands once the lock is free.
+  void aClickWaitingForAHeldLockLeavesTheEventLoopRunning() {
+    QVERIFY(Window().RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 0"));
+    const std::string folder = settings_->Path() + "/settings";
+    std::filesystem::create_directories(folder);
+    const std::string lock = folder + "/ZRKTPSCheckHdr.zrkset.lock";
+    int held = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+    bool firedWhileBusy = false;
+    QTimer::singleShot(200, this, [&] {
+      firedWhileBusy = Window().Busy();
+      ::close(held);
+      held = -1;
+    });
+    Press("ZRKTPSShowNamesHdr");
+    if (held >= 0) ::close(held);
+    QVERIFY(firedWhileBusy);
+    QVERIFY(!Window().Busy());
+    QVERIFY2(Window().Log().Text().contains("saved: ZRKTPSCheckHdr"), qPrintable(Window().Log().Text()));
+    QVERIFY(Button("ZRKTPSShowNamesHdr")->isChecked());
+  }
+
+  // A save that failed is made at quit once the path is fixed; one that still fails is named.
+  void aFailedSaveIsSavedAtQuitOnceItCanBe() {
+    QVERIFY(Window().RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 0"));
+    const std::string folder = settings_->Path() + "/settings";
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/ZRKTPSCheckHdr.zrkset";
+    QCOMPARE(::mkfifo((file + ".lock").c_str(), 0644), 0);
+    Press("ZRKTPSShowNamesHdr");
+    QVERIFY2(Window().Log().Text().contains("kept in memory, saved again at quit"), qPrintable(Window().Log().Text()));
+    QVERIFY(!std::filesystem::exists(file));
+    const QStringList stillFailing = Window().SaveBeforeQuitting();
+    QCOMPARE(stillFailing.size(), 1);
+    QVERIFY2(stillFailing.front().startsWith(QString::fromStdString(file + ": ")), qPrintable(stillFailing.front()));
+
+    std::filesystem::remove(file + ".lock");
+    QCOMPARE(Window().SaveBeforeQuitting(), QStringList());
+    Close();
+    ZRKFrame fresh(settings_->Path());
+    int stored = -1;
+    QCOMPARE(ZRKSettingRepository::GetRepository("ZRKTPSCheckHdr", 0, ZRKSettingReadWrite, nullptr)
+                 ->ReadSetting("ShowNames", &stored, 1),
+             1);
+    QCOMPARE(stored, 1);
+  }
+
   void switchingReviewModeEnablesTheButtonsTheHeadersAvailabilitySays_data() {
     QTest::addColumn<uint>("flags");
     QTest::addColumn<bool>("outsideReview");
@@ -440,6 +536,9 @@ class WindowTest : public QObject {
     QCOMPARE(console.exitCode, 1);
     QString expected = console.out;
     expected.replace(Settings(otherSettings), Settings(*settings_));
+    // What the commands of ZRKDfcBase print themselves goes to the window's standard output, which
+    // the window leaves alone: the dock shows what the console wrote.
+    expected.remove(QRegularExpression("^  ZRKTPSCmd\\w+: [^\n]*\n", QRegularExpression::MultilineOption));
     QCOMPARE(shown.split('\n'), expected.split('\n'));
     QStringList expectedErrors;
     for (const QString& line : console.err.split('\n'))

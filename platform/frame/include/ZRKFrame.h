@@ -13,6 +13,7 @@
 #include "ZRKString.h"
 #include "ZRKTypes.h"
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -124,6 +125,11 @@ class ZRK_FRAME_API ZRKFrame {
   // Off: what other processes save reaches a repository when it saves. Turned on again, every
   // repository first takes what was saved meanwhile.
   void SetFollowFiles(bool follow);
+
+  // How a save waits for the lock another process holds, between two tries: by default a short
+  // sleep. A host with an event loop gives a function that runs it for at most the time given, so
+  // that its window keeps painting; it must not call into the frame. Null: sleep again.
+  static void SetLockWait(void (*wait)(std::chrono::microseconds most, void* context), void* context);
 
   // Every settings and preference repository opened so far, whoever opened it (a host, the
   // module, a workbench), settings first, each kind by name.

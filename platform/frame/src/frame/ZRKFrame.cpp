@@ -7,6 +7,7 @@
 #include "ZRKFrmWindow.h"
 #include "ZRKModuleLoader.h"
 #include "frame/FrameImpl.h"
+#include "settings/store/LockWait.h"
 
 #include <algorithm>
 #include <new>
@@ -237,4 +238,8 @@ std::vector<ZRKFrame::FollowedChange> ZRKFrame::ProcessPendingChanges() {
 
 void ZRKFrame::SetFollowFiles(bool follow) {
   if (impl_->repositories) impl_->repositories->SetFollowFiles(follow);
+}
+
+void ZRKFrame::SetLockWait(void (*wait)(std::chrono::microseconds most, void* context), void* context) {
+  zrkframe::SetLockWait(wait, context);
 }

@@ -1,6 +1,7 @@
 #include "settings/store/FileLock.h"
 
 #include "settings/store/FileAccess.h"
+#include "settings/store/LockWait.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,7 +9,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 namespace zrkframe {
@@ -54,8 +54,8 @@ FileLock FileLock::Acquire(const std::string& lockPath, std::chrono::millisecond
                std::to_string(timeout.count()) + " ms";
       break;
     }
-    std::this_thread::sleep_for(
-        std::min<std::chrono::steady_clock::duration>(kRetryInterval, deadline - now));
+    WaitForLock(std::chrono::duration_cast<std::chrono::microseconds>(
+        std::min<std::chrono::steady_clock::duration>(kRetryInterval, deadline - now)));
   }
   ::close(fd);
   return {};

@@ -1,9 +1,7 @@
-#include "EffectProbe.h"
+#include "EffectRecorder.h"
 
-#include "ConsoleError.h"
-#include "HeaderDescription.h"
+#include "HeaderStateTracker.h"
 #include "HostSession.h"
-#include "RepositoryContent.h"
 
 #include "ZRK3DViewer.h"
 #include "ZRKAnnotationSession.h"
@@ -15,27 +13,27 @@
 #include "ZRKIGWMSet.h"
 #include "ZRKModuleLoader.h"
 #include "ZRKSettingRepository.h"
+#include "ZRKSysLog.h"
 #include "ZRKSysPreferenceRepository.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 
 namespace zrkframe::host {
 
 namespace {
 
 // What stands at path, by lstat: nothing is opened, so that a FIFO or device someone left there
-// cannot block the console, and a large file costs nothing to watch. A save replaces the file,
+// cannot block the host, and a large file costs nothing to watch. A save replaces the file,
 // which gives it another inode and change time.
-std::optional<EffectProbe::FileIdentity> IdentityAt(const std::string& path) {
+std::optional<EffectRecorder::FileIdentity> IdentityAt(const std::string& path) {
   struct stat status {};
   if (path.empty() || ::lstat(path.c_str(), &status) != 0) return std::nullopt;
-  return EffectProbe::FileIdentity{status.st_dev, status.st_ino, status.st_size,
-                                   status.st_mtim.tv_sec, status.st_mtim.tv_nsec,
-                                   status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+  return EffectRecorder::FileIdentity{status.st_dev, status.st_ino, status.st_size,
+                                      status.st_mtim.tv_sec, status.st_mtim.tv_nsec,
+                                      status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
 }
 
 // The names of the integer arguments each clipping-plane operation records, in their order: a
@@ -51,24 +49,20 @@ const std::vector<const char*>& ArgumentNames(const std::string& operation) {
   return found == names.end() ? none : found->second;
 }
 
-std::string DescribeCall(const ZRKClippingPlaneCall& call) {
+ServicesCall DescribeCall(const ZRKClippingPlaneCall& call) {
+  ServicesCall described;
+  described.operation = call.operation;
   const std::vector<const char*>& names = ArgumentNames(call.operation);
-  std::string text = call.operation + "(";
   for (std::size_t i = 0; i < call.values.size(); ++i) {
-    if (i) text += ", ";
-    // An argument the table does not know is shown by its position.
-    text += i < names.size() ? names[i] : "argument" + std::to_string(i + 1);
-    text += "=" + std::to_string(call.values[i]);
+    // An argument the table does not know is named by its position.
+    described.arguments.emplace_back(i < names.size() ? names[i] : "argument" + std::to_string(i + 1),
+                                     call.values[i]);
   }
-  text += ")";
-  // What the call was handed goes on a line of its own, so that a trace fits a narrow terminal.
-  std::vector<std::string> handed;
-  if (call.set) handed.push_back("set '" + call.set->GetSetName().str() + "'");
-  if (call.capture) handed.push_back("capture '" + call.capture->GetCaptureName().str() + "'");
-  if (call.hadTransformation) handed.emplace_back("a transformation");
-  if (call.hadPath) handed.emplace_back("a path");
-  for (std::size_t i = 0; i < handed.size(); ++i) text += (i ? ", " : "\n    with ") + handed[i];
-  return text;
+  if (call.set) described.set = call.set->GetSetName().str();
+  if (call.capture) described.capture = call.capture->GetCaptureName().str();
+  described.transformation = call.hadTransformation;
+  described.path = call.hadPath;
+  return described;
 }
 
 int ViewerRemovals() {
@@ -78,8 +72,10 @@ int ViewerRemovals() {
   return viewer ? viewer->GetRemoveClippingPlaneCount() : 0;
 }
 
+unsigned long long LogLinesSoFar() { return ZRKSysLog::DroppedEntries() + ZRKSysLog::Entries().size(); }
+
 template <class Repository>
-void FillFrom(Repository* repository, EffectProbe::RepositorySnapshot& snapshot) {
+void FillFrom(Repository* repository, EffectRecorder::RepositorySnapshot& snapshot) {
   if (!repository) return;
   snapshot.filePath = repository->GetFilePath();
   for (auto& [key, stored] : repository->Entries()) snapshot.values[key] = stored;
@@ -89,18 +85,19 @@ void FillFrom(Repository* repository, EffectProbe::RepositorySnapshot& snapshot)
 
 }  // namespace
 
-EffectProbe::EffectProbe(HostSession& session, Saves saves) : session_(session), saves_(saves), before_(Take()) {
+EffectRecorder::EffectRecorder(HostSession& session, Saves saves)
+    : session_(session), saves_(saves), before_(Take()) {
   // The clock file times are stamped with, so that a file written after this reads as later.
   ::clock_gettime(CLOCK_REALTIME_COARSE, &started_);
   session_.HeaderStates().Settle();
 }
 
-bool EffectProbe::WrittenSinceStart(const std::optional<FileIdentity>& file) const {
+bool EffectRecorder::WrittenSinceStart(const std::optional<FileIdentity>& file) const {
   return file && std::make_pair(file->modifiedSeconds, file->modifiedNanoseconds) >=
                      std::make_pair(static_cast<long long>(started_.tv_sec), static_cast<long long>(started_.tv_nsec));
 }
 
-EffectProbe::Snapshot EffectProbe::Take() const {
+EffectRecorder::Snapshot EffectRecorder::Take() const {
   Snapshot snapshot;
   snapshot.modules = ZRKModuleLoader::LoadedModules();
   for (const RepositoryName& name : session_.Repositories().All()) {
@@ -113,17 +110,16 @@ EffectProbe::Snapshot EffectProbe::Take() const {
   snapshot.viewerRemovals = ViewerRemovals();
   snapshot.navAddinAvailable = ZRKAnnotationSession::PutHeadersAvailableCalls();
   snapshot.navAddinUnavailable = ZRKAnnotationSession::PutHeadersUnavailableCalls();
+  snapshot.logLines = LogLinesSoFar();
   return snapshot;
 }
 
-void EffectProbe::Report(std::ostream& out) const {
+void EffectRecorder::Finish(Effect& effect) const {
   const Snapshot after = Take();
-  std::vector<std::string> unsaved;
 
   for (const std::string& module : after.modules) {
-    if (std::find(before_.modules.begin(), before_.modules.end(), module) == before_.modules.end()) {
-      out << "  module loaded: " << module << '\n';
-    }
+    if (std::find(before_.modules.begin(), before_.modules.end(), module) == before_.modules.end())
+      effect.modulesLoaded.push_back(module);
   }
 
   for (const RepositorySnapshot& repository : after.repositories) {
@@ -134,9 +130,8 @@ void EffectProbe::Report(std::ostream& out) const {
     // A repository opened during the action: its file, if written since, was saved by it.
     const RepositorySnapshot unknownBefore{
         repository.name, {}, {}, WrittenSinceStart(repository.file) ? std::nullopt : repository.file, 0, {}};
-    if (ReportRepository(earlier != before_.repositories.end() ? *earlier : unknownBefore, repository, out)) {
-      unsaved.push_back(repository.name.name);
-    }
+    if (auto changed = Compare(earlier != before_.repositories.end() ? *earlier : unknownBefore, repository))
+      effect.repositories.push_back(std::move(*changed));
   }
 
   const auto& calls = ZRKAnnotationSession::ClippingPlaneCalls();
@@ -145,53 +140,49 @@ void EffectProbe::Report(std::ostream& out) const {
                              ? after.clippingPlaneCalls - before_.clippingPlaneCalls
                              : after.clippingPlaneCalls;
   const std::size_t first = calls.size() - std::min(calls.size(), static_cast<std::size_t>(made));
-  for (std::size_t i = first; i < calls.size(); ++i)
-    out << "  services called: " << DescribeCall(calls[i]) << '\n';
+  for (std::size_t i = first; i < calls.size(); ++i) effect.servicesCalls.push_back(DescribeCall(calls[i]));
 
-  for (int i = before_.viewerRemovals; i < after.viewerRemovals; ++i)
-    out << "  viewer: clipping plane removed\n";
-  for (int i = before_.navAddinAvailable; i < after.navAddinAvailable; ++i) {
-    out << "  navigation add-in: headers made available\n";
-  }
-  for (int i = before_.navAddinUnavailable; i < after.navAddinUnavailable; ++i) {
-    out << "  navigation add-in: headers made unavailable\n";
-  }
+  effect.clippingPlanesRemoved = std::max(0, after.viewerRemovals - before_.viewerRemovals);
+  effect.navAddinMadeAvailable = std::max(0, after.navAddinAvailable - before_.navAddinAvailable);
+  effect.navAddinMadeUnavailable = std::max(0, after.navAddinUnavailable - before_.navAddinUnavailable);
 
-  for (const HeaderStateTracker::Change& change : session_.HeaderStates().TakeChanges()) {
-    out << "  header " << change.header->GetID().str() << ": " << DescribeState(change.before) << " -> "
-        << DescribeState(change.now) << '\n';
-  }
+  HeaderStateTracker::Changes changes = session_.HeaderStates().TakeChanges();
+  for (const HeaderStateTracker::Change& change : changes.changed)
+    effect.headersChanged.push_back({change.header->GetID().str(), change.before, change.now});
+  for (ZRKCommandHeader* header : changes.listed)
+    effect.headersListed.push_back({header->GetID().str(), header->IsA(), ReadState(*header)});
+  effect.headersGone = std::move(changes.gone);
 
-  if (!unsaved.empty()) {
-    std::string names;
-    for (const std::string& name : unsaved) names += (names.empty() ? "" : ", ") + name;
-    out.flush();
-    throw ConsoleError("not saved: " + names + "; kept in memory, saved again at quit");
+  // The log keeps its last lines only: those beyond what it held before are new.
+  const std::vector<ZRKLogEntry> entries = ZRKSysLog::Entries();
+  const unsigned long long logged = after.logLines >= before_.logLines ? after.logLines - before_.logLines : 0;
+  const std::size_t fresh = static_cast<std::size_t>(std::min<unsigned long long>(logged, entries.size()));
+  for (std::size_t i = entries.size() - fresh; i < entries.size(); ++i) {
+    std::string message = entries[i].message;
+    while (!message.empty() && message.back() == '\n') message.pop_back();
+    effect.log.push_back({entries[i].kind == ZRKLogKind::Abend, std::move(message)});
   }
 }
 
-bool EffectProbe::ReportRepository(const RepositorySnapshot& before, const RepositorySnapshot& after,
-                                   std::ostream& out) const {
-  const char* what = after.name.kind == RepositoryKind::Settings ? "setting" : "preference";
+std::optional<RepositoryEffect> EffectRecorder::Compare(const RepositorySnapshot& before,
+                                                        const RepositorySnapshot& after) const {
+  RepositoryEffect changed{after.name, after.filePath, {}, false, std::nullopt};
   std::set<std::string> keys;
   for (const auto& [key, values] : before.values) keys.insert(key);
   for (const auto& [key, values] : after.values) keys.insert(key);
   for (const std::string& key : keys) {
     const auto old = before.values.find(key);
     const auto now = after.values.find(key);
-    if (now == after.values.end()) {
-      out << "  " << what << " removed: " << after.name.name << ' ' << key << '\n';
-    } else if (old == before.values.end() || old->second != now->second) {
-      const std::string was = old == before.values.end() ? "unset" : ValuesText(old->second);
-      out << "  " << what << " written: " << after.name.name << ' ' << key << " = " << ValuesText(now->second)
-          << " (was " << was << ")\n";
-    }
+    if (now != after.values.end() && old != before.values.end() && old->second == now->second) continue;
+    KeyChange change{key, std::nullopt, std::nullopt};
+    if (old != before.values.end()) change.before = old->second;
+    if (now != after.values.end()) change.now = now->second;
+    changed.keys.push_back(std::move(change));
   }
-  if (saves_ == Saves::Reported && after.file && after.file != before.file)
-    out << "  saved: " << after.name.name << " -> " << session_.ShownPath(after.filePath) << '\n';
-  const bool saveFailed = after.failedSaves > before.failedSaves;
-  if (saveFailed) out << "  save failed: " << after.saveFailure << '\n';
-  return saveFailed;
+  changed.saved = saves_ == Saves::ByThisProcess && after.file && after.file != before.file;
+  if (after.failedSaves > before.failedSaves) changed.saveFailure = after.saveFailure;
+  if (changed.keys.empty() && !changed.saved && !changed.saveFailure) return std::nullopt;
+  return changed;
 }
 
 }  // namespace zrkframe::host

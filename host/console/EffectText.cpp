@@ -1,0 +1,175 @@
+#include "EffectText.h"
+
+#include "HostSession.h"
+#include "MenuTree.h"
+#include "RepositoryContent.h"
+#include "ResultCode.h"
+#include "TextTable.h"
+
+namespace zrkframe::host {
+
+namespace {
+
+const char* OnOff(bool on) { return on ? "on" : "off"; }
+
+std::string CallText(const ServicesCall& call) {
+  std::string text = call.operation + "(";
+  for (std::size_t i = 0; i < call.arguments.size(); ++i)
+    text += (i ? ", " : "") + call.arguments[i].first + "=" + std::to_string(call.arguments[i].second);
+  text += ")";
+  // What the call was handed goes on a line of its own, so that a trace fits a narrow terminal.
+  std::vector<std::string> handed;
+  if (call.set) handed.push_back("set '" + *call.set + "'");
+  if (call.capture) handed.push_back("capture '" + *call.capture + "'");
+  if (call.transformation) handed.emplace_back("a transformation");
+  if (call.path) handed.emplace_back("a path");
+  for (std::size_t i = 0; i < handed.size(); ++i) text += (i ? ", " : "\n    with ") + handed[i];
+  return text;
+}
+
+void PrintRepository(const RepositoryEffect& repository, const HostSession& session, std::ostream& out) {
+  const char* what = repository.repository.kind == RepositoryKind::Settings ? "setting" : "preference";
+  const std::string& name = repository.repository.name;
+  for (const KeyChange& change : repository.keys) {
+    if (!change.now) {
+      out << "  " << what << " removed: " << name << ' ' << change.key << '\n';
+    } else {
+      out << "  " << what << " written: " << name << ' ' << change.key << " = " << ValuesText(*change.now)
+          << " (was " << (change.before ? ValuesText(*change.before) : "unset") << ")\n";
+    }
+  }
+  if (repository.saved) out << "  saved: " << name << " -> " << session.ShownPath(repository.filePath) << '\n';
+  if (repository.saveFailure) out << "  save failed: " << *repository.saveFailure << '\n';
+}
+
+// What changed, one indented line each.
+void PrintChanges(const Effect& effect, const HostSession& session, std::ostream& out) {
+  for (const std::string& module : effect.modulesLoaded) out << "  module loaded: " << module << '\n';
+  for (const RepositoryEffect& repository : effect.repositories) PrintRepository(repository, session, out);
+  for (const ServicesCall& call : effect.servicesCalls) out << "  services called: " << CallText(call) << '\n';
+  for (int i = 0; i < effect.clippingPlanesRemoved; ++i) out << "  viewer: clipping plane removed\n";
+  for (int i = 0; i < effect.navAddinMadeAvailable; ++i) out << "  navigation add-in: headers made available\n";
+  for (int i = 0; i < effect.navAddinMadeUnavailable; ++i) out << "  navigation add-in: headers made unavailable\n";
+  for (const HeaderChange& change : effect.headersChanged)
+    out << "  header " << change.id << ": " << DescribeState(change.before) << " -> " << DescribeState(change.now)
+        << '\n';
+}
+
+void PrintCommandStarted(const Effect& effect, std::ostream& out) {
+  if (effect.commandStarted)
+    out << "  command started: " << *effect.commandStarted << '\n';
+  else
+    out << "  no command started\n";
+}
+
+void PrintConstructed(const Effect& effect, std::ostream& out) {
+  const HeaderSummary& header = *effect.constructed;
+  out << "constructed " << header.className << ' ' << header.id << ": " << DescribeState(header.state) << '\n';
+  if (!effect.binding) return;
+  const HeaderBinding& binding = *effect.binding;
+  if (!binding.repository) {
+    out << "  command " << binding.command << " of " << binding.module << '\n';
+  } else if (header.className == "ZRKDfuHeaderCheckPreference") {
+    // A preference check header names the kind of repository; the browser's always use one.
+    out << "  key " << binding.key << " in " << KindName(binding.repository->kind) << ' ' << binding.repository->name
+        << '\n';
+  } else {
+    out << "  key " << binding.key << " in " << binding.repository->name << '\n';
+  }
+}
+
+void PrintToolbar(const Effect& effect, std::ostream& out) {
+  out << "toolbar: " << effect.toolbar.size() << " buttons\n";
+  TextTable table({"button", "class", "state"});
+  for (const HeaderSummary& button : effect.toolbar)
+    table.AddRow({button.id, button.className, DescribeState(button.state)});
+  table.Print(out);
+}
+
+void PrintClippingHeader(const Effect& effect, std::ostream& out) {
+  out << "CreateClippingPlaneHeader: " << ResultName(effect.result.value_or(E_FAIL));
+  if (effect.constructed)
+    out << ", created " << effect.constructed->className << ' ' << effect.constructed->id << '\n';
+  else
+    out << ", none created (the header for these modes is listed already, or cannot be made)\n";
+}
+
+// A workbench of a module's tells what it built, and what the one before had built and retired.
+void PrintWorkbench(const Effect& effect, std::ostream& out) {
+  out << "workbench: " << effect.subject << '\n';
+  for (const std::string& module : effect.modulesLoaded) out << "  module loaded: " << module << '\n';
+  if (!effect.headersGone.empty()) out << "  headers retired: " << effect.headersGone.size() << '\n';
+  if (effect.headersListed.empty()) return;
+  out << "  headers built:";
+  for (const HeaderSummary& header : effect.headersListed) out << ' ' << header.id;
+  out << '\n';
+}
+
+void PrintSavedElsewhere(const Effect& effect, const HostSession& session, std::ostream& out) {
+  for (const SavedElsewhere& saved : effect.savedElsewhere)
+    out << "saved by another process: " << saved.repository.name << " -> " << session.ShownPath(saved.filePath)
+        << '\n';
+}
+
+}  // namespace
+
+void PrintStart(const Effect& starting, std::ostream& out) {
+  if (starting.action == Action::RunMenuEntry)
+    out << "current object: " << starting.madeCurrent.value_or("") << '\n';
+  if (starting.action == Action::Click || starting.action == Action::RunMenuEntry)
+    out << "click " << starting.subject << " (" << starting.subjectClass << ")\n";
+  if (starting.contribution) out << "  contribution " << ContributionText(*starting.contribution) << '\n';
+}
+
+void PrintModes(const Modes& modes, std::ostream& out) {
+  out << "review mode " << OnOff(modes.review) << ", navaddin mode " << OnOff(modes.navAddin)
+      << ", refinement mode " << OnOff(modes.refinement) << '\n';
+}
+
+// The actions that change what the module acts on tell every change; those that only choose
+// (an object, a mode, a workbench, a module) tell what they chose.
+void PrintEffect(const Effect& effect, const HostSession& session, std::ostream& out) {
+  switch (effect.action) {
+    case Action::Click:
+    case Action::RunMenuEntry: PrintCommandStarted(effect, out); break;
+    case Action::Construct: PrintConstructed(effect, out); break;
+    case Action::ClipCapture:
+      out << "ApplyClippingPlaneToCapture(" << effect.subject << "): " << ResultName(effect.result.value_or(E_FAIL))
+          << '\n';
+      break;
+    case Action::BuildToolbar: PrintToolbar(effect, out); break;
+    case Action::FollowSaves:
+      // Nothing came: nothing to tell.
+      if (effect.savedElsewhere.empty()) return;
+      PrintSavedElsewhere(effect, session, out);
+      break;
+    case Action::Select: out << "current object: " << effect.subject << '\n'; return;
+    case Action::OpenMenu:
+      out << "FillContextualMenu for '" << effect.subject << "': " << ResultName(effect.result.value_or(E_FAIL))
+          << '\n';
+      PrintMenuTree(effect.menu, out);
+      return;
+    case Action::CreateClippingHeader: PrintClippingHeader(effect, out); return;
+    case Action::SetMode: PrintModes(effect.modes.value_or(Modes{}), out); return;
+    case Action::SetRecord: out << "record: " << effect.subject << '\n'; return;
+    case Action::SelectWorkbench: PrintWorkbench(effect, out); return;
+    case Action::SelectWorkshop: out << "workshop: " << effect.subject << '\n'; return;
+    case Action::LoadModule:
+      out << (effect.alreadyLoaded ? "already loaded: " : "loaded: ") << effect.subject << " (" << effect.modulePath
+          << ")\n";
+      return;
+    case Action::UnloadModule: out << "unloaded: " << effect.subject << '\n'; return;
+    case Action::SaveUnsaved: return;
+  }
+  PrintChanges(effect, session, out);
+}
+
+std::string UnsavedMessage(const Effect& effect) {
+  const std::vector<std::string> unsaved = effect.Unsaved();
+  if (unsaved.empty()) return {};
+  std::string names;
+  for (const std::string& name : unsaved) names += (names.empty() ? "" : ", ") + name;
+  return "not saved: " + names + "; kept in memory, saved again at quit";
+}
+
+}  // namespace zrkframe::host
