@@ -108,6 +108,24 @@ if(NEW_MODULE)
     message(FATAL_ERROR "the new module does not work in zrkframe (${result}):\n${output}")
   endif()
   message(STATUS "${output}")
+
+  # zrk_add_module links with --no-undefined: a symbol no library defines fails the link, by name.
+  set(undefined ${WORK_DIR}/undefined)
+  file(WRITE ${undefined}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
+project(Undefined LANGUAGES CXX)
+find_package(ZRKTolvane 0.1 REQUIRED)
+zrk_add_module(ZRKUndefined SOURCES Undefined.cpp)
+")
+  file(WRITE ${undefined}/Undefined.cpp "void ZRKNowhereToBeFound();
+namespace { struct Call { Call() { ZRKNowhereToBeFound(); } } call; }
+")
+  run("configuring a module that uses an undefined symbol" ${CMAKE_COMMAND} -S ${undefined} -B ${undefined}/build
+    -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${undefined}/build RESULT_VARIABLE linked OUTPUT_VARIABLE output
+    ERROR_VARIABLE output)
+  if(linked EQUAL 0 OR NOT output MATCHES "ZRKNowhereToBeFound")
+    message(FATAL_ERROR "a module with an undefined symbol linked, or the link did not name it (${linked}):\n${output}")
+  endif()
   return()
 endif()
 
