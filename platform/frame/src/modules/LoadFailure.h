@@ -6,8 +6,8 @@
 
 namespace zrkframe {
 
-// Why path is no module file, or empty when it is a regular file; "" also when it does not exist
-// (errno tells), so the caller looks further.
+// Why path is no module file (a folder, a FIFO ...); empty when it is a regular file or does not
+// exist, which exists tells apart, so that the caller looks in the next folder.
 std::string WhyNotAModuleFile(const std::string& path, bool& exists);
 // What dlopen's reason (dlerror) means for the module file path.
 std::string DescribeLoadFailure(const std::string& path, const char* reason);
