@@ -96,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "document is gone",
                    "no command started"},
                   0},
+        FaultCase{"ThrowsInClick",
+                  [](const fs::path& modules) { CopyModule("ZRKBrokenThrowsInCommand", modules); },
+                  "load ZRKBrokenThrowsInCommand; workbench ZRKBrokenThrowWorkbench; click ZRKBrokenClickHdr",
+                  {"header \"ZRKBrokenClickHdr\" of module \"ZRKBrokenThrowsInCommand\" threw when clicked, and "
+                   "started nothing: the header lost its document",
+                   "no command started"},
+                  0},
         FaultCase{"DuplicateCommand",
                   [](const fs::path& modules) {
                     CopyModule("ZRKBrokenDuplicateA", modules);

@@ -6,10 +6,13 @@
 #include "ZRKFrmEditor.h"
 #include "ZRKFrmWindow.h"
 #include "ZRKModuleLoader.h"
+#include "ZRKSysLog.h"
 #include "frame/FrameImpl.h"
 #include "settings/store/LockWait.h"
+#include "text/LogLine.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
 #include <utility>
 #include <pwd.h>
@@ -185,7 +188,22 @@ ZRKCommand* ZRKFrame::Click(ZRKCommandHeader* header) {
                             ? ZRKAfrCommandUnchecked
                             : ZRKAfrCommandChecked);
   }
-  return header->StartCommand();
+  // A header class of a module's may throw from its own StartCommand or SetCheck: the click then
+  // starts nothing, and the log says whose header it was.
+  std::string reason;
+  try {
+    return header->StartCommand();
+  } catch (const std::exception& error) {
+    reason = error.what();
+  } catch (...) {
+    reason = "an exception that is no std::exception";
+  }
+  const std::string& owner = header->GetOwnerModule();
+  ZRKSysLogError(("ZRKFrame: header \"" + zrkframe::EscapeControlBytes(header->GetID().str()) + "\" of " +
+                  (owner.empty() ? std::string("the host") : "module \"" + owner + "\"") +
+                  " threw when clicked, and started nothing: " + zrkframe::EscapeControlBytes(reason) + "\n")
+                     .c_str());
+  return nullptr;
 }
 
 std::vector<ZRKCmdRep*> ZRKFrame::BuildToolbar() {
