@@ -143,6 +143,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "load ZRKBrokenWrongAbi",
                   {"module \"ZRKBrokenWrongAbi\" not loaded",
                    "is refused: it was built for SDK ABI 9.9, and this frame has SDK ABI " ZRK_SDK_ABI_OF_BUILD}},
+        FaultCase{"MetadataOfAnotherModule",
+                  [](const fs::path& modules) {
+                    CopyModule("ZRKBrokenThrowsAtLoad", modules, "ZRKBrokenMislabelled");
+                    WriteMetadata(modules, "ZRKBrokenOther", ZRK_SDK_ABI_OF_BUILD);
+                    fs::rename(modules / "libZRKBrokenOther.json", modules / "libZRKBrokenMislabelled.json");
+                  },
+                  "load ZRKBrokenMislabelled",
+                  {"is refused: ", "libZRKBrokenMislabelled.json describes module \"ZRKBrokenOther\", not "
+                                   "\"ZRKBrokenMislabelled\""}},
+        FaultCase{"UnreadableMetadata",
+                  [](const fs::path& modules) {
+                    CopyModule("ZRKBrokenThrowsAtLoad", modules, "ZRKBrokenUnreadable");
+                    std::ofstream(modules / "libZRKBrokenUnreadable.json") << "{\"id\": \"ZRKBrokenUnreadable\"";
+                  },
+                  "load ZRKBrokenUnreadable", {"is refused: ", "libZRKBrokenUnreadable.json: "}},
         FaultCase{"FifoAtTheLibraryPath",
                   [](const fs::path& modules) {
                     ASSERT_EQ(mkfifo((modules / "libZRKBrokenFifo.so").c_str(), 0600), 0);
