@@ -9,9 +9,16 @@
 // and every bound header re-reads its key. Two event probes, subscribed before and after the
 // headers, tell the headers' own notification work from the rest; the verdict is
 // (latency - notification) / bare round trip.
+//
+// With session 1 the follow is the host's: the session's FollowSaves action takes the change in
+// and builds its effect (which keys moved, which headers changed), and the latency runs until it
+// has answered; its bare round trip reads the file again after the wake-up, as a host that
+// follows the file must.
+#include "Actions.h"
 #include "BenchSupport.h"
 #include "BoundCheckHeaders.h"
 #include "EventProbe.h"
+#include "HostSession.h"
 #include "ZRKFrame.h"
 #include "ZRKSettingRepository.h"
 #include "ZRKTPSBrowserCheckHeader.h"
@@ -25,6 +32,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -143,13 +151,21 @@ class BareWatch {
   int fd_;
 };
 
-// Waits for the frame's descriptor and processes what it brings until probe has seen one more
-// event; false when none came.
-bool FollowOneEvent(ZRKFrame& frame, const EventProbe& probe) {
+// Waits for the frame's descriptor and processes what it brings (through the session's action,
+// when there is a session) until probe has seen one more event; false when none came. *done is
+// when the processing that brought it ended.
+bool FollowOneEvent(ZRKFrame& frame, zrkframe::host::HostSession* session, const EventProbe& probe,
+                    Clock::time_point* done) {
   const long seen = probe.Calls();
   while (probe.Calls() == seen) {
     if (!WaitReadable(frame.ChangeDescriptor())) return false;
-    frame.ProcessPendingChanges();
+    if (session) {
+      const zrkframe::host::Effect effect = zrkframe::host::FollowSaves(*session);
+      if (effect.headersChanged.size() != 1) return false;
+    } else {
+      frame.ProcessPendingChanges();
+    }
+    *done = Clock::now();
   }
   return probe.Calls() == seen + 1;
 }
@@ -178,7 +194,15 @@ void FollowAnotherProcessesSave(benchmark::State& state) {
   if (folder.Path().empty()) return state.SkipWithError("cannot make a temporary folder");
   const int bound = static_cast<int>(state.range(0));
   const int watched = static_cast<int>(state.range(1));
-  ZRKFrame frame(folder.Path());
+  const bool bySession = state.range(2) != 0;
+  std::unique_ptr<zrkframe::host::HostSession> session;
+  std::unique_ptr<ZRKFrame> ownFrame;
+  if (bySession) {
+    session = std::make_unique<zrkframe::host::HostSession>(folder.Path());
+  } else {
+    ownFrame = std::make_unique<ZRKFrame>(folder.Path());
+  }
+  ZRKFrame& frame = session ? session->Frame() : *ownFrame;
   if (frame.ChangeDescriptor() < 0) return state.SkipWithError("the frame does not follow its files");
 
   ZRKSettingRepository* repository = StoreBoundKeys(bound);
@@ -216,9 +240,12 @@ void FollowAnotherProcessesSave(benchmark::State& state) {
     bool done = true;
     Clock::duration iteration{};
     const auto followed = [&] {
-      Clock::time_point renamed;
-      done = done && other.Request('f') && FollowOneEvent(frame, *after) && other.RenamedAt(&renamed);
-      iteration = after->LastSeen() - renamed;
+      Clock::time_point renamed, followed;
+      done = done && other.Request('f') && FollowOneEvent(frame, session.get(), *after, &followed) &&
+             other.RenamedAt(&renamed);
+      iteration = (session ? followed : after->LastSeen()) - renamed;
+      // What a host does between two user actions: the replaced file is let go.
+      frame.RunDeferredWork();
       latency.Add(iteration);
       notification.Add(after->LastSeen() - before->LastSeen());
       bare.Drain();
@@ -227,11 +254,16 @@ void FollowAnotherProcessesSave(benchmark::State& state) {
       Clock::time_point renamed;
       bare.Drain();
       const bool requested = other.Request('s');
-      const std::optional<Clock::time_point> seen = requested ? bare.Next() : std::nullopt;
+      std::optional<Clock::time_point> seen = requested ? bare.Next() : std::nullopt;
+      if (seen && session) {
+        done = done && !ReadFileBytes(file).empty();
+        seen = Clock::now();
+      }
       done = done && seen && other.RenamedAt(&renamed);
       if (seen) bareTrip.Add(*seen - renamed);
       // The same content again: the frame reads the file and finds nothing changed.
       done = done && !ProcessQueued(frame);
+      frame.RunDeferredWork();
     };
     order.Run(followed, bareRoundTrip);
     if (!done) return state.SkipWithError("a rename did not arrive as it should");
@@ -248,9 +280,11 @@ void FollowAnotherProcessesSave(benchmark::State& state) {
 }
 
 BENCHMARK(FollowAnotherProcessesSave)
-    ->ArgNames({"bound", "watched"})
-    ->Args({1, 1})
-    ->Args({10000, 100})
+    ->ArgNames({"bound", "watched", "session"})
+    ->Args({1, 1, 0})
+    ->Args({10000, 100, 0})
+    ->Args({1, 1, 1})
+    ->Args({10000, 1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

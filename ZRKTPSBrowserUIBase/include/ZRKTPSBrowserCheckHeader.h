@@ -8,7 +8,6 @@
 
 class ZRKNotification;
 class ZRKSettingRepository;
-struct ZRKResolvedSettingKey;
 
 class ZRK_TOLVANE_API ZRKTPSBrowserCheckHeader : public ZRKCheckHeader {
  public:
@@ -39,8 +38,7 @@ class ZRK_TOLVANE_API ZRKTPSBrowserCheckHeader : public ZRKCheckHeader {
   HRESULT Init(int defaultState);
   // What a clone of source takes over: its setting key, then the binding with default state 0.
   void BindAsCloneOf(const ZRKTPSBrowserCheckHeader& source);
-  // Subscribes the header to the repository's modifications; the header writes to the
-  // repository only while that subscription lasts.
+  // Subscribes the header to the repository's modifications.
   virtual HRESULT AddCallBack();
   // Reads the bound value again after a modification of the repository.
   virtual void OnChanged(const char* event, void* publisher, ZRKNotification* notification, void* clientData,
@@ -49,13 +47,8 @@ class ZRK_TOLVANE_API ZRKTPSBrowserCheckHeader : public ZRKCheckHeader {
  private:
   static ZRKMetaClass* meta_object;
 
-  // Followed only while callback_, the header's subscription to it, holds: the frame's shutdown
-  // destroys the repository, and with it the subscription, while a clone or a header someone
-  // still references lives on.
+  // The frame's, which destroys it when it shuts down; a clone, or a header someone still
+  // references, can live on past that (see OutlivedItsFrame).
   ZRKSettingRepository* repository_ = nullptr;
-  ZRKCallback callback_ = 0;
   ZRKString settingKey_;
-  // settingKey_ in repository_, resolved when bound: the re-read at every modification of the
-  // repository looks nothing up.
-  const ZRKResolvedSettingKey* resolvedKey_ = nullptr;
 };

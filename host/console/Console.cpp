@@ -21,6 +21,30 @@
 
 namespace zrkframe::host {
 
+namespace {
+
+// One command's object: the line as the user wrote it, without the blanks around it (-c "a; b"
+// gives " b"), or null for what came between two commands.
+std::string JsonLine(const std::string* command, const std::string& error, nlohmann::ordered_json effects,
+                     const std::string& output) {
+  using Json = nlohmann::ordered_json;
+  Json object;
+  if (command) {
+    const std::size_t first = command->find_first_not_of(" \t\r");
+    object["command"] = command->substr(first, command->find_last_not_of(" \t\r") - first + 1);
+  } else {
+    object["command"] = nullptr;
+  }
+  object["ok"] = error.empty();
+  object["error"] = error.empty() ? Json(nullptr) : Json(error);
+  object["effects"] = std::move(effects);
+  object["output"] = output;
+  // Bytes that are not UTF-8 (a name typed so) are replaced rather than failing the line.
+  return object.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
 void Show(CommandContext& context, const Effect& effect) {
   context.effects.done(effect);
   if (const std::string unsaved = UnsavedMessage(effect); !unsaved.empty()) throw ConsoleError(unsaved);
@@ -66,20 +90,7 @@ bool Console::RunShown(const std::string* command, const std::function<void(std:
                           if (observe_) observe_(effect);
                         }};
   const std::string error = RunReportingErrors([&] { work(text, json); });
-  nlohmann::ordered_json object;
-  // The line as the user wrote it, without the blanks around it (-c "a; b" gives " b").
-  std::string line;
-  if (command) {
-    const std::size_t first = command->find_first_not_of(" \t\r");
-    line = command->substr(first, command->find_last_not_of(" \t\r") - first + 1);
-  }
-  object["command"] = command ? nlohmann::ordered_json(line) : nlohmann::ordered_json(nullptr);
-  object["ok"] = error.empty();
-  object["error"] = error.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(error);
-  object["effects"] = std::move(effects);
-  object["output"] = text.str();
-  // Bytes that are not UTF-8 (a name typed so) are replaced rather than failing the line.
-  out_ << object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  out_ << JsonLine(command, error, std::move(effects), text.str()) << '\n';
   out_.flush();
   return error.empty();
 }

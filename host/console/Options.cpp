@@ -75,6 +75,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   }
   if (options.replay && options.input != InputKind::Script)
     throw ConsoleError("option '--replay' needs a macro given with --script FILE");
+  // The tour tells its story between its commands: that is no JSON.
+  if (options.json && options.input == InputKind::Demo) throw ConsoleError("option '--json' does not go with demo");
   return options;
 }
 

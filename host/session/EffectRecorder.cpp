@@ -2,6 +2,7 @@
 
 #include "HeaderStateTracker.h"
 #include "HostSession.h"
+#include "RepositoryChangeTracker.h"
 
 #include "ZRK3DViewer.h"
 #include "ZRKAnnotationSession.h"
@@ -12,29 +13,14 @@
 #include "ZRKIGWMCapture.h"
 #include "ZRKIGWMSet.h"
 #include "ZRKModuleLoader.h"
-#include "ZRKSettingRepository.h"
 #include "ZRKSysLog.h"
-#include "ZRKSysPreferenceRepository.h"
-
-#include <sys/stat.h>
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 namespace zrkframe::host {
 
 namespace {
-
-// What stands at path, by lstat: nothing is opened, so that a FIFO or device someone left there
-// cannot block the host, and a large file costs nothing to watch. A save replaces the file,
-// which gives it another inode and change time.
-std::optional<EffectRecorder::FileIdentity> IdentityAt(const std::string& path) {
-  struct stat status {};
-  if (path.empty() || ::lstat(path.c_str(), &status) != 0) return std::nullopt;
-  return EffectRecorder::FileIdentity{status.st_dev, status.st_ino, status.st_size,
-                                      status.st_mtim.tv_sec, status.st_mtim.tv_nsec,
-                                      status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
-}
 
 // The names of the integer arguments each clipping-plane operation records, in their order: a
 // trace that reads SetClippingPlaneState(on=1, fromCapture=0, option=0) needs no manual.
@@ -72,67 +58,37 @@ int ViewerRemovals() {
   return viewer ? viewer->GetRemoveClippingPlaneCount() : 0;
 }
 
-unsigned long long LogLinesSoFar() { return ZRKSysLog::DroppedEntries() + ZRKSysLog::Entries().size(); }
-
-template <class Repository>
-void FillFrom(Repository* repository, EffectRecorder::RepositorySnapshot& snapshot) {
-  if (!repository) return;
-  snapshot.filePath = repository->GetFilePath();
-  for (auto& [key, stored] : repository->Entries()) snapshot.values[key] = stored;
-  snapshot.failedSaves = repository->FailedSaves();
-  snapshot.saveFailure = repository->LastSaveFailure();
-}
+unsigned long long LogLinesSoFar() { return ZRKSysLog::Logged(); }
 
 }  // namespace
 
 EffectRecorder::EffectRecorder(HostSession& session, Saves saves)
     : session_(session), saves_(saves), before_(Take()) {
-  // The clock file times are stamped with, so that a file written after this reads as later.
-  ::clock_gettime(CLOCK_REALTIME_COARSE, &started_);
   session_.HeaderStates().Settle();
+  session_.RepositoryChanges().Settle();
 }
 
-bool EffectRecorder::WrittenSinceStart(const std::optional<FileIdentity>& file) const {
-  return file && std::make_pair(file->modifiedSeconds, file->modifiedNanoseconds) >=
-                     std::make_pair(static_cast<long long>(started_.tv_sec), static_cast<long long>(started_.tv_nsec));
-}
-
-EffectRecorder::Snapshot EffectRecorder::Take() const {
-  Snapshot snapshot;
-  snapshot.modules = ZRKModuleLoader::LoadedModules();
-  for (const RepositoryName& name : session_.Repositories().All()) {
-    RepositorySnapshot repository{name, {}, {}, {}, 0, {}};
-    WithRepository(name, [&](auto* opened) { FillFrom(opened, repository); });
-    repository.file = IdentityAt(repository.filePath);
-    snapshot.repositories.push_back(std::move(repository));
-  }
-  snapshot.clippingPlaneCalls = ZRKAnnotationSession::ClippingPlaneCallCount();
-  snapshot.viewerRemovals = ViewerRemovals();
-  snapshot.navAddinAvailable = ZRKAnnotationSession::PutHeadersAvailableCalls();
-  snapshot.navAddinUnavailable = ZRKAnnotationSession::PutHeadersUnavailableCalls();
-  snapshot.logLines = LogLinesSoFar();
-  return snapshot;
+EffectRecorder::Counts EffectRecorder::Take() {
+  Counts counts;
+  counts.modules = ZRKModuleLoader::LoadedModules();
+  counts.clippingPlaneCalls = ZRKAnnotationSession::ClippingPlaneCallCount();
+  counts.viewerRemovals = ViewerRemovals();
+  counts.navAddinAvailable = ZRKAnnotationSession::PutHeadersAvailableCalls();
+  counts.navAddinUnavailable = ZRKAnnotationSession::PutHeadersUnavailableCalls();
+  counts.logLines = LogLinesSoFar();
+  return counts;
 }
 
 void EffectRecorder::Finish(Effect& effect) const {
-  const Snapshot after = Take();
+  const Counts after = Take();
 
   for (const std::string& module : after.modules) {
     if (std::find(before_.modules.begin(), before_.modules.end(), module) == before_.modules.end())
       effect.modulesLoaded.push_back(module);
   }
 
-  for (const RepositorySnapshot& repository : after.repositories) {
-    const auto earlier = std::find_if(
-        before_.repositories.begin(), before_.repositories.end(), [&](const RepositorySnapshot& candidate) {
-          return candidate.name.kind == repository.name.kind && candidate.name.name == repository.name.name;
-        });
-    // A repository opened during the action: its file, if written since, was saved by it.
-    const RepositorySnapshot unknownBefore{
-        repository.name, {}, {}, WrittenSinceStart(repository.file) ? std::nullopt : repository.file, 0, {}};
-    if (auto changed = Compare(earlier != before_.repositories.end() ? *earlier : unknownBefore, repository))
-      effect.repositories.push_back(std::move(*changed));
-  }
+  effect.repositories =
+      session_.RepositoryChanges().TakeChanges(session_.Repositories(), saves_ == Saves::ByThisProcess);
 
   const auto& calls = ZRKAnnotationSession::ClippingPlaneCalls();
   // The record may have been cleared meanwhile; then every call counted is new.
@@ -153,36 +109,15 @@ void EffectRecorder::Finish(Effect& effect) const {
     effect.headersListed.push_back({header->GetID().str(), header->IsA(), ReadState(*header)});
   effect.headersGone = std::move(changes.gone);
 
-  // The log keeps its last lines only: those beyond what it held before are new.
-  const std::vector<ZRKLogEntry> entries = ZRKSysLog::Entries();
-  const unsigned long long logged = after.logLines >= before_.logLines ? after.logLines - before_.logLines : 0;
-  const std::size_t fresh = static_cast<std::size_t>(std::min<unsigned long long>(logged, entries.size()));
-  for (std::size_t i = entries.size() - fresh; i < entries.size(); ++i) {
-    std::string message = entries[i].message;
-    while (!message.empty() && message.back() == '\n') message.pop_back();
-    effect.log.push_back({entries[i].kind == ZRKLogKind::Abend, std::move(message)});
+  // The log keeps its last lines only: those beyond what it had logged before are new (a log
+  // cleared meanwhile counts from nothing).
+  const unsigned long long logged = after.logLines >= before_.logLines ? after.logLines - before_.logLines : after.logLines;
+  if (logged > 0) {
+    for (ZRKLogEntry& entry : ZRKSysLog::Newest(static_cast<std::size_t>(logged))) {
+      while (!entry.message.empty() && entry.message.back() == '\n') entry.message.pop_back();
+      effect.log.push_back({entry.kind == ZRKLogKind::Abend, std::move(entry.message)});
+    }
   }
-}
-
-std::optional<RepositoryEffect> EffectRecorder::Compare(const RepositorySnapshot& before,
-                                                        const RepositorySnapshot& after) const {
-  RepositoryEffect changed{after.name, after.filePath, {}, false, std::nullopt};
-  std::set<std::string> keys;
-  for (const auto& [key, values] : before.values) keys.insert(key);
-  for (const auto& [key, values] : after.values) keys.insert(key);
-  for (const std::string& key : keys) {
-    const auto old = before.values.find(key);
-    const auto now = after.values.find(key);
-    if (now != after.values.end() && old != before.values.end() && old->second == now->second) continue;
-    KeyChange change{key, std::nullopt, std::nullopt};
-    if (old != before.values.end()) change.before = old->second;
-    if (now != after.values.end()) change.now = now->second;
-    changed.keys.push_back(std::move(change));
-  }
-  changed.saved = saves_ == Saves::ByThisProcess && after.file && after.file != before.file;
-  if (after.failedSaves > before.failedSaves) changed.saveFailure = after.saveFailure;
-  if (changed.keys.empty() && !changed.saved && !changed.saveFailure) return std::nullopt;
-  return changed;
 }
 
 }  // namespace zrkframe::host

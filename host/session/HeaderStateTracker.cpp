@@ -8,13 +8,15 @@
 #include "ZRKHeaderStateNotification.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zrkframe::host {
 
-// Only notes the header: one still in its constructor must not be called into.
+// Only notes the header: one still in its constructor or already in its destructor must not be
+// called into.
 class HeaderStateTracker::Listener final : public ZRKEventSubscriber {
  public:
-  Listener(ZRKFrame& frame, std::vector<ZRKCommandHeader*>& touched) : touched_(touched) {
+  Listener(ZRKFrame& frame, HeaderStateTracker& tracker) : tracker_(tracker) {
     AddCallback(frame.HeaderStatePublisher(), ZRKHeaderStateNotification::EventName(),
                 static_cast<ZRKSubscriberMethod>(&Listener::OnChange), nullptr);
   }
@@ -22,53 +24,49 @@ class HeaderStateTracker::Listener final : public ZRKEventSubscriber {
  private:
   void OnChange(ZRKCallbackEvent, void*, ZRKNotification* notification, ZRKSubscriberData, ZRKCallback) {
     const auto* change = ZRKSysDynamicCast<ZRKHeaderStateNotification>(notification);
-    if (change && change->GetHeader()) touched_.push_back(change->GetHeader());
+    if (!change || !change->GetHeader()) return;
+    if (change->GetChanges() & ZRKHeaderListed) tracker_.Listed(change->GetHeader());
+    if (change->GetChanges() & ZRKHeaderGone) {
+      tracker_.Gone(change->GetHeader());
+    } else {
+      tracker_.Touched(change->GetHeader());
+    }
   }
 
-  std::vector<ZRKCommandHeader*>& touched_;
+  HeaderStateTracker& tracker_;
 };
 
-HeaderStateTracker::HeaderStateTracker(ZRKFrame& frame)
-    : frame_(frame), listener_(new Listener(frame, touched_)) {
+HeaderStateTracker::HeaderStateTracker(ZRKFrame& frame) : listener_(new Listener(frame, *this)) {
   if (!listener_) throw SessionError("cannot follow the headers' states");
-  CatchUp();
+  for (ZRKCommandHeader* header : frame.Headers())
+    known_.emplace(header, Known{nextPosition_++, ReadState(*header), header->GetID().str()});
 }
 
 HeaderStateTracker::~HeaderStateTracker() { listener_->Release(); }
 
-void HeaderStateTracker::CatchUp() {
-  const std::size_t everListed = frame_.HeadersEverListed();
-  const std::size_t came = everListed - everListed_;
-  everListed_ = everListed;
-  if (frame_.HeaderCount() == known_.size() + came) {
-    for (ZRKCommandHeader* header : frame_.NewestHeaders(came)) {
-      known_.emplace(header, Known{nextPosition_++, ReadState(*header), header->GetID().str()});
-      listed_.push_back(header);
-    }
-    return;
-  }
-  // A header left the list: what is known of the others stays, the rest is read.
-  std::unordered_map<const ZRKCommandHeader*, Known> known;
-  nextPosition_ = 0;
-  for (ZRKCommandHeader* header : frame_.Headers()) {
-    const auto found = known_.find(header);
-    if (found == known_.end()) {
-      known.emplace(header, Known{nextPosition_++, ReadState(*header), header->GetID().str()});
-      listed_.push_back(header);
-    } else {
-      known.emplace(header, Known{nextPosition_++, found->second.state, std::move(found->second.id)});
-      known_.erase(found);
-    }
-  }
-  std::vector<std::pair<std::size_t, std::string>> gone;
-  for (auto& [header, left] : known_) gone.emplace_back(left.position, std::move(left.id));
-  std::sort(gone.begin(), gone.end());
-  for (auto& [position, id] : gone) gone_.push_back(std::move(id));
-  known_ = std::move(known);
+void HeaderStateTracker::Listed(ZRKCommandHeader* header) {
+  // The constructor set the ID before it listed the header: the ID is all there is to read; the
+  // state is read once the constructor is done.
+  known_.insert_or_assign(header, Known{nextPosition_++, {}, header->GetID().str()});
+  listed_.push_back(header);
+}
+
+void HeaderStateTracker::Gone(ZRKCommandHeader* header) {
+  const auto found = known_.find(header);
+  if (found == known_.end()) return;
+  // One listed since the tracker settled came and went in between: neither is told.
+  if (std::erase(listed_, header) == 0) gone_.push_back(std::move(found->second.id));
+  known_.erase(found);
+  // Its address may be given to a header made later: nothing noted of this one stays.
+  std::erase(touched_, header);
+}
+
+void HeaderStateTracker::ReadListed() {
+  for (ZRKCommandHeader* header : listed_) known_.at(header).state = ReadState(*header);
 }
 
 void HeaderStateTracker::Settle() {
-  CatchUp();
+  ReadListed();
   for (ZRKCommandHeader* header : touched_) {
     const auto known = known_.find(header);
     if (known != known_.end()) known->second.state = ReadState(*header);
@@ -79,7 +77,7 @@ void HeaderStateTracker::Settle() {
 }
 
 HeaderStateTracker::Changes HeaderStateTracker::TakeChanges() {
-  CatchUp();
+  ReadListed();
   std::vector<std::pair<std::size_t, Change>> changes;
   for (ZRKCommandHeader* header : touched_) {
     // Only listed headers are in known_, so a pointer to one that left is never followed.
@@ -93,10 +91,8 @@ HeaderStateTracker::Changes HeaderStateTracker::TakeChanges() {
   std::sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   Changes taken;
   for (auto& [position, change] : changes) taken.changed.push_back(change);
-  taken.listed = std::move(listed_);
-  taken.gone = std::move(gone_);
-  listed_.clear();
-  gone_.clear();
+  taken.listed = std::exchange(listed_, {});
+  taken.gone = std::exchange(gone_, {});
   return taken;
 }
 

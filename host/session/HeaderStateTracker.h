@@ -1,5 +1,5 @@
-// Which listed headers changed their state, learnt from the frame's header state event, so that
-// the report of a command costs what changed, not the whole header list.
+// Which headers were listed, went, or changed their state, learnt from the frame's header state
+// event alone, so that the effect of an action costs what changed, not the whole header list.
 #pragma once
 
 #include "HeaderDescription.h"
@@ -21,18 +21,18 @@ class HeaderStateTracker {
     HeaderState before;
     HeaderState now;
   };
+  struct Changes {
+    std::vector<Change> changed;            // in the order the headers were constructed
+    std::vector<ZRKCommandHeader*> listed;  // constructed since, oldest first, still listed
+    std::vector<std::string> gone;          // the IDs of headers that left the list since
+  };
 
-  // Follows frame's header state event until destroyed; frame outlives it.
+  // Follows frame's header state event until destroyed; frame outlives it. The headers listed
+  // already are known from the start.
   explicit HeaderStateTracker(ZRKFrame& frame);
   HeaderStateTracker(const HeaderStateTracker&) = delete;
   HeaderStateTracker& operator=(const HeaderStateTracker&) = delete;
   ~HeaderStateTracker();
-
-  struct Changes {
-    std::vector<Change> changed;            // in the order the headers were constructed
-    std::vector<ZRKCommandHeader*> listed;  // constructed since, oldest first
-    std::vector<std::string> gone;          // the IDs of headers that left the list since
-  };
 
   // The states as they are now become those later changes are told against.
   void Settle();
@@ -48,14 +48,15 @@ class HeaderStateTracker {
     std::string id;
   };
 
-  // Learns the headers listed since, at the cost of those alone; when one left the list, learns
-  // the list anew.
-  void CatchUp();
+  // What the listener notes; nothing is read from a header then.
+  void Listed(ZRKCommandHeader* header);
+  void Gone(ZRKCommandHeader* header);
+  void Touched(ZRKCommandHeader* header) { touched_.push_back(header); }
+  // Reads the states of the headers listed since, now that their constructors are done.
+  void ReadListed();
 
-  ZRKFrame& frame_;
   Listener* listener_;
   std::unordered_map<const ZRKCommandHeader*, Known> known_;  // every listed header
-  std::size_t everListed_ = 0;
   std::size_t nextPosition_ = 0;
   std::vector<ZRKCommandHeader*> touched_;
   std::vector<ZRKCommandHeader*> listed_;

@@ -33,6 +33,7 @@ HostSession::HostSession(const std::string& settingsFolder, bool followFiles)
   ZRKAnnotationSession::Reset();
   try {
     headerStates_ = std::make_unique<HeaderStateTracker>(*frame_);
+    repositoryChanges_ = std::make_unique<RepositoryChangeTracker>(*frame_);
     LoadModule(kTolvaneModule);
     LoadModule(kZRKDfcBaseModule);
     AttachDocumentToCommands();
@@ -51,6 +52,7 @@ HostSession::~HostSession() { Close(); }
 
 void HostSession::Close() {
   headerStates_.reset();
+  repositoryChanges_.reset();
   frame_->Shutdown();
   frame_.reset();
   // The clipping-plane services may still hold the part's set and capture as the active ones.

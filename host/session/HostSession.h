@@ -6,6 +6,7 @@
 
 #include "HeaderStateTracker.h"
 #include "KnownRepositories.h"
+#include "RepositoryChangeTracker.h"
 
 #include "ZRKBaseUnknown_var.h"
 #include "ZRKITPSBrowserHeaderServices.h"
@@ -40,6 +41,7 @@ class HostSession {
   // opened it: a click's report and `settings` cover a workbench's own repositories too.
   KnownRepositories& Repositories();
   HeaderStateTracker& HeaderStates() { return *headerStates_; }
+  RepositoryChangeTracker& RepositoryChanges() { return *repositoryChanges_; }
 
   // A new services object, created by name and asked for its interface, as the annotation
   // browser does. It takes the review mode as it is now. Throws SessionError when it fails.
@@ -71,6 +73,7 @@ class HostSession {
   std::unique_ptr<ZRKSampleAnnotatedPart> part_;
   std::unique_ptr<ZRKFrame> frame_;
   std::unique_ptr<HeaderStateTracker> headerStates_;
+  std::unique_ptr<RepositoryChangeTracker> repositoryChanges_;
   KnownRepositories repositories_;
   std::string settingsPlaceholder_;
   bool quit_ = false;

@@ -25,7 +25,10 @@ RepositoryContent ReadRepository(const RepositoryName& name) {
 
 std::string ValuesText(const std::vector<int>& values) {
   std::string text;
-  for (const int value : values) text += (text.empty() ? "" : " ") + std::to_string(value);
+  for (const int value : values) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(value);
+  }
   return text;
 }
 

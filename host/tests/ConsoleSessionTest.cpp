@@ -3,6 +3,8 @@
 #include "Script.h"
 #include "ZrkframeProcess.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -235,6 +237,36 @@ TEST_F(ConsoleSessionTest, AClickWhoseSaveFailsSaysSoEndsWithStatusOneAndTriesAg
     ASSERT_EQ(::remove(planted.c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(file));
   }
+}
+
+// With --json each command is one object: what the click wrote, that its save failed and why, and
+// the command's failure; the text's lines are not there.
+TEST_F(ConsoleSessionTest, JsonTellsEachCommandsEffectAndFailureAsOneObject) {
+  const std::string file = settings_.Path() + "/settings/ZRKTPSCheckHdr.zrkset";
+  std::filesystem::create_directories(settings_.Path() + "/settings");
+  ASSERT_EQ(::mkfifo((file + ".lock").c_str(), 0644), 0);
+  const ProcessResult result = RunZrkframe(
+      {"--settings", settings_.Path(), "--json", "-c", "check ZRKTPSNamesHdr ShowNames 0; click ZRKTPSNamesHdr; objects"});
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 3u) << result.out;
+  const auto check = nlohmann::json::parse(lines[0]);
+  EXPECT_EQ(check["command"], "check ZRKTPSNamesHdr ShowNames 0");
+  EXPECT_EQ(check["ok"], true);
+  EXPECT_EQ(check["effects"][0]["constructed"]["state"]["text"], "unchecked");
+  const auto click = nlohmann::json::parse(lines[1]);
+  EXPECT_EQ(click["ok"], false);
+  EXPECT_EQ(click["error"], "not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit");
+  const auto& written = click["effects"][0]["repositories"][0];
+  EXPECT_EQ(written["keys"][0], nlohmann::json({{"key", "ShowNames"}, {"before", nullptr}, {"now", {1}}}));
+  EXPECT_EQ(written["saved"], false);
+  EXPECT_THAT(written["save_failure"].get<std::string>(), HasSubstr("is a FIFO, not a regular file"));
+  EXPECT_EQ(click["effects"][0]["headers_changed"][0]["now"]["text"], "checked");
+  EXPECT_EQ(click["output"], "");
+  const auto objects = nlohmann::json::parse(lines[2]);
+  EXPECT_TRUE(objects["effects"].empty());
+  EXPECT_THAT(objects["output"].get<std::string>(), HasSubstr("Front capture"));
+  EXPECT_THAT(result.err, HasSubstr("zrkframe: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit"));
 }
 
 TEST_F(ConsoleSessionTest, UnreadableScriptIsNamed) {

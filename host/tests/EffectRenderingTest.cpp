@@ -83,7 +83,9 @@ Effect SaveFailed() {
 
 Effect RemovedPreferenceAndServicesCall() {
   Effect effect = ClickOf("TPSClippingPlane");
-  effect.repositories.push_back({{RepositoryKind::Preferences, "ZRKGWMSetVisu"}, "", {{"Shown", std::vector<int>{1}, {}}}, false, {}});
+  RepositoryEffect& preference = effect.repositories.emplace_back();
+  preference.repository = {RepositoryKind::Preferences, "ZRKGWMSetVisu"};
+  preference.keys = {{"Shown", std::vector<int>{1}, {}}};
   effect.servicesCalls.push_back(
       {"SetClippingPlaneState", {{"on", 1}, {"fromCapture", 0}}, "Front annotations", "Front capture", false, true});
   effect.clippingPlanesRemoved = 1;
@@ -190,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UnsavedMessageTest, NamesEveryRepositoryWhoseSaveFailed) {
   Effect effect = SaveFailed();
   EXPECT_EQ(UnsavedMessage(effect), "not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit");
-  effect.repositories.push_back({{RepositoryKind::Preferences, "ZRKGWMSetVisu"}, "", {}, false, std::string("full")});
+  RepositoryEffect& unsaved = effect.repositories.emplace_back();
+  unsaved.repository = {RepositoryKind::Preferences, "ZRKGWMSetVisu"};
+  unsaved.saveFailure = "full";
   EXPECT_EQ(UnsavedMessage(effect), "not saved: ZRKTPSCheckHdr, ZRKGWMSetVisu; kept in memory, saved again at quit");
   EXPECT_EQ(UnsavedMessage(WrittenAndSaved()), "");
 }

@@ -50,13 +50,21 @@ TEST_F(HeaderStateTrackerTest, TellsWhatChangedSinceItSettledInConstructionOrder
   EXPECT_EQ(Changes(), std::vector<std::string>{});
 }
 
-// A header that changed and then left the list is not followed; the others still are.
-TEST_F(HeaderStateTrackerTest, AHeaderThatLeftTheListIsNotFollowed) {
+// A header that changed and then left the list is told as gone, not as changed; one listed and
+// gone in between is told neither way; the others are followed still.
+TEST_F(HeaderStateTrackerTest, HeadersListedAndGoneAreToldByTheirIds) {
   check_->SetCheck(1, 0);
   check_->Release();
-  new ZRKCommandHeader("NewHdr", "Module", "Cmd", nullptr, 1);
+  ZRKCommandHeader* listed = new ZRKCommandHeader("NewHdr", "Module", "Cmd", nullptr, 1);
+  (new ZRKCommandHeader("BrieflyHdr", "Module", "Cmd", nullptr, 1))->Release();
   command_->SetCmdState(3);
-  EXPECT_EQ(Changes(), std::vector<std::string>{"CommandHdr: cmd 0 -> cmd 3"});
+  const HeaderStateTracker::Changes changes = tracker_.TakeChanges();
+  ASSERT_EQ(changes.changed.size(), 1u);
+  EXPECT_EQ(changes.changed[0].header, command_);
+  EXPECT_EQ(changes.listed, std::vector<ZRKCommandHeader*>{listed});
+  EXPECT_EQ(changes.gone, std::vector<std::string>{"CheckHdr"});
+  listed->SetCmdState(2);
+  EXPECT_EQ(Changes(), std::vector<std::string>{"NewHdr: cmd 0 -> cmd 2"});
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ TEST(OptionsTest, ReadsEachInputAndTheSettingsFolder) {
   EXPECT_EQ(options.input, InputKind::StandardInput);
   EXPECT_TRUE(ParseOptions({"--help"}).help);
   EXPECT_TRUE(ParseOptions({"--version"}).version);
+  EXPECT_TRUE(ParseOptions({"--json", "-c", "headers"}).json);
+  EXPECT_FALSE(ParseOptions({"-c", "headers"}).json);
 }
 
 TEST(OptionsTest, NamesWhatIsWrong) {
@@ -42,6 +44,8 @@ TEST(OptionsTest, NamesWhatIsWrong) {
       {{"--help=all"}, "option '--help' takes no value"},
       {{"--version=2"}, "option '--version' takes no value"},
       {{"demo", "-c", "headers"}, "only one of --script, -c and demo can be given (-c)"},
+      {{"--json=1"}, "option '--json' takes no value"},
+      {{"demo", "--json"}, "option '--json' does not go with demo"},
   };
   for (const auto& c : cases) {
     try {

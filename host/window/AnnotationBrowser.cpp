@@ -71,13 +71,19 @@ void AnnotationBrowser::ShowCurrent(QTreeWidgetItem* item, bool current) {
   }
 }
 
+const QString& AnnotationBrowser::StateText(const std::string& state) {
+  const auto found = stateTexts_.find(state);
+  if (found != stateTexts_.end()) return found->second;
+  return stateTexts_.emplace(state, ObjectStateText(state)).first->second;
+}
+
 void AnnotationBrowser::Refresh() {
   const QSignalBlocker blocker(this);
   const ZRKBaseUnknown* current = host::CurrentObject();
   QTreeWidgetItem* currentItem = nullptr;
   for (const Row& row : rows_) {
     if (!row.object) continue;
-    const QString state = ObjectStateText(host::ObjectState(*row.object));
+    const QString& state = StateText(host::ObjectState(*row.object));
     if (row.item->text(kState) != state) row.item->setText(kState, state);
     if (row.object == current) currentItem = row.item;
   }

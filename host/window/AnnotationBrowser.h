@@ -36,11 +36,14 @@ class AnnotationBrowser : public QTreeWidget {
     QTreeWidgetItem* item;
   };
   void ShowCurrent(QTreeWidgetItem* item, bool current);
+  // An object's state in the window's words, looked up in the catalogue once.
+  const QString& StateText(const std::string& state);
 
   const ZRKSampleAnnotatedPart& part_;
   std::vector<Row> rows_;
   std::unordered_map<std::string, QTreeWidgetItem*> itemOf_;
   QTreeWidgetItem* shownCurrent_ = nullptr;
+  std::unordered_map<std::string, QString> stateTexts_;
 };
 
 }  // namespace zrkframe::window

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "Effect.h"
@@ -13,6 +14,8 @@ namespace zrkframe::window {
 namespace {
 
 constexpr const char* kPrompt = "zrkframe> ";
+// What a terminal keeps to scroll back through; a long script's older lines go.
+constexpr int kScrollbackLines = 10000;
 
 // Both streams as a terminal shows them, and emptied: a text without its last line end, since
 // each appended block is a line of its own.
@@ -34,6 +37,7 @@ ConsoleDock::ConsoleDock(host::HostSession& session, QWidget* parent)
   setObjectName(QStringLiteral("ConsoleDock"));
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   output_->setReadOnly(true);
+  output_->setMaximumBlockCount(kScrollbackLines);
   output_->setFont(fixed);
   output_->setLineWrapMode(QPlainTextEdit::NoWrap);
   input_->setFont(fixed);
@@ -54,12 +58,32 @@ ConsoleDock::ConsoleDock(host::HostSession& session, QWidget* parent)
 
 bool ConsoleDock::Run(const QString& line) {
   const bool ok = console_.Execute(line.toStdString());
-  output_->appendPlainText(QString::fromLatin1(kPrompt) + line);
   const QString shown = Taken(out_, err_);
-  if (!shown.isEmpty()) output_->appendPlainText(shown);
+  // A script's lines go to the widget together, once the event loop runs: laying out each line
+  // as it comes would cost a script most of its time.
+  if (unshown_.isEmpty()) QTimer::singleShot(0, this, &ConsoleDock::ShowWaitingLines);
+  unshown_ += QString::fromLatin1(kPrompt) + line + QLatin1Char('\n');
+  if (!shown.isEmpty()) unshown_ += shown + QLatin1Char('\n');
   return ok;
 }
 
-QString ConsoleDock::Transcript() const { return output_->toPlainText(); }
+void ConsoleDock::ShowWaitingLines() {
+  if (unshown_.isEmpty()) return;
+  unshown_.chop(1);
+  // What would scroll out at once is not laid out at all.
+  const qsizetype lines = unshown_.count(QLatin1Char('\n')) + 1;
+  if (lines > kScrollbackLines) {
+    qsizetype cut = -1;
+    for (qsizetype dropped = 0; dropped < lines - kScrollbackLines; ++dropped) cut = unshown_.indexOf(QLatin1Char('\n'), cut + 1);
+    unshown_.remove(0, cut + 1);
+  }
+  output_->appendPlainText(unshown_);
+  unshown_.clear();
+}
+
+QString ConsoleDock::Transcript() {
+  ShowWaitingLines();
+  return output_->toPlainText();
+}
 
 }  // namespace zrkframe::window

@@ -28,7 +28,7 @@ class ConsoleDock : public QDockWidget {
   // error.
   bool Run(const QString& line);
   // Everything shown, prompts included.
-  QString Transcript() const;
+  QString Transcript();
   QLineEdit* Input() const { return input_; }
 
  signals:
@@ -37,11 +37,14 @@ class ConsoleDock : public QDockWidget {
   void effectShown(const host::Effect& effect);
 
  private:
+  void ShowWaitingLines();
+
   std::ostringstream out_;
   std::ostringstream err_;
   host::Console console_;
   QPlainTextEdit* output_;
   QLineEdit* input_;
+  QString unshown_;  // lines run and not shown yet, each ending in a line end
 };
 
 }  // namespace zrkframe::window

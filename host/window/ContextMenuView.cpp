@@ -23,11 +23,11 @@ void AddStarter(QMenu& into, const host::MenuItem& starter, const ChooseEntry& c
     action->setEnabled(false);
     return;
   }
-  const host::HeaderTexts texts = host::TextsOf(*header);
+  const HeaderTexts texts = TextsOf(*header);
   QAction* action = into.addAction(IconFromSvg(texts.iconFile), FromUtf8(texts.title));
   action->setObjectName(FromUtf8(id));
   action->setToolTip(FromUtf8(texts.shortHelp));
-  action->setEnabled(host::IsUsableNow(*header));
+  action->setEnabled(IsUsableNow(*header));
   if (IsCheckButton(*header)) {
     action->setCheckable(true);
     action->setChecked(IsCheckedNow(*header));

@@ -237,7 +237,10 @@ void FrameMenus::Refresh() {
 }
 
 QAction* FrameMenus::Action(const QString& name) const {
-  return window_.menuBar()->findChild<QAction*>(name);
+  // Refresh asks after every action: each is looked for once.
+  QPointer<QAction>& found = actions_[name];
+  if (!found) found = window_.menuBar()->findChild<QAction*>(name);
+  return found;
 }
 
 }  // namespace zrkframe::window

@@ -3,7 +3,10 @@
 // action that does it; Refresh shows the state as it is, whoever changed it.
 #pragma once
 
+#include <QAction>
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,7 +14,6 @@
 #include "Effect.h"
 #include "FieldsDialog.h"
 
-class QAction;
 class QMainWindow;
 class QMenu;
 
@@ -51,6 +53,7 @@ class FrameMenus : public QObject {
   host::HostSession& session_;
   Act act_;
   ConsoleLine console_;
+  mutable QHash<QString, QPointer<QAction>> actions_;
 };
 
 }  // namespace zrkframe::window

@@ -1,6 +1,7 @@
-// Follows the frame's header state event for the window: each listed header whose check state,
-// command state, visibility or availability changes is handed to the function given, at once,
-// whatever changed it. Its callback goes with it.
+// Follows the frame's header state event for the window: each header listed or gone, and each
+// listed header whose check state, command state, visibility or availability changes, is handed
+// to the function given, at once, whatever changed it, with the ZRKHeaderStateChange bits. Its
+// callback goes with it.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,10 @@
 #include "HeaderToolbar.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QToolButton>
+#include <algorithm>
+#include <utility>
 
 #include "HeaderAvailability.h"
 #include "HeaderIcon.h"
@@ -9,12 +13,18 @@
 #include "ZRKCheckHeader.h"
 #include "ZRKCmdRep.h"
 #include "ZRKFrame.h"
+#include "ZRKHeaderStateNotification.h"
 
 namespace zrkframe::window {
 
 namespace {
 
-QString Tooltip(const host::HeaderTexts& texts, const std::string& id) {
+// More than the widest screen shows in one row.
+constexpr std::size_t kButtonsShown = 200;
+// More than anyone reads through in a menu.
+constexpr std::size_t kMenuEntries = 500;
+
+QString Tooltip(const HeaderTexts& texts, const std::string& id) {
   QString tip = FromUtf8(texts.title);
   if (!texts.shortHelp.empty()) tip += QStringLiteral("\n") + FromUtf8(texts.shortHelp);
   if (texts.title != id) tip += QStringLiteral("\n(") + FromUtf8(id) + QStringLiteral(")");
@@ -39,57 +49,108 @@ HeaderToolbar::HeaderToolbar(ZRKFrame& frame, QWidget* parent)
   setIconSize(QSize(24, 24));
 }
 
+void HeaderToolbar::Follow(ZRKCommandHeader& header, unsigned int changes) {
+  // A header listed is in its constructor still: it is only noted.
+  if (changes & ZRKHeaderListed) listed_.push_back(&header);
+  if (changes & ZRKHeaderGone) {
+    std::erase(listed_, &header);
+    // An older header under its ID may be the newest again: the buttons are built anew.
+    if (actionOfHeader_.erase(&header) > 0 || std::find(beyond_.begin(), beyond_.end(), &header) != beyond_.end())
+      rebuild_ = true;
+    return;
+  }
+  if (changes & ~static_cast<unsigned int>(ZRKHeaderListed)) ShowState(header);
+}
+
 // Headers come one command at a time: their buttons are added, so that constructing many costs
 // each one button, not a toolbar built again.
 void HeaderToolbar::Sync() {
-  const std::size_t listed = frame_.HeaderCount();
-  const std::size_t everListed = frame_.HeadersEverListed();
-  if (listed == listed_ && everListed == everListed_) return;
-  const bool onlyCame = listed >= listed_ && everListed - everListed_ == listed - listed_;
-  if (!onlyCame || !AddNewest(listed - listed_)) Rebuild();
-  listed_ = listed;
-  everListed_ = everListed;
+  if (listed_.empty() && !rebuild_) return;
+  if (rebuild_ || !AddListed()) Rebuild();
+  listed_.clear();
+  rebuild_ = false;
 }
 
 void HeaderToolbar::Rebuild() {
   clear();
-  // Later: the button pressed may be among them, its signal still running.
+  // Later: the button pressed may be among them, its signal still running. The menu takes its
+  // own entries with it.
   for (auto& [header, action] : buttons_) action->deleteLater();
+  if (more_) std::exchange(more_, nullptr)->deleteLater();
   buttons_.clear();
+  beyond_.clear();
   actionOfHeader_.clear();
   idsWithButtons_.clear();
   AddButtons(frame_.BuildToolbar());
 }
 
-bool HeaderToolbar::AddNewest(std::size_t count) {
-  const std::vector<ZRKCommandHeader*> added = frame_.NewestHeaders(count);
-  for (ZRKCommandHeader* header : added) {
-    if (ZRKCommandHeader::GetHeaderFromList(header->GetID(), 0) != header) return false;
-    if (idsWithButtons_.contains(header->GetID().str())) return false;
+bool HeaderToolbar::AddListed() {
+  std::vector<ZRKCommandHeader*> added;
+  std::unordered_set<std::string> ids;
+  // Newest first: of the headers listed under one ID only the newest gets a button.
+  for (auto header = listed_.rbegin(); header != listed_.rend(); ++header) {
+    const std::string& id = (*header)->GetID().str();
+    if (ZRKCommandHeader::GetHeaderFromList((*header)->GetID(), 0) != *header || !ids.insert(id).second) continue;
+    if (idsWithButtons_.contains(id)) return false;
+    added.push_back(*header);
   }
+  std::reverse(added.begin(), added.end());
   AddButtons(frame_.AddToolbarButtons(added));
   return true;
 }
 
 void HeaderToolbar::AddButtons(const std::vector<ZRKCmdRep*>& representations) {
   for (ZRKCmdRep* representation : representations) {
-    if (ZRKCommandHeader* header = representation->GetHeader()) ShowState(*header, AddButton(*header));
+    ZRKCommandHeader* header = representation->GetHeader();
+    if (!header) continue;
+    idsWithButtons_.insert(header->GetID().str());
+    if (buttons_.size() < kButtonsShown) {
+      QAction* action = MakeAction(*header, *this);
+      buttons_.emplace_back(header, action);
+      ShowState(*header, action);
+    } else {
+      // Its entry is made when the menu opens.
+      if (!more_) MakeMoreMenu();
+      beyond_.push_back(header);
+    }
   }
 }
 
-QAction* HeaderToolbar::AddButton(ZRKCommandHeader& header) {
+QAction* HeaderToolbar::MakeAction(ZRKCommandHeader& header, QWidget& into) {
   const std::string& id = header.GetID().str();
-  const host::HeaderTexts texts = host::TextsOf(header);
-  QAction* action = addAction(IconFromSvg(texts.iconFile), FromUtf8(texts.title));
+  const HeaderTexts texts = TextsOf(header);
+  auto* action = new QAction(IconFromSvg(texts.iconFile), FromUtf8(texts.title), &into);
+  into.addAction(action);
   action->setObjectName(FromUtf8(id));
   action->setToolTip(Tooltip(texts, id));
   action->setCheckable(IsCheckButton(header));
   ZRKCommandHeader* clicked = &header;
   connect(action, &QAction::triggered, this, [this, clicked] { emit headerClicked(clicked); });
-  buttons_.emplace_back(&header, action);
   actionOfHeader_[&header] = action;
-  idsWithButtons_.insert(id);
   return action;
+}
+
+void HeaderToolbar::MakeMoreMenu() {
+  more_ = new QMenu(WindowText("Toolbar.More", "More"), this);
+  more_->setObjectName(QStringLiteral("HeaderToolbar.More"));
+  addAction(more_->menuAction());
+  if (auto* button = qobject_cast<QToolButton*>(widgetForAction(more_->menuAction())))
+    button->setPopupMode(QToolButton::InstantPopup);
+  connect(more_, &QMenu::aboutToShow, this, &HeaderToolbar::FillMoreMenu);
+}
+
+void HeaderToolbar::FillMoreMenu() {
+  for (QAction* entry : more_->actions())
+    if (ZRKCommandHeader* header = HeaderOf(entry)) actionOfHeader_.erase(header);
+  // The menu deletes the entries it owns.
+  more_->clear();
+  const std::size_t shown = std::min(beyond_.size(), kMenuEntries);
+  for (std::size_t i = 0; i < shown; ++i) ShowState(*beyond_[i], MakeAction(*beyond_[i], *more_));
+  if (shown < beyond_.size()) {
+    more_->addAction(WindowText("Toolbar.MoreLeft", "/p1 more: the console dock's 'headers' lists them all",
+                                QString::number(beyond_.size() - shown)))
+        ->setEnabled(false);
+  }
 }
 
 void HeaderToolbar::ShowState(ZRKCommandHeader& header) {
@@ -99,14 +160,14 @@ void HeaderToolbar::ShowState(ZRKCommandHeader& header) {
 
 void HeaderToolbar::ShowState(ZRKCommandHeader& header, QAction* action) {
   if (action->isCheckable()) action->setChecked(IsCheckedNow(header));
-  action->setVisible(host::IsShown(header));
-  action->setEnabled(host::IsUsableNow(header));
+  action->setVisible(IsShown(header));
+  action->setEnabled(IsUsableNow(header));
 }
 
 void HeaderToolbar::ShowUsability() {
-  for (auto& [header, action] : buttons_) {
-    action->setVisible(host::IsShown(*header));
-    action->setEnabled(host::IsUsableNow(*header));
+  for (auto& [header, action] : actionOfHeader_) {
+    action->setVisible(IsShown(*header));
+    action->setEnabled(IsUsableNow(*header));
   }
 }
 
@@ -116,8 +177,8 @@ QAction* HeaderToolbar::ActionOf(const std::string& id) const {
 }
 
 ZRKCommandHeader* HeaderToolbar::HeaderOf(const QAction* action) const {
-  for (const auto& [header, shown] : buttons_)
-    if (shown == action) return header;
+  for (const auto& [header, shown] : actionOfHeader_)
+    if (shown == action) return const_cast<ZRKCommandHeader*>(header);
   return nullptr;
 }
 

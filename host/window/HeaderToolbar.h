@@ -3,6 +3,12 @@
 // command header with check behaviour, is a checkable button showing its state; any other a push
 // button. A button is hidden while its header's visibility is 0 and disabled while the header is
 // not usable in the current modes. Titles, tooltips and icons come from the header's catalogue.
+//
+// It follows the frame's header state event: a header listed gets its button at the next Sync, a
+// header gone loses it, a header whose state changed shows it on its own button; nothing else is
+// touched. Beyond the first buttons, which is more than a window's width shows, the headers are
+// entries of a "more" menu at the toolbar's end, made only when it opens: no widget and no action
+// is made for a button nobody can see.
 #pragma once
 
 #include <QToolBar>
@@ -14,6 +20,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class ZRKCmdRep;
 class ZRKCommandHeader;
 class ZRKFrame;
@@ -26,15 +33,20 @@ class HeaderToolbar : public QToolBar {
  public:
   HeaderToolbar(ZRKFrame& frame, QWidget* parent);
 
-  // Follows the headers constructed or destroyed since: the buttons of new headers are added,
-  // and built anew when a header went or a new one shadows a header that has a button.
+  // One announcement of the frame's header state event (ZRKHeaderStateChange bits).
+  void Follow(ZRKCommandHeader& header, unsigned int changes);
+  // Follows the headers listed or gone since: the buttons of new headers are added, and built
+  // anew when a header that had one went or a new one shadows a header that has a button.
   void Sync();
+  // Builds every button anew, from the headers listed now.
+  void Rebuild();
   // Shows header's check or command state, visibility and usability on its button, if it has one.
   void ShowState(ZRKCommandHeader& header);
   // Shows every button's usability, as after a change of the modes.
   void ShowUsability();
 
-  // The button of the newest header under id; null when there is none.
+  // The button of the newest header under id; null when there is none (or it is an entry of the
+  // "more" menu, which is not open).
   QAction* ActionOf(const std::string& id) const;
   ZRKCommandHeader* HeaderOf(const QAction* action) const;
 
@@ -43,21 +55,24 @@ class HeaderToolbar : public QToolBar {
   void headerClicked(ZRKCommandHeader* header);
 
  private:
-  void Rebuild();
-  // Adds the buttons of the count headers constructed last; false, and nothing added, when one
-  // of them is not the newest under its ID or shadows a header that has a button.
-  bool AddNewest(std::size_t count);
+  // Adds the buttons of the headers listed since; false, and nothing added, when one of them
+  // shadows a header that has a button.
+  bool AddListed();
   void AddButtons(const std::vector<ZRKCmdRep*>& representations);
-  QAction* AddButton(ZRKCommandHeader& header);
+  // header's button or entry, added to into.
+  QAction* MakeAction(ZRKCommandHeader& header, QWidget& into);
+  void MakeMoreMenu();
+  void FillMoreMenu();
   void ShowState(ZRKCommandHeader& header, QAction* action);
 
   ZRKFrame& frame_;
-  std::vector<std::pair<ZRKCommandHeader*, QAction*>> buttons_;
+  std::vector<std::pair<ZRKCommandHeader*, QAction*>> buttons_;  // on the toolbar itself
+  std::vector<ZRKCommandHeader*> beyond_;                         // in the "more" menu
   std::unordered_map<const ZRKCommandHeader*, QAction*> actionOfHeader_;
   std::unordered_set<std::string> idsWithButtons_;
-  // The frame's HeaderCount and HeadersEverListed when the buttons last followed them.
-  std::size_t listed_ = 0;
-  std::size_t everListed_ = 0;
+  std::vector<ZRKCommandHeader*> listed_;  // since the last Sync
+  bool rebuild_ = false;                   // a header that had a button went
+  QMenu* more_ = nullptr;                  // made when the first header goes beyond
 };
 
 // The state a check button shows: whether header is a check button at all, and whether it is

@@ -8,6 +8,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <thread>
+#include <utility>
 
 #include "Actions.h"
 #include "AnnotationBrowser.h"
@@ -68,10 +69,11 @@ MainWindow::MainWindow(host::HostSession& session)
       WindowText("Status.Settings", "Settings in /p1", FromUtf8(session.Frame().SettingsFolder())));
 
   follower_ = HeaderStateFollower::Follow(
-      session.Frame(), [this](ZRKCommandHeader& header, unsigned int) { toolbar_->ShowState(header); });
+      session.Frame(), [this](ZRKCommandHeader& header, unsigned int changes) { toolbar_->Follow(header, changes); });
   connect(toolbar_, &HeaderToolbar::headerClicked, this, &MainWindow::Click);
   connect(console_, &ConsoleDock::lineEntered, this, &MainWindow::RunConsoleLine);
-  connect(console_, &ConsoleDock::effectShown, this, &MainWindow::Follow);
+  // What the other widgets show of a console line is shown once the line is done.
+  connect(console_, &ConsoleDock::effectShown, this, &MainWindow::FollowModes);
   connect(browser_, &AnnotationBrowser::objectSelected, this, [this](const QString& name) {
     Act([this, name] { return host::Select(session_, name.toStdString()); });
   });
@@ -83,8 +85,7 @@ MainWindow::MainWindow(host::HostSession& session)
   }
   ZRKFrame::SetLockWait(&MainWindow::WaitForLock, this);
 
-  toolbar_->Sync();
-  toolbar_->ShowUsability();
+  toolbar_->Rebuild();
 }
 
 MainWindow::~MainWindow() {
@@ -102,12 +103,20 @@ void MainWindow::WaitForLock(std::chrono::microseconds most, void*) {
 bool MainWindow::QuitRequested() const { return session_.QuitRequested(); }
 
 bool MainWindow::RunConsoleLine(const QString& line) {
-  if (busy_) return false;
-  busy_ = true;
-  const bool ok = console_->Run(line);
-  busy_ = false;
+  const bool ok = RunScriptLine(line);
   // A line may have done what no effect tells (headers constructed by a command of a module).
   ShowChanges();
+  return ok;
+}
+
+bool MainWindow::RunScriptLine(const QString& line) {
+  if (busy_) return false;
+  busy_ = true;
+  effectsShown_ = 0;
+  const bool ok = console_->Run(line);
+  busy_ = false;
+  // A line that showed no effect (a macro's end, an error) is not known to leave the objects be.
+  if (effectsShown_ == 0) objectsMayHaveChanged_ = true;
   if (QuitRequested()) close();
   return ok;
 }
@@ -138,14 +147,21 @@ std::optional<host::Effect> MainWindow::Act(const std::function<host::Effect()>&
 }
 
 void MainWindow::Follow(const host::Effect& effect) {
+  FollowModes(effect);
+  ShowChanges();
+}
+
+void MainWindow::FollowModes(const host::Effect& effect) {
   // The modes choose which availability the buttons show.
   if (effect.action == host::Action::SetMode) toolbar_->ShowUsability();
-  ShowChanges();
+  // Constructing a header changes no object of the part: the browser stays as it is.
+  if (effect.action != host::Action::Construct) objectsMayHaveChanged_ = true;
+  ++effectsShown_;
 }
 
 void MainWindow::ShowChanges() {
   toolbar_->Sync();
-  browser_->Refresh();
+  if (std::exchange(objectsMayHaveChanged_, false)) browser_->Refresh();
   menus_->Refresh();
   viewer_->update();
 }

@@ -47,8 +47,13 @@ class MainWindow : public QMainWindow {
 
   // A console line, as if typed in the console dock; false when it gave an error.
   bool RunConsoleLine(const QString& line);
-  // Runs a user action and shows what it did; nothing, and the log dock says why, when it could
-  // not be done, or when another action is still running.
+  // A line of a script run before the window shows: the widgets show what the lines did once
+  // ShowChanges is called, after the last.
+  bool RunScriptLine(const QString& line);
+  // Shows the headers listed or gone, the objects' states and the frame state as they are now.
+  void ShowChanges();
+  // Runs a user action and shows what it did; nothing when it could not be done (the log dock
+  // says why), or when another action is still running (a timer's, while a save waits).
   std::optional<host::Effect> Act(const std::function<host::Effect()>& action);
   // Makes the named object current and opens its contextual menu at globalPosition, as a right
   // click does, and answers it; null when it cannot be made (the log dock says why).
@@ -75,8 +80,7 @@ class MainWindow : public QMainWindow {
   void TakeChangesSavedElsewhere();
   // Shows in the widgets what an effect changed.
   void Follow(const host::Effect& effect);
-  // Shows the headers listed or gone, the objects' states and the frame state as they are now.
-  void ShowChanges();
+  void FollowModes(const host::Effect& effect);
 
   host::HostSession& session_;
   HeaderToolbar* toolbar_;
@@ -89,6 +93,8 @@ class MainWindow : public QMainWindow {
   QPointer<QMenu> openMenu_;
   bool busy_ = false;
   bool savedElsewhereWaiting_ = false;
+  bool objectsMayHaveChanged_ = true;  // the browser shows them again after the action
+  int effectsShown_ = 0;               // by the console line running
 };
 
 }  // namespace zrkframe::window

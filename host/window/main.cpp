@@ -73,9 +73,10 @@ int RunScript(window::MainWindow& mainWindow, const std::string& path) {
     // The script's comments explain it to its reader; the console dock shows its commands.
     const std::size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
-    if (!mainWindow.RunConsoleLine(QString::fromStdString(line))) ++errors;
+    if (!mainWindow.RunScriptLine(QString::fromStdString(line))) ++errors;
     if (mainWindow.QuitRequested()) break;
   }
+  mainWindow.ShowChanges();
   return errors;
 }
 

@@ -30,6 +30,13 @@ foreach(installed
   endif()
 endforeach()
 
+# What only this tree's hosts, tests and libraries use stays out of the package.
+foreach(internal include/ZRKTolvane/ZRKAnnotationSession.h include/ZRKTolvane/ZRKResolvedSettingKey.h)
+  if(EXISTS ${prefix}/${internal})
+    message(FATAL_ERROR "installed, though internal: ${internal}")
+  endif()
+endforeach()
+
 # Versioned file names, the version macros and a pkg-config file for each library.
 foreach(library ZRKFrame ZRKAnnotation ZRKTolvane)
   foreach(installed lib/lib${library}.so.${SOVERSION} lib/pkgconfig/${library}.pc)

@@ -4,9 +4,11 @@
 
 namespace zrktolvane {
 
-AnnotationMode_var InstantiateAnnotationMode() {
+AnnotationMode_var InstantiateAnnotationMode(HRESULT* result) {
   void* component = nullptr;
-  ZRKGWMInstantiateComponentBase(ZRKGWMAnnotationModeComponent, &component);
+  const HRESULT instantiated = ZRKGWMInstantiateComponentBase(ZRKGWMAnnotationModeComponent, &component);
+  if (result) *result = instantiated;
+  // Adopted whatever the result, so that a component handed out with a failure is released too.
   return AnnotationMode_var::Adopt(static_cast<ZRKIGWMAnnotationMode*>(component));
 }
 

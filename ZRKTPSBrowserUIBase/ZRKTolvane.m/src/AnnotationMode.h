@@ -9,7 +9,8 @@ namespace zrktolvane {
 using AnnotationMode_var = ZRKInterfaceHandle<ZRKIGWMAnnotationMode>;
 
 // A component made for one query and released by its handle; null when it cannot be made. The
-// modes can be switched at any time, so each query asks a new one.
-AnnotationMode_var InstantiateAnnotationMode();
+// modes can be switched at any time, so each query asks a new one. result, when given, takes the
+// instantiation's result code, for a caller that does not take a component from a failure.
+AnnotationMode_var InstantiateAnnotationMode(HRESULT* result = nullptr);
 
 }  // namespace zrktolvane

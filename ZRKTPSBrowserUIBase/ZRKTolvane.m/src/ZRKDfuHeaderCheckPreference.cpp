@@ -1,5 +1,5 @@
-// The preference check header and the one-shot command its click starts. The command entry below
-// is the module's first registration at load, which is why this file is linked first.
+// The preference check header and the one-shot command its click starts. The command's dictionary
+// entry is made by EnterCheckPreferenceCommand, which ModuleRegistrations.cpp calls first at load.
 #include "ZRKDfuHeaderCheckPreference.h"
 
 #include "ModuleEntries.h"
@@ -172,11 +172,11 @@ void ZRKDfuHeaderCheckPreference::OnOptionChanged(const char*, void*, ZRKNotific
 
 void ZRKDfuHeaderCheckPreference::SetState(unsigned char checked) {
   switch (GetCmdState()) {
-    case 3:
-      if (!checked) SetCmdState(0);
+    case ZRKAfrCommandChecked:
+      if (!checked) SetCmdState(ZRKAfrCommandUnchecked);
       return;
-    case 0:
-      if (checked) SetCmdState(3);
+    case ZRKAfrCommandUnchecked:
+      if (checked) SetCmdState(ZRKAfrCommandChecked);
       return;
     default:
       ReportConditionAssertion(kSourceFile, __LINE__);

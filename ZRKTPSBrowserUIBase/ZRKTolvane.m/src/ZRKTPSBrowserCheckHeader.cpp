@@ -13,17 +13,6 @@ constexpr const char* kCheckHeaderRepository = "ZRKTPSCheckHdr";
 // The header writes only 0 and 1, but reads any nonzero value as checked.
 int AsCheckState(int value) { return value ? 1 : 0; }
 
-// The stored value through the resolved key, or by name when the repository could not resolve
-// it; value stays as it is when nothing is stored.
-void ReadBoundValue(ZRKSettingRepository* repository, const ZRKResolvedSettingKey* resolved,
-                    const ZRKString& key, int* value) {
-  if (resolved) {
-    repository->ReadResolvedSetting(resolved, value, 1);
-  } else {
-    repository->ReadSetting(key.CastToCharPtr(), value, 1);
-  }
-}
-
 }  // namespace
 
 ZRKTPSBrowserCheckHeader::ZRKTPSBrowserCheckHeader(const ZRKString& id, const ZRKString& settingKey,
@@ -41,7 +30,9 @@ ZRKTPSBrowserCheckHeader::ZRKTPSBrowserCheckHeader(ZRKCommandHeader* source) : Z
 }
 
 ZRKTPSBrowserCheckHeader::~ZRKTPSBrowserCheckHeader() {
-  if (repository_ && HoldsCallback(callback_)) RemoveSubscriberCallbacks(repository_);
+  // Also with a null or destroyed repository: the call uses the pointer only to name the
+  // publisher.
+  RemoveSubscriberCallbacks(repository_);
   repository_ = nullptr;
 }
 
@@ -53,32 +44,33 @@ void ZRKTPSBrowserCheckHeader::BindAsCloneOf(const ZRKTPSBrowserCheckHeader& sou
 HRESULT ZRKTPSBrowserCheckHeader::Init(int defaultState) {
   repository_ = ZRKSettingRepository::GetRepository(kCheckHeaderRepository, 0, ZRKSettingReadWrite, nullptr);
   if (!repository_) return E_FAIL;
-  resolvedKey_ = repository_->ResolveSetting(settingKey_.CastToCharPtr());
   AddCallBack();
   int value = AsCheckState(defaultState);
-  ReadBoundValue(repository_, resolvedKey_, settingKey_, &value);
+  repository_->ReadSetting(settingKey_.CastToCharPtr(), &value, 1);
   repository_->Commit(1);
   SetCheck(AsCheckState(value), 0);
   return S_OK;
 }
 
 HRESULT ZRKTPSBrowserCheckHeader::AddCallBack() {
-  callback_ = AddCallback(repository_, ZRKSettingRepository::Repository_Modified(),
-                          static_cast<ZRKSubscriberMethod>(&ZRKTPSBrowserCheckHeader::OnChanged), nullptr);
+  AddCallback(repository_, ZRKSettingRepository::Repository_Modified(),
+              static_cast<ZRKSubscriberMethod>(&ZRKTPSBrowserCheckHeader::OnChanged), nullptr);
   return S_OK;
 }
 
 void ZRKTPSBrowserCheckHeader::OnChanged(const char*, void*, ZRKNotification*, void*, int) {
   if (!repository_) return;
   int value = 0;
-  ReadBoundValue(repository_, resolvedKey_, settingKey_, &value);
+  repository_->ReadSetting(settingKey_.CastToCharPtr(), &value, 1);
   SetCheck(AsCheckState(value), 0);
 }
 
 ZRKCommand* ZRKTPSBrowserCheckHeader::StartCommand() {
   // The frame's check behaviour toggles first; the state it leaves is the user's choice.
   ZRKCheckHeader::StartCommand();
-  if (repository_ && !HoldsCallback(callback_)) repository_ = nullptr;
+  // The repository went with the frame that gave it; a header kept past that frame writes
+  // nowhere, also once a new frame runs, as it is bound to none of that frame's repositories.
+  if (repository_ && OutlivedItsFrame()) repository_ = nullptr;
   if (repository_) {
     const int value = AsCheckState(IsChecked());
     repository_->WriteSetting(settingKey_.CastToCharPtr(), &value, 1, 0);

@@ -26,10 +26,12 @@ namespace {
 constexpr const char* kSourceFile = "ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKTPSClippingPlaneHeader";
 constexpr const char* kSavedActiveViewHeaderId = "ZRKTPSSavedActiveViewHdr";
 
-// Asked afresh each time: review mode can be switched while the header lives.
+// Asked afresh each time: review mode can be switched while the header lives. Off unless the
+// component came with a success code.
 unsigned char IsReviewModeOn() {
-  const zrktolvane::AnnotationMode_var mode = zrktolvane::InstantiateAnnotationMode();
-  return mode ? mode->IsReviewMode() : 0;
+  HRESULT result = E_FAIL;
+  const zrktolvane::AnnotationMode_var mode = zrktolvane::InstantiateAnnotationMode(&result);
+  return SUCCEEDED(result) && mode ? mode->IsReviewMode() : 0;
 }
 
 // The 3D viewer of the current window, or null when there is none or it is of another kind.

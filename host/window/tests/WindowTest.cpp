@@ -109,6 +109,14 @@ class WindowTest : public QObject {
     session_.reset();
   }
   QAction* Button(const char* id) { return Window().Toolbar().ActionOf(id); }
+  // What a frame started after the window closed reads of key in "ZRKTPSCheckHdr"; -1 for none.
+  int SavedAfterClosing(const char* key) {
+    Close();
+    ZRKFrame fresh(settings_->Path());
+    int stored = -1;
+    ZRKSettingRepository::GetRepository("ZRKTPSCheckHdr", 0, ZRKSettingReadWrite, nullptr)->ReadSetting(key, &stored, 1);
+    return stored;
+  }
   void Press(const char* id) {
     QAction* action = Button(id);
     QVERIFY2(action, id);
@@ -165,13 +173,7 @@ class WindowTest : public QObject {
     Press("ZRKTPSKeepNamesHdr");
     QVERIFY(clicked->isChecked() && follower->isChecked());
 
-    Close();
-    ZRKFrame fresh(settings_->Path());
-    int stored = -1;
-    QCOMPARE(ZRKSettingRepository::GetRepository("ZRKTPSCheckHdr", 0, ZRKSettingReadWrite, nullptr)
-                 ->ReadSetting("ShowNames", &stored, 1),
-             1);
-    QCOMPARE(stored, 1);
+    QCOMPARE(SavedAfterClosing("ShowNames"), 1);
   }
 
   void theToolbarAddsTheButtonsOfNewHeadersAndShowsTheNewestUnderEachId() {
@@ -202,6 +204,26 @@ class WindowTest : public QObject {
     QCOMPARE(named, 1);
     Press("ZRKTPSFirstHdr");
     QVERIFY(Window().Log().Text().contains("setting written: ZRKTPSCheckHdr Third = 0"));
+  }
+
+  // Beyond the first 200 buttons the headers are entries of a menu, made only when it opens.
+  void theButtonsBeyondARowAreAMenuMadeWhenItOpens() {
+    const qsizetype before = Window().Toolbar().actions().size();
+    for (int i = 0; i < 210; ++i)
+      QVERIFY(Window().RunConsoleLine(QString("check ZRKTPSManyHdr%1 Many%1 0").arg(i)));
+    QMenu* more = Window().Toolbar().findChild<QMenu*>("HeaderToolbar.More");
+    QVERIFY(more);
+    QCOMPARE(Window().Toolbar().actions().size(), 201);
+    const int beyond = 210 - (200 - static_cast<int>(before));
+    QVERIFY(!Button("ZRKTPSManyHdr209"));
+    more->popup(QPoint(0, 0));
+    QTRY_COMPARE(more->actions().size(), beyond);
+    QAction* last = Button("ZRKTPSManyHdr209");
+    QVERIFY(last);
+    last->trigger();
+    QVERIFY(Window().Log().Text().contains("click ZRKTPSManyHdr209 (ZRKTPSBrowserCheckHeader)"));
+    QVERIFY(last->isChecked());
+    more->close();
   }
 
   void aClickSavedByAnotherProcessReachesTheButtons() {
@@ -415,13 +437,7 @@ class WindowTest : public QObject {
 
     std::filesystem::remove(file + ".lock");
     QCOMPARE(Window().SaveBeforeQuitting(), QStringList());
-    Close();
-    ZRKFrame fresh(settings_->Path());
-    int stored = -1;
-    QCOMPARE(ZRKSettingRepository::GetRepository("ZRKTPSCheckHdr", 0, ZRKSettingReadWrite, nullptr)
-                 ->ReadSetting("ShowNames", &stored, 1),
-             1);
-    QCOMPARE(stored, 1);
+    QCOMPARE(SavedAfterClosing("ShowNames"), 1);
   }
 
   void switchingReviewModeEnablesTheButtonsTheHeadersAvailabilitySays_data() {
@@ -615,6 +631,28 @@ class WindowTest : public QObject {
     const Run run = RunProgram(ZRKFRAME_WINDOW_PATH, {"--settings", Settings(*settings_), "--script", scriptPath},
                                QProcessEnvironment::systemEnvironment());
     QCOMPARE(run.exitCode, exitCode);
+  }
+
+  // At its end the window saves what a click could not, once more, and a script's run fails with
+  // the name of each file it still could not save.
+  void aScriptWhoseSaveStillFailsAtQuitEndsWithStatusOne() {
+    Close();
+    const std::string folder = settings_->Path() + "/settings";
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/ZRKTPSCheckHdr.zrkset";
+    QCOMPARE(::mkfifo((file + ".lock").c_str(), 0644), 0);
+    const QString scriptPath = Settings(*settings_) + "/unsaved.zrk";
+    {
+      QFile script(scriptPath);
+      QVERIFY(script.open(QIODevice::WriteOnly));
+      script.write("check ZRKTPSShowNamesHdr ShowNames 0\nclick ZRKTPSShowNamesHdr\nquit\n");
+    }
+    const Run run = RunProgram(ZRKFRAME_WINDOW_PATH, {"--settings", Settings(*settings_), "--script", scriptPath},
+                               QProcessEnvironment::systemEnvironment());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QString::fromStdString("zrkframe-window: not saved at quit: " + file + ": ")),
+             qPrintable(run.err));
+    QVERIFY(!std::filesystem::exists(file));
   }
 
   void aFailedStartOrScreenshotSaysWhyAndFails_data() {

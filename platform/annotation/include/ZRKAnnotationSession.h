@@ -54,6 +54,10 @@ class ZRK_ANNOTATION_API ZRKAnnotationSession {
 
   // Components 35 and 62 by number.
   static void SetComponentAvailable(int component, bool available);
+  // While on, the component is made and handed out as usual but the call answers E_FAIL, as a
+  // platform may that fills the output before it fails: for the callers that must look at the
+  // result code and not only at the pointer.
+  static void SetComponentFailsFilled(int component, bool on);
   // The set-visualisation state manager: GetSetCacheMngt answers null while unavailable.
   static void SetStateManagerAvailable(bool available);
   // What the state manager's GetHeaderMode answers.

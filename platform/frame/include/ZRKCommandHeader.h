@@ -128,6 +128,13 @@ class ZRK_FRAME_API ZRKCommandHeader : public ZRKEventSubscriber {
   // given at construction; empty for a header of the host's own.
   const std::string& GetOwnerModule() const;
 
+  // Whether the frame that was current when this header was constructed (or cloned) has shut
+  // down, or none was. What the header took from that frame, its repositories and the headers
+  // it looked up, is destroyed then, while the header itself may live on (a clone, or a listed
+  // header someone still references): a header that keeps such a pointer asks this before it
+  // follows it. A frame started later changes nothing.
+  bool OutlivedItsFrame() const;
+
   // The newest header listed under id in the current frame; null when absent. mode is reserved.
   static ZRKCommandHeader* GetHeaderFromList(const ZRKString& id, int mode);
 

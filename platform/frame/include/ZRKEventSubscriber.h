@@ -45,11 +45,6 @@ class ZRK_FRAME_API ZRKEventSubscriber : public ZRKBaseUnknown {
   // Removes every callback of this object on publisher; a null publisher is accepted.
   virtual void RemoveSubscriberCallbacks(ZRKEventSubscriber* publisher);
 
-  // True while callback is one of this object's and still subscribed. Removing it ends it, and
-  // so does the destruction of its publisher: a subscriber that keeps a publisher's pointer asks
-  // this before following the pointer, since the cookie is asked about, never the publisher.
-  bool HoldsCallback(ZRKCallback callback) const;
-
   // As publisher: runs the callbacks subscribed to event on this object.
   void DispatchCallbacks(ZRKCallbackEvent event, ZRKNotification* notification);
   // Callbacks subscribed on this object (as publisher), for tests and benchmarks.

@@ -73,13 +73,6 @@ class ZRK_FRAME_API ZRKFrame {
 
   // Headers, in the order they were constructed (shadowed ones included).
   std::vector<ZRKCommandHeader*> Headers() const;
-  // How many headers are listed, and how many were ever listed in this frame: while the second
-  // grows by as much as the first, headers only came, and NewestHeaders gives them.
-  std::size_t HeaderCount() const;
-  // How many headers were ever listed in this frame (see HeaderCount).
-  std::size_t HeadersEverListed() const;
-  // The count headers constructed last, oldest first; all of them when fewer are listed.
-  std::vector<ZRKCommandHeader*> NewestHeaders(std::size_t count) const;
   // A click as the user makes it: a check header's StartCommand; for a header with check
   // behaviour, the command state toggled 0 <-> 3 first, then StartCommand. Answers the command
   // started, or null.
@@ -91,7 +84,9 @@ class ZRK_FRAME_API ZRKFrame {
   // adds the buttons of headers constructed since instead of building every button again.
   std::vector<ZRKCmdRep*> AddToolbarButtons(const std::vector<ZRKCommandHeader*>& headers);
 
-  // Destroys the commands that asked for delayed destruction. Answers how many.
+  // Destroys the commands that asked for delayed destruction, and closes the files that other
+  // processes replaced and ProcessPendingChanges read since (the last close of a replaced file
+  // ends its life, which nobody following its values waits for). Answers how many commands.
   int RunDeferredWork();
   // Commands the frame holds (started by headers and not destroyed yet).
   int PendingCommands() const;
@@ -100,10 +95,14 @@ class ZRK_FRAME_API ZRKFrame {
   // receives the reason of a failure.
   HRESULT LoadModule(const char* name, std::string* error = nullptr);
 
-  // Raises ZRKHeaderStateNotification::EventName() whenever a listed header's check state,
-  // command state, visibility or availability changes (ZRKHeaderStateNotification.h). It lives
-  // as long as the frame object, shutdown included.
+  // Raises ZRKHeaderStateNotification::EventName() whenever a header enters or leaves the list,
+  // or a listed header's check state, command state, visibility or availability changes
+  // (ZRKHeaderStateNotification.h). It lives as long as the frame object, shutdown included.
   ZRKEventSubscriber* HeaderStatePublisher() const;
+  // Raises ZRKRepositoryChangeNotification::EventName() for every change of a repository's
+  // values, every save and every failed save (ZRKRepositoryChangeNotification.h). It lives as long
+  // as the frame object.
+  ZRKEventSubscriber* RepositoryChangePublisher() const;
 
   // Following the repositories' files, from the frame's construction on. A repository whose file
   // another process has replaced reads it again, keeps this process's values of the keys it
@@ -121,6 +120,7 @@ class ZRK_FRAME_API ZRKFrame {
   // -1 while the frame does not follow the files (turned off, or the platform cannot).
   int ChangeDescriptor() const;
   // Never waits. Answers the repositories whose values changed, in the order they were processed.
+  // The files found replaced stay open until RunDeferredWork.
   std::vector<FollowedChange> ProcessPendingChanges();
   // Off: what other processes save reaches a repository when it saves. Turned on again, every
   // repository first takes what was saved meanwhile.

@@ -5,14 +5,17 @@
 // (IsChecked), its command state (GetCmdState), its visibility, or its availability (a mode's
 // state or the unavailable mark), whoever made the change: a click, a repository's modification
 // event reaching a bound header, another header's command, the header's own constructor. A call
-// that leaves the value as it was raises nothing. The notification names the header and what
-// changed; it is valid during the callback only.
+// that leaves the value as it was raises nothing. It also raises it when a header enters the list
+// (ZRKHeaderListed, from the header's constructor, before any state change of it) and when one
+// leaves it (ZRKHeaderGone, from its destructor): a host follows the list from these alone,
+// without counting or walking it. The notification names the header and what changed; it is
+// valid during the callback only.
 //
 // Dispatch follows the rules of every frame event: cookies from AddCallback, subscription order,
 // safe removal and addition during a dispatch. A header still in its constructor is announced
 // with the class of the constructor running, so a callback should match it against the headers it
 // knows rather than call into it. Clones (which are not listed) and a frame that is shutting down
-// announce nothing.
+// announce nothing. A header that is gone is being destroyed: a callback may only forget it.
 #pragma once
 
 #include "ZRKEventSubscriber.h"
@@ -27,6 +30,8 @@ enum ZRKHeaderStateChange : unsigned int {
   ZRKHeaderCommandStateChanged = 2,
   ZRKHeaderVisibilityChanged = 4,
   ZRKHeaderAvailabilityChanged = 8,
+  ZRKHeaderListed = 16,
+  ZRKHeaderGone = 32,
 };
 
 class ZRK_FRAME_API ZRKHeaderStateNotification : public ZRKNotification {

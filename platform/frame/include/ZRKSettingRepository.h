@@ -15,7 +15,6 @@
 
 #include "ZRKEventSubscriber.h"
 #include "ZRKFrameExport.h"
-#include "ZRKResolvedSettingKey.h"
 #include "ZRKString.h"
 
 #include <string>
@@ -29,10 +28,6 @@ enum ZRKSettingAccessType {
   ZRKSettingReadOnly = 0,
   ZRKSettingReadWrite = 1,
 };
-
-namespace zrkframe {
-class RepositoryRegistry;
-}
 
 class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
  public:
@@ -48,15 +43,6 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
   // Copies at most count values of key into values; answers how many were copied (0 when
   // nothing is stored, the buffer then untouched).
   int ReadSetting(const char* key, int* values, int count);
-  // key resolved once, so that reading it again costs no lookup, as a header bound to one key
-  // reads it at every modification of the repository. It stays valid for the life of the
-  // repository whatever the key holds, also when it is removed, rolled back or changed by another
-  // process's save. Null for a null key, and (logged) when memory ran out: read by name then.
-  const ZRKResolvedSettingKey* ResolveSetting(const char* key);
-  // ReadSetting through a key that this repository resolved; a null key reads nothing.
-  int ReadResolvedSetting(const ZRKResolvedSettingKey* key, int* values, int count) {
-    return key ? key->Read(values, count) : 0;
-  }
   // option is reserved (0). Answers S_OK, or E_INVALIDARG for a null key or a negative count.
   HRESULT WriteSetting(const char* key, const int* values, int count, int option);
   // Removes key; S_OK also when it was not stored, E_INVALIDARG for a null key.
@@ -84,13 +70,14 @@ class ZRK_FRAME_API ZRKSettingRepository : public ZRKEventSubscriber {
   // True while changes wait for a save.
   bool HasUnsavedChanges() const;
 
+  // The state of one repository, the frame's own; only the frame makes one, and the repository
+  // with it (Store::NewRepository).
+  struct Store;
+
  protected:
   ~ZRKSettingRepository() override;
 
  private:
-  friend class ZRKFrame;
-  friend class zrkframe::RepositoryRegistry;
-  struct Store;
   explicit ZRKSettingRepository(Store* store);
   Store* store_;
 };

@@ -8,6 +8,7 @@
 
 #include "ZRKFrameExport.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ class ZRK_FRAME_API ZRKSysLog {
  public:
   // Oldest first.
   static std::vector<ZRKLogEntry> Entries();
+  // The count newest entries kept, oldest first: all of them when fewer are kept.
+  static std::vector<ZRKLogEntry> Newest(std::size_t count);
+  // Every entry logged since the start or the last Clear, dropped ones included: a host that
+  // remembers it tells the entries logged since by the difference.
+  static unsigned long long Logged();
   // Entries dropped to keep the log's length, since the start or the last Clear.
   static unsigned long long DroppedEntries();
   // Empties the log and resets DroppedEntries.

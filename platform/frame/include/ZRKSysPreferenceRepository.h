@@ -11,10 +11,6 @@
 #include <utility>
 #include <vector>
 
-namespace zrkframe {
-class RepositoryRegistry;
-}
-
 class ZRK_FRAME_API ZRKSysPreferenceRepository : public ZRKEventSubscriber {
  public:
   // Borrowed; null for an invalid name, no settings folder, or no memory.
@@ -46,13 +42,14 @@ class ZRK_FRAME_API ZRKSysPreferenceRepository : public ZRKEventSubscriber {
   // True while changes wait for a save.
   bool HasUnsavedChanges() const;
 
+  // The state of one repository, the frame's own; only the frame makes one, and the repository
+  // with it (Store::NewRepository).
+  struct Store;
+
  protected:
   ~ZRKSysPreferenceRepository() override;
 
  private:
-  friend class ZRKFrame;
-  friend class zrkframe::RepositoryRegistry;
-  struct Store;
   explicit ZRKSysPreferenceRepository(Store* store);
   Store* store_;
 };

@@ -1,5 +1,6 @@
 // Both browser check header classes behave alike, so each behaviour runs on both.
 #include "CheckTestFixture.h"
+#include "ZRKAfrCommandHeaderArgs.h"
 #include "ZRKObjectAllocator.h"
 #include "ZRKSettingRepository.h"
 #include "ZRKTPSBrowserCheckHeader.h"
@@ -137,43 +138,6 @@ TEST_P(BrowserCheckHeaderTest, CloneIsBoundToTheSameKey) {
   EXPECT_EQ(IsChecked(unsetClone.get()), 0);
 }
 
-// A header kept past its frame (a clone, or a listed header someone still references) holds a
-// repository the frame has destroyed: it must neither write into it nor, once a new frame runs,
-// into the new frame's repository, which it never subscribed to.
-TEST_P(BrowserCheckHeaderTest, HeaderKeptPastItsFrameReachesNoRepository) {
-  const struct {
-    const char* name;
-    Owned<ZRKCommandHeader> (*keep)(ZRKTPSBrowserCheckHeader* listed);
-  } cases[] = {
-      {"clone", [](ZRKTPSBrowserCheckHeader* listed) { return Owned<ZRKCommandHeader>(listed->Clone()); }},
-      {"listed header",
-       [](ZRKTPSBrowserCheckHeader* listed) {
-         listed->AddRef();
-         return Owned<ZRKCommandHeader>(listed);
-       }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    RestartFrame();
-    StoreSetting(kRepository, "Key", 1);
-    ASSERT_EQ(Settings(kRepository).SaveRepository(nullptr), S_OK);
-    Owned<ZRKCommandHeader> kept = c.keep(Make("Hdr", "Key"));
-    ASSERT_NE(kept, nullptr);
-    ASSERT_EQ(IsChecked(kept.get()), 1);
-
-    ShutDownFrame();
-    EXPECT_EQ(kept->StartCommand(), nullptr);
-    EXPECT_EQ(IsChecked(kept.get()), 0) << "the click still toggles the button";
-
-    StartFrame();
-    EXPECT_EQ(StoredSetting(kRepository, "Key"), 1) << "the click after shutdown wrote nothing";
-    StoreSetting(kRepository, "Key", 1);
-    EXPECT_EQ(IsChecked(kept.get()), 0) << "it follows no repository of the new frame";
-    EXPECT_EQ(kept->StartCommand(), nullptr);
-    EXPECT_EQ(StoredSetting(kRepository, "Key"), 1);
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(BothClasses, BrowserCheckHeaderTest, ::testing::ValuesIn(kHeaderClasses),
                          [](const ::testing::TestParamInfo<HeaderClass>& info) { return info.param.name; });
 
@@ -225,6 +189,130 @@ TEST_F(BoundBrowserCheckHeaderTest, ConstructionCommitsTheRepository) {
   Settings(kRepository).Rollback();
   EXPECT_EQ(StoredSetting(kRepository, "Key"), 1) << "back to the values the header committed";
   EXPECT_EQ(header->IsChecked(), 1);
+}
+
+// Subscribes to nothing, as a workbench's override may: the header is still bound and writes.
+class UnsubscribedBrowserCheckHeader : public ZRKTPSBrowserCheckHeader {
+ public:
+  UnsubscribedBrowserCheckHeader() : ZRKTPSBrowserCheckHeader("Hdr", "Key", 0, 0) {}
+
+ protected:
+  HRESULT AddCallBack() override { return S_OK; }
+};
+
+// A listed header with a reference of the test's own, so that it can outlive its frame.
+Owned<ZRKTPSBrowserCheckHeader> Kept(ZRKTPSBrowserCheckHeader* listed) {
+  listed->AddRef();
+  return Owned<ZRKTPSBrowserCheckHeader>(listed);
+}
+
+// A header whose subscription is gone while its repository lives still writes and saves; a header
+// whose frame shut down, and with it the repository, writes nowhere, nor into the repository of a
+// frame started since, which it was never bound to.
+struct LostSubscription {
+  const char* name;
+  Owned<ZRKTPSBrowserCheckHeader> (*make)(ZRKSettingRepository& repository);
+  bool frameGone;
+};
+
+Owned<ZRKTPSBrowserCheckHeader> Unsubscribed(ZRKSettingRepository& repository) {
+  Owned<ZRKTPSBrowserCheckHeader> header = Kept(new ZRKTPSBrowserCheckHeader("Hdr", "Key", 0, 0));
+  header->RemoveSubscriberCallbacks(&repository);
+  return header;
+}
+
+const LostSubscription kLostSubscriptions[] = {
+    {"SubscriptionRemoved", Unsubscribed, false},
+    {"NeverSubscribed",
+     [](ZRKSettingRepository&) { return Kept(new UnsubscribedBrowserCheckHeader); }, false},
+    {"ListedHeaderKeptPastItsFrame",
+     [](ZRKSettingRepository&) { return Kept(new ZRKTPSBrowserCheckHeader("Hdr", "Key", 0, 0)); }, true},
+    {"KeepDisplayHeaderKeptPastItsFrame",
+     [](ZRKSettingRepository&) -> Owned<ZRKTPSBrowserCheckHeader> {
+       return Kept(new ZRKTPSKeepDisplayCheckHeader("Hdr", "Key", 0, 0));
+     },
+     true},
+    {"CloneKeptPastItsFrame",
+     [](ZRKSettingRepository&) {
+       auto* listed = new ZRKTPSBrowserCheckHeader("Hdr", "Key", 0, 0);
+       return Owned<ZRKTPSBrowserCheckHeader>(static_cast<ZRKTPSBrowserCheckHeader*>(listed->Clone()));
+     },
+     true},
+    {"SubscriptionRemovedThenKeptPastItsFrame", Unsubscribed, true},
+    {"NeverSubscribedKeptPastItsFrame",
+     [](ZRKSettingRepository&) { return Kept(new UnsubscribedBrowserCheckHeader); }, true},
+};
+
+void PrintTo(const LostSubscription& row, std::ostream* out) { *out << row.name; }
+
+class LostSubscriptionTest : public CheckHeaderTest, public ::testing::WithParamInterface<LostSubscription> {};
+
+TEST_P(LostSubscriptionTest, ClickWritesAndSavesOnlyWhileTheRepositoryLives) {
+  StoreSetting(kRepository, "Key", 1);
+  ASSERT_EQ(Settings(kRepository).SaveRepository(nullptr), S_OK);
+  const Owned<ZRKTPSBrowserCheckHeader> header = GetParam().make(Settings(kRepository));
+  ASSERT_NE(header, nullptr);
+  ASSERT_EQ(header->IsChecked(), 1);
+
+  if (!GetParam().frameGone) {
+    Frame().Click(header.get());
+    EXPECT_EQ(header->IsChecked(), 0);
+    EXPECT_EQ(StoredSetting(kRepository, "Key"), 0);
+    EXPECT_FALSE(Settings(kRepository).HasUnsavedChanges());
+    RestartFrame();
+    EXPECT_EQ(StoredSetting(kRepository, "Key"), 0) << "saved";
+    return;
+  }
+
+  ShutDownFrame();
+  EXPECT_EQ(header->StartCommand(), nullptr);
+  EXPECT_EQ(header->IsChecked(), 0) << "the click still toggles the button";
+  StartFrame();
+  EXPECT_EQ(StoredSetting(kRepository, "Key"), 1) << "the click after shutdown wrote nothing";
+  // A value the header never writes, in the new frame's repository.
+  StoreSetting(kRepository, "Key", 5);
+  EXPECT_EQ(header->IsChecked(), 0) << "it follows no repository of the new frame";
+  Frame().Click(header.get());
+  EXPECT_EQ(header->IsChecked(), 1);
+  EXPECT_EQ(StoredSetting(kRepository, "Key"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LostSubscriptionTest, ::testing::ValuesIn(kLostSubscriptions),
+                         [](const ::testing::TestParamInfo<LostSubscription>& info) { return info.param.name; });
+
+// Counts, when the frame's part of a header's destruction releases the header's arguments, the
+// callbacks still subscribed on the repository.
+class CallbackCountAtRelease : public ZRKBaseUnknown {
+ public:
+  CallbackCountAtRelease(ZRKSettingRepository& repository, int& seen) : repository_(repository), seen_(seen) {}
+
+ protected:
+  ~CallbackCountAtRelease() override { seen_ = repository_.CountCallbacks(); }
+
+ private:
+  ZRKSettingRepository& repository_;
+  int& seen_;
+};
+
+TEST_F(BoundBrowserCheckHeaderTest, DestructionLeavesTheRepositoryBeforeTheFramesPart) {
+  auto* header = new ZRKTPSBrowserCheckHeader("Hdr", "Key", 0, 0);
+  ASSERT_EQ(Settings(kRepository).CountCallbacks(), 1);
+  int seen = -1;
+  {
+    Owned<ZRKAfrCommandHeaderArgs> arguments(header->GetArgs());
+    ASSERT_NE(arguments, nullptr);
+    Owned<CallbackCountAtRelease> probe(new CallbackCountAtRelease(Settings(kRepository), seen));
+    arguments->Set("Probe", probe.get(), ZRKAfrArgumentReplace);
+  }
+  header->Release();
+  EXPECT_EQ(seen, 0) << "a modification raised then would reach a header half destroyed";
+}
+
+TEST(BrowserCheckHeaderLayoutTest, HoldsTheRepositoryAndTheKeyAndNothingElse) {
+  // Workbenches subclass both classes: their layout is part of the module's interface.
+  EXPECT_EQ(sizeof(ZRKTPSBrowserCheckHeader),
+            sizeof(ZRKCheckHeader) + sizeof(ZRKSettingRepository*) + sizeof(ZRKString));
+  EXPECT_EQ(sizeof(ZRKTPSKeepDisplayCheckHeader), sizeof(ZRKTPSBrowserCheckHeader));
 }
 
 using UnboundBrowserCheckHeaderTest = CheckHeaderTest;

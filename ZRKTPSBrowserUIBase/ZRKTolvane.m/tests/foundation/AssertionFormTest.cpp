@@ -27,7 +27,8 @@ class AssertionFormTest : public ::testing::Test {
     ZRKSysLog::Clear();
     zrktolvane::ReportAssertion(kind, detail, source, line);
     const auto entries = ZRKSysLog::Entries();
-    return entries.size() == 1 ? entries[0].message : "<" + std::to_string(entries.size()) + " entries>";
+    return entries.size() == 1 ? entries[0].message
+                               : std::string("<").append(std::to_string(entries.size())).append(" entries>");
   }
 };
 
@@ -52,8 +53,11 @@ TEST_F(AssertionFormTest, MessageShowsKindDetailSourceAndLine) {
        ">> ASSERTION FAILED BOOL IS FALSE:  [File: src/X:123456].<<\n"},
       // The detail is cut at 40 characters, the source at 128.
       {AssertionKind::Pointer, longDetail.c_str(), longSource.c_str(), 99,
-       ">> ASSERTION FAILED ON POINTER : " + std::string(40, 'd') + " [File: " + std::string(128, 's') +
-           ":  99].<<\n"},
+       std::string(">> ASSERTION FAILED ON POINTER : ")
+           .append(40, 'd')
+           .append(" [File: ")
+           .append(128, 's')
+           .append(":  99].<<\n")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);

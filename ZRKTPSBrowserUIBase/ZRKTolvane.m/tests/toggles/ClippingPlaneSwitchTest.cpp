@@ -30,6 +30,7 @@ struct SwitchCase {
   bool navAddinMode = false;
   bool reviewMode = false;                // switched on after the header is made
   bool modeComponent = true;              // the annotation mode component, after the header is made
+  bool modeFailsFilled = false;           // it comes with a failure code, after the header is made
   bool stateFails = false;                // SetClippingPlaneState fails
   const char* applied = "Front capture";  // the path applied before switching, or none
   const char* editorAt = "Section capture";
@@ -51,6 +52,7 @@ TEST_P(ClippingSwitchTest, DrivesTheServicesAndTheCaptureInTheEditor) {
   // The review mode is asked at the switch itself, not at construction.
   ZRKAnnotationSession::SetReviewMode(row.reviewMode);
   ZRKAnnotationSession::SetComponentAvailable(ZRKGWMAnnotationModeComponent, row.modeComponent);
+  ZRKAnnotationSession::SetComponentFailsFilled(ZRKGWMAnnotationModeComponent, row.modeFailsFilled);
   if (row.applied) {
     ASSERT_EQ(ApplyPathTo(header, row.applied), S_OK);
   }
@@ -112,6 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{.name = "OffHoldingACaptureInReviewModeWithoutModeComponent",
                    .reviewMode = true,
                    .modeComponent = false,
+                   .value = 0,
+                   .calls = kSwitchOff,
+                   .checked = 0},
+        // A component that comes with a failure code is not asked.
+        SwitchCase{.name = "OffHoldingACaptureInReviewModeWhenTheModeComponentFails",
+                   .reviewMode = true,
+                   .modeFailsFilled = true,
                    .value = 0,
                    .calls = kSwitchOff,
                    .checked = 0},

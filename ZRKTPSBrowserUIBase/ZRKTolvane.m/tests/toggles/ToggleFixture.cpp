@@ -16,8 +16,10 @@ namespace {
 
 std::string Describe(const ZRKClippingPlaneCall& call) {
   std::string text = call.operation + "(";
-  for (std::size_t i = 0; i < call.values.size(); ++i)
-    text += (i ? "," : "") + std::to_string(call.values[i]);
+  for (std::size_t i = 0; i < call.values.size(); ++i) {
+    if (i) text += ',';
+    text += std::to_string(call.values[i]);
+  }
   text += ")";
   if (call.set) text += " set=" + call.set->GetSetName().str();
   if (call.capture) text += " capture=" + call.capture->GetCaptureName().str();

@@ -7,14 +7,15 @@
 namespace {
 
 // A new Component handed out as its Interface, or E_FAIL with *out untouched when the component
-// is made unavailable or cannot be allocated.
+// is made unavailable or cannot be allocated; E_FAIL with *out filled while it is told to fail so.
 template <class Component, class Interface>
 HRESULT Instantiate(int number, void** out) {
-  if (zrkannotation::Session().unavailableComponents.contains(number)) return E_FAIL;
+  const zrkannotation::SessionState& session = zrkannotation::Session();
+  if (session.unavailableComponents.contains(number)) return E_FAIL;
   auto* component = new Component;
   if (!component) return E_FAIL;
   *out = static_cast<Interface*>(component);
-  return S_OK;
+  return session.componentsFailingFilled.contains(number) ? E_FAIL : S_OK;
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ struct SessionState {
   int refinementDevQueries = 0;
   BoundedRecord<std::string> modeQueries;
   std::set<int> unavailableComponents;
+  std::set<int> componentsFailingFilled;
   bool stateManagerAvailable = true;
   unsigned int headerMode = 0;
   ClippingPlaneState clipping;

@@ -36,6 +36,13 @@ void ZRKAnnotationSession::SetComponentAvailable(int component, bool available) 
     Session().unavailableComponents.insert(component);
 }
 
+void ZRKAnnotationSession::SetComponentFailsFilled(int component, bool on) {
+  if (on)
+    Session().componentsFailingFilled.insert(component);
+  else
+    Session().componentsFailingFilled.erase(component);
+}
+
 void ZRKAnnotationSession::SetStateManagerAvailable(bool available) {
   Session().stateManagerAvailable = available;
 }

@@ -68,6 +68,19 @@ TEST_P(ComponentTest, UnavailableLeavesTheOutputUntouchedUntilMadeAvailableAgain
   ReleaseUnknown(out);
 }
 
+TEST_P(ComponentTest, AFailureCanComeWithTheOutputFilled) {
+  ZRKAnnotationSession::SetComponentFailsFilled(GetParam().number, true);
+  void* out = nullptr;
+  EXPECT_EQ(GetParam().instantiate(&out), E_FAIL);
+  ASSERT_NE(out, nullptr) << "filled all the same, with a reference for the caller";
+  ReleaseUnknown(out);
+
+  ZRKAnnotationSession::Reset();
+  out = nullptr;
+  EXPECT_EQ(GetParam().instantiate(&out), S_OK);
+  ReleaseUnknown(out);
+}
+
 TEST_P(ComponentTest, FailedAllocationLeavesTheOutputUntouched) {
   ZRKObjectAllocator::FailNextAllocations(1);
   void* out = kUntouched;

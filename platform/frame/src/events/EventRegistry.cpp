@@ -88,11 +88,6 @@ int EventRegistry::Count(const ZRKEventSubscriber* publisher) const {
   return found == publishers_.end() ? 0 : static_cast<int>(found->second->byCookie.size());
 }
 
-bool EventRegistry::Holds(const ZRKEventSubscriber* subscriber, ZRKCallback cookie) const {
-  const auto subscription = subscriptions_.find(subscriber);
-  return subscription != subscriptions_.end() && subscription->second.count(cookie) != 0;
-}
-
 void EventRegistry::Forget(const ZRKEventSubscriber* object) {
   if (auto subscription = subscriptions_.find(object); subscription != subscriptions_.end()) {
     for (const auto& [cookie, publisher] : subscription->second) {

@@ -34,7 +34,6 @@ class EventRegistry {
   void RemoveAll(const ZRKEventSubscriber* subscriber, const ZRKEventSubscriber* publisher);
   void Dispatch(ZRKEventSubscriber* publisher, ZRKCallbackEvent event, ZRKNotification* notification);
   int Count(const ZRKEventSubscriber* publisher) const;
-  bool Holds(const ZRKEventSubscriber* subscriber, ZRKCallback cookie) const;
   // The object is going: every callback it holds and every callback on it is removed.
   void Forget(const ZRKEventSubscriber* object);
 

@@ -25,10 +25,6 @@ void ZRKEventSubscriber::RemoveSubscriberCallbacks(ZRKEventSubscriber* publisher
   if (publisher) EventRegistry::Instance().RemoveAll(this, publisher);
 }
 
-bool ZRKEventSubscriber::HoldsCallback(ZRKCallback callback) const {
-  return EventRegistry::Instance().Holds(this, callback);
-}
-
 void ZRKEventSubscriber::DispatchCallbacks(ZRKCallbackEvent event, ZRKNotification* notification) {
   if (event) EventRegistry::Instance().Dispatch(this, event, notification);
 }

@@ -7,11 +7,12 @@
 #include "ZRKFrmLayout.h"
 #include "ZRKRecord.h"
 #include "commands/CommandKeeper.h"
-#include "frame/ToolbarStore.h"
+#include "headers/ToolbarStore.h"
 #include "headers/HeaderList.h"
 #include "settings/RepositoryRegistry.h"
 #include "workbenches/WorkbenchSwitch.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ class ZRKEventSubscriber;
 class ZRKFrmEditor;
 
 struct ZRKFrame::Impl {
+  std::uint64_t number = 0;  // unique in the process: no later frame takes it again
   std::string settingsFolder;
   zrkframe::HeaderList headers;
   zrkframe::CommandKeeper commands;
@@ -34,6 +36,7 @@ struct ZRKFrame::Impl {
   ZRKEventSubscriber* headerStatePublisher = nullptr;  // one reference
   zrkframe::WorkbenchSwitch workbench;
   ZRKBaseUnknown* menuObject = nullptr;  // one reference; the object of the menu filled last
+  ZRKEventSubscriber* repositoryChangePublisher = nullptr;  // one reference
   bool shutDown = false;
 };
 
@@ -43,4 +46,6 @@ class ZRKFrameAccess {
   static ZRKFrame::Impl* CurrentState();
   // The live frame that owns list; null when none does.
   static ZRKFrame::Impl* StateOwning(const zrkframe::HeaderList* list);
+  // The live frame numbered number; null when none is.
+  static ZRKFrame::Impl* StateNumbered(std::uint64_t number);
 };

@@ -1,8 +1,10 @@
-#include "frame/FrameInternals.h"
-
-#include "ZRKHeaderStateNotification.h"
+// The frame's side of what its parts reach of it.
 #include "ZRKBaseUnknown.h"
+#include "ZRKHeaderStateNotification.h"
 #include "frame/FrameImpl.h"
+#include "headers/HeaderContext.h"
+#include "menus/MenuContext.h"
+#include "settings/RepositoryContext.h"
 
 #include <utility>
 
@@ -45,6 +47,16 @@ std::string CurrentBuildingModule() {
   return frame ? frame->workbench.BuildingModule() : std::string();
 }
 
+std::uint64_t CurrentFrameNumber() {
+  auto* frame = ZRKFrameAccess::CurrentState();
+  return frame ? frame->number : 0;
+}
+
+bool FrameRuns(std::uint64_t number) {
+  const auto* frame = ZRKFrameAccess::StateNumbered(number);
+  return frame && !frame->shutDown;
+}
+
 void AnnounceHeaderChange(const HeaderList* list, ZRKCommandHeader* header, unsigned int changes) {
   if (!list || changes == 0) return;
   const auto* frame = ZRKFrameAccess::StateOwning(list);
@@ -56,6 +68,11 @@ void AnnounceHeaderChange(const HeaderList* list, ZRKCommandHeader* header, unsi
   if (!notification) return;
   publisher->DispatchCallbacks(ZRKHeaderStateNotification::EventName(), notification);
   notification->Release();
+}
+
+HRESULT LoadModuleThroughFrame(const char* name) {
+  ZRKFrame* frame = ZRKFrame::Current();
+  return frame ? frame->LoadModule(name) : E_FAIL;
 }
 
 }  // namespace zrkframe

@@ -70,17 +70,28 @@ ZRKFrame::Impl* ZRKFrameAccess::StateOwning(const zrkframe::HeaderList* list) {
   return nullptr;
 }
 
+ZRKFrame::Impl* ZRKFrameAccess::StateNumbered(std::uint64_t number) {
+  for (ZRKFrame* frame : LiveFrames())
+    if (frame->impl_->number == number) return frame->impl_;
+  return nullptr;
+}
+
 ZRKFrame::ZRKFrame(const std::string& settingsFolder) : impl_(new Impl) {
+  static std::uint64_t lastNumber = 0;
+  impl_->number = ++lastNumber;
   impl_->settingsFolder = ChooseSettingsFolder(settingsFolder);
   impl_->record.reset(new ZRKRecord);
-  impl_->repositories = std::make_unique<zrkframe::RepositoryRegistry>(impl_->settingsFolder);
   impl_->headerStatePublisher = new ZRKEventSubscriber;
+  impl_->repositoryChangePublisher = new ZRKEventSubscriber;
+  impl_->repositories =
+      std::make_unique<zrkframe::RepositoryRegistry>(impl_->settingsFolder, impl_->repositoryChangePublisher);
   LiveFrames().push_back(this);
 }
 
 ZRKFrame::~ZRKFrame() {
   Shutdown();
   ReleaseHeld(impl_->headerStatePublisher);
+  ReleaseHeld(impl_->repositoryChangePublisher);
   delete impl_;
 }
 
@@ -173,14 +184,6 @@ void ZRKFrame::SetRecordOff() {
 
 std::vector<ZRKCommandHeader*> ZRKFrame::Headers() const { return impl_->headers.InOrder(); }
 
-std::size_t ZRKFrame::HeaderCount() const { return impl_->headers.Size(); }
-
-std::size_t ZRKFrame::HeadersEverListed() const { return impl_->headers.Added(); }
-
-std::vector<ZRKCommandHeader*> ZRKFrame::NewestHeaders(std::size_t count) const {
-  return impl_->headers.Newest(count);
-}
-
 ZRKCommand* ZRKFrame::Click(ZRKCommandHeader* header) {
   if (!header) return nullptr;
   if (!header->IsAKindOf("ZRKCheckHeader") && header->GetBehavior() == ZRKAfrHeaderCheck) {
@@ -226,11 +229,16 @@ std::vector<ZRKCmdRep*> ZRKFrame::AddToolbarButtons(const std::vector<ZRKCommand
   return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
 }
 
-int ZRKFrame::RunDeferredWork() { return impl_->commands.DestroyRequested(); }
+int ZRKFrame::RunDeferredWork() {
+  if (impl_->repositories) impl_->repositories->LetGoOfReplacedFiles();
+  return impl_->commands.DestroyRequested();
+}
 
 int ZRKFrame::PendingCommands() const { return impl_->commands.Count(); }
 
 ZRKEventSubscriber* ZRKFrame::HeaderStatePublisher() const { return impl_->headerStatePublisher; }
+
+ZRKEventSubscriber* ZRKFrame::RepositoryChangePublisher() const { return impl_->repositoryChangePublisher; }
 
 HRESULT ZRKFrame::LoadModule(const char* name, std::string* error) {
   // A module that was in the process before, loaded or linked by someone else, is not the
@@ -246,12 +254,19 @@ int ZRKFrame::ChangeDescriptor() const {
 }
 
 std::vector<ZRKFrame::OpenedRepository> ZRKFrame::OpenedRepositories() const {
-  return impl_->repositories ? impl_->repositories->Opened() : std::vector<OpenedRepository>{};
+  std::vector<OpenedRepository> opened;
+  if (!impl_->repositories) return opened;
+  for (auto& repository : impl_->repositories->Opened())
+    opened.push_back({std::move(repository.name), repository.preferences});
+  return opened;
 }
 
 std::vector<ZRKFrame::FollowedChange> ZRKFrame::ProcessPendingChanges() {
-  if (!impl_->repositories) return {};
-  return impl_->repositories->ProcessPendingChanges();
+  std::vector<FollowedChange> changes;
+  if (!impl_->repositories) return changes;
+  for (auto& change : impl_->repositories->ProcessPendingChanges())
+    changes.push_back({std::move(change.repository), change.preferences, std::move(change.filePath)});
+  return changes;
 }
 
 void ZRKFrame::SetFollowFiles(bool follow) {

@@ -73,13 +73,6 @@ std::vector<ZRKCommandHeader*> HeaderList::ListedBetween(std::size_t from, std::
   return headers;
 }
 
-std::vector<ZRKCommandHeader*> HeaderList::Newest(std::size_t count) const {
-  std::vector<ZRKCommandHeader*> headers(std::min(count, size_));
-  const Entry* entry = last_;
-  for (std::size_t i = headers.size(); i-- > 0; entry = entry->before) headers[i] = entry->header;
-  return headers;
-}
-
 ZRKCommandHeader* HeaderList::TakeLast() {
   if (!last_) return nullptr;
   Entry& last = *last_;

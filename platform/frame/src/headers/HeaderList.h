@@ -42,8 +42,6 @@ class HeaderList {
   // Null when absent.
   ZRKCommandHeader* Newest(std::string_view id) const;
   std::vector<ZRKCommandHeader*> InOrder() const;
-  // The count headers listed last, oldest first; all of them when fewer are listed.
-  std::vector<ZRKCommandHeader*> Newest(std::size_t count) const;
   std::size_t Size() const { return size_; }
   // Every Add so far, whatever left the list since.
   std::size_t Added() const { return added_; }

@@ -5,12 +5,11 @@
 #include "ZRKCmdRep.h"
 #include "ZRKCommand.h"
 #include "ZRKDictionary.h"
-#include "ZRKFrame.h"
 #include "ZRKHeaderStateNotification.h"
 #include "ZRKSysLog.h"
 #include "commands/CommandKeeper.h"
-#include "frame/FrameInternals.h"
-#include "frame/ToolbarStore.h"
+#include "headers/HeaderContext.h"
+#include "headers/ToolbarStore.h"
 #include "headers/ArgumentScope.h"
 #include "headers/HeaderList.h"
 #include "identity/FrameClassIdentity.h"
@@ -18,6 +17,7 @@
 
 #include <array>
 #include <exception>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -41,8 +41,7 @@ void LogStartError(const std::string& message) {
 
 // The factory of the command class, loading the module through the frame when the class is not
 // in the dictionary yet. Null, with one logged error, when there is none.
-ZRKCommandFactory FindFactory(ZRKFrame& frame, const ZRKString& id, const ZRKString& commandClass,
-                              const ZRKString& module) {
+ZRKCommandFactory FindFactory(const ZRKString& id, const ZRKString& commandClass, const ZRKString& module) {
   ZRKCommandFactory factory = ZRKDictionary::FindCommandFactory(commandClass.CastToCharPtr());
   const std::string binder = ZRKDictionary::ModuleOfCommand(commandClass.CastToCharPtr());
   // A header starts its own module's command, never one that another module bound first under
@@ -56,7 +55,7 @@ ZRKCommandFactory FindFactory(ZRKFrame& frame, const ZRKString& id, const ZRKStr
   if (factory) return factory;
   if (module.GetLengthInChar() > 0) {
     // A module that cannot be loaded has been reported by the loader already.
-    if (FAILED(frame.LoadModule(module.CastToCharPtr()))) return nullptr;
+    if (FAILED(zrkframe::LoadModuleThroughFrame(module.CastToCharPtr()))) return nullptr;
     factory = ZRKDictionary::FindCommandFactory(commandClass.CastToCharPtr());
     if (factory) return factory;
   }
@@ -124,6 +123,7 @@ struct ZRKCommandHeader::State {
   std::array<ZRKFrmState, kAvailabilityModes.size()> availability{};
   bool unavailable = false;
   bool shown = false;
+  std::uint64_t frame = zrkframe::CurrentFrameNumber();  // current at construction
   zrkframe::HeaderList::Entry listEntry;
   // The module that made the header: the one whose workbench was building, else the one that
   // implements its command; empty for the host's own.
@@ -145,6 +145,7 @@ ZRKCommandHeader::ZRKCommandHeader(const ZRKString& id, const ZRKString& module,
   if (zrkframe::HeaderList* list = zrkframe::CurrentHeaderList()) {
     ReportShadowing(list->Newest(state_->id.str()), *this);
     list->Add(state_->listEntry, this, state_->id.str());
+    zrkframe::AnnounceHeaderChange(list, this, ZRKHeaderListed);
   }
 }
 
@@ -171,7 +172,9 @@ ZRKCommandHeader::ZRKCommandHeader(ZRKCommandHeader* source) : state_(new State)
 }
 
 ZRKCommandHeader::~ZRKCommandHeader() {
+  const zrkframe::HeaderList* list = state_->listEntry.list;
   zrkframe::HeaderList::Remove(state_->listEntry);
+  zrkframe::AnnounceHeaderChange(list, this, ZRKHeaderGone);
   if (zrkframe::CommandKeeper* commands = zrkframe::CurrentCommands()) commands->ForgetStarter(this);
   if (state_->arguments) state_->arguments->Release();
   delete state_;
@@ -185,14 +188,13 @@ const char* ZRKCommandHeader::GetFW() { return zrkframe::kFrameFramework; }
 
 ZRKCommand* ZRKCommandHeader::StartCommand() {
   const State& state = *state_;
-  ZRKFrame* frame = ZRKFrame::Current();
   zrkframe::CommandKeeper* commands = zrkframe::CurrentCommands();
-  if (!frame || !commands) {
+  if (!commands) {
     LogStartError("no frame to start the command of header \"" + state.id.str() + "\"");
     return nullptr;
   }
   if (state.commandClass.GetLengthInChar() == 0) return nullptr;
-  ZRKCommandFactory factory = FindFactory(*frame, state.id, state.commandClass, state.module);
+  ZRKCommandFactory factory = FindFactory(state.id, state.commandClass, state.module);
   if (!factory) return nullptr;
 
   ZRKAfrCommandHeaderArgs* arguments = ArgumentsForStart(state.arguments, state.behavior == ZRKAfrHeaderCheck,
@@ -298,6 +300,8 @@ const ZRKString& ZRKCommandHeader::GetModule() const { return state_->module; }
 const ZRKString& ZRKCommandHeader::GetCommandClass() const { return state_->commandClass; }
 
 void* ZRKCommandHeader::GetArgument() const { return state_->argument; }
+
+bool ZRKCommandHeader::OutlivedItsFrame() const { return !zrkframe::FrameRuns(state_->frame); }
 
 ZRKCommandHeader* ZRKCommandHeader::GetHeaderFromList(const ZRKString& id, int /*mode*/) {
   zrkframe::HeaderList* list = zrkframe::CurrentHeaderList();

@@ -7,8 +7,8 @@
 #include "ZRKCommandHeader.h"
 #include "ZRKMsgCatalog.h"
 #include "ZRKSysLog.h"
-#include "frame/FrameInternals.h"
 #include "menus/ContributionRegistry.h"
+#include "menus/MenuContext.h"
 #include "workbenches/WorkbenchRegistry.h"
 
 #include <algorithm>

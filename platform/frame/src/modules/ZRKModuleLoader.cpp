@@ -9,8 +9,8 @@
 #include "menus/ContributionRegistry.h"
 #include "modules/InitialiserProbe.h"
 #include "modules/LoadFailure.h"
-#include "modules/LoadedCode.h"
 #include "modules/ThrowingOpen.h"
+#include "objects/LoadedCode.h"
 #include "objects/LiveObjects.h"
 #include "text/LogLine.h"
 #include "text/ResourcePath.h"
@@ -193,14 +193,7 @@ HRESULT Fail(HRESULT result, const std::string& message, std::string* error) {
 
 }  // namespace
 
-bool ZRKModuleLoader::IsValidName(const char* name) {
-  if (!name || !*name) return false;
-  std::string_view text(name);
-  if (text == "." || text == "..") return false;
-  return std::all_of(text.begin(), text.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
-  });
-}
+bool ZRKModuleLoader::IsValidName(const char* name) { return name && zrkframe::IsValidModuleName(name); }
 
 HRESULT ZRKModuleLoader::Load(const char* name, std::string* error) {
   if (!IsValidName(name))

@@ -3,7 +3,7 @@
 #include "ZRKBaseUnknown.h"
 #include "ZRKMetaClass.h"
 #include "ZRKSysLog.h"
-#include "modules/LoadedCode.h"
+#include "objects/LoadedCode.h"
 #include "objects/NameGuid.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include <exception>
 #include <new>
 
+#include "ZRKRepositoryChangeNotification.h"
 #include "ZRKSysLog.h"
 #include "settings/store/RepositoryName.h"
 
@@ -32,7 +33,48 @@ void RepositoryCore::Attach(ZRKEventSubscriber* repository, ZRKCallbackEvent mod
   modified_ = modified;
 }
 
+void RepositoryCore::AnnounceOn(ZRKEventSubscriber* changes, bool preferences) {
+  changes_ = changes;
+  preferences_ = preferences;
+}
+
 void RepositoryCore::RaiseModified() { repository_->DispatchCallbacks(modified_, nullptr); }
+
+namespace {
+
+void Announce(ZRKEventSubscriber* changes, const ZRKRepositoryChangeNotification::Description& description) {
+  auto* notification = new ZRKRepositoryChangeNotification(description);
+  // Without memory for the notification the change still stands; only its news is lost.
+  if (!notification) return;
+  changes->DispatchCallbacks(ZRKRepositoryChangeNotification::EventName(), notification);
+  notification->Release();
+}
+
+}  // namespace
+
+void RepositoryCore::AnnounceValue(const std::string& key, const std::vector<int>* before,
+                                   const std::vector<int>* now, bool fromAnotherProcess) {
+  if ((before == nullptr) == (now == nullptr) && (before == nullptr || *before == *now)) return;
+  const std::string path = FilePath();
+  Announce(changes_, {&name_.str(), preferences_, ZRKRepositoryChangeNotification::Change::Value, &path, &key,
+                      before, now, nullptr, fromAnotherProcess});
+}
+
+void RepositoryCore::AnnounceMoved(bool fromAnotherProcess) {
+  std::vector<SettingsStore::ValueMove> moved = store_->TakeMoved();
+  if (!Listened()) return;
+  for (const SettingsStore::ValueMove& move : moved) {
+    AnnounceValue(move.key, move.before ? &*move.before : nullptr, move.now ? &*move.now : nullptr,
+                  fromAnotherProcess);
+  }
+}
+
+void RepositoryCore::AnnounceSave(HRESULT result) {
+  const std::string path = FilePath();
+  using Change = ZRKRepositoryChangeNotification::Change;
+  Announce(changes_, {&name_.str(), preferences_, SUCCEEDED(result) ? Change::Saved : Change::SaveFailed, &path,
+                      nullptr, nullptr, nullptr, SUCCEEDED(result) ? nullptr : &lastSaveFailure_, false});
+}
 
 int RepositoryCore::Read(const char* key, int* values, int count) const {
   if (key == nullptr) return 0;
@@ -65,22 +107,19 @@ HRESULT RepositoryCore::Guarded(Call call) noexcept {
   return result;
 }
 
-const ZRKResolvedSettingKey* RepositoryCore::Resolve(const char* key) noexcept {
-  if (key == nullptr) return nullptr;
-  try {
-    return store_->Resolve(key);
-  } catch (...) {
-    // The caller reads by name instead, which needs no memory.
-    LogFailedCall(className_, "out of memory", "resolving a key", name_.CastToCharPtr());
-    return nullptr;
-  }
-}
-
 HRESULT RepositoryCore::Write(const char* key, const int* values, int count) {
   if (key == nullptr || count < 0 || (values == nullptr && count > 0)) return E_INVALIDARG;
   return Guarded([&] {
+    std::optional<std::vector<int>> before;
+    if (Listened()) {
+      if (const auto found = store_->Values().find(key); found != store_->Values().end()) before = found->second;
+    }
     store_->Write(key, values, count);
     RaiseModified();
+    if (Listened()) {
+      const std::vector<int> now(values, values + count);
+      AnnounceValue(key, before ? &*before : nullptr, &now, false);
+    }
     return S_OK;
   });
 }
@@ -88,18 +127,34 @@ HRESULT RepositoryCore::Write(const char* key, const int* values, int count) {
 HRESULT RepositoryCore::Remove(const char* key) {
   if (key == nullptr) return E_INVALIDARG;
   return Guarded([&] {
+    std::optional<std::vector<int>> before;
+    if (Listened()) {
+      if (const auto found = store_->Values().find(key); found != store_->Values().end()) before = found->second;
+    }
     store_->Remove(key);
     RaiseModified();
+    if (before && Listened()) AnnounceValue(key, &*before, nullptr, false);
     return S_OK;
   });
 }
 
 HRESULT RepositoryCore::Save(const char* fileName) {
+  const unsigned long long writes = store_->FileWrites();
   const HRESULT result = Guarded([&] { return SaveOrThrow(fileName); });
   if (FAILED(result)) {
     ++failedSaves_;
     // Short enough for the string's own buffer: assigning it cannot fail.
     if (lastSaveFailure_.empty()) lastSaveFailure_ = "out of memory";
+  }
+  if (!Listened()) {
+    store_->TakeMoved();
+    return result;
+  }
+  try {
+    AnnounceMoved(true);
+    if (FAILED(result) || store_->FileWrites() != writes) AnnounceSave(result);
+  } catch (const std::bad_alloc&) {
+    LogFailedCall(className_, "out of memory", "telling a save", name_.CastToCharPtr());
   }
   return result;
 }
@@ -135,7 +190,11 @@ HRESULT RepositoryCore::SaveOrThrow(const char* fileName) {
 bool RepositoryCore::Follow() {
   const bool changed = store_->Refresh();
   if (changed) RaiseModified();
-  store_->LetGoOfReplacedFile();
+  try {
+    AnnounceMoved(true);
+  } catch (const std::bad_alloc&) {
+    LogFailedCall(className_, "out of memory", "telling what another process saved", name_.CastToCharPtr());
+  }
   return changed;
 }
 
@@ -148,6 +207,7 @@ HRESULT RepositoryCore::Rollback() {
   return Guarded([&] {
     store_->Rollback();
     RaiseModified();
+    AnnounceMoved(false);
     return S_OK;
   });
 }

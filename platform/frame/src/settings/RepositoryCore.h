@@ -37,10 +37,11 @@ class RepositoryCore {
 
   // The repository object that raises modified; set once, when it is constructed.
   void Attach(ZRKEventSubscriber* repository, ZRKCallbackEvent modified);
+  // The frame's publisher of repository changes (ZRKRepositoryChangeNotification.h), and the
+  // kind this repository is; set once, by the registry that makes it.
+  void AnnounceOn(ZRKEventSubscriber* changes, bool preferences);
 
   int Read(const char* key, int* values, int count) const;
-  // Null for a null key, or when there is no memory to resolve it (logged).
-  const ZRKResolvedSettingKey* Resolve(const char* key) noexcept;
   HRESULT Write(const char* key, const int* values, int count);
   HRESULT Remove(const char* key);
   // fileName null or this repository's name: its own file. Another valid repository name: every
@@ -50,6 +51,8 @@ class RepositoryCore {
   // Takes what another process saved to the file (see SettingsStore::Refresh) and raises modified
   // once when it changed a value; answers whether it did.
   bool Follow();
+  // Closes the file the last Follow found replaced (SettingsStore::LetGoOfReplacedFile).
+  void LetGoOfReplacedFile() { store_->LetGoOfReplacedFile(); }
   HRESULT Commit();
   HRESULT Rollback();
 
@@ -62,6 +65,12 @@ class RepositoryCore {
 
  private:
   void RaiseModified();
+  bool Listened() const { return changes_ && changes_->CountCallbacks() > 0; }
+  void AnnounceValue(const std::string& key, const std::vector<int>* before, const std::vector<int>* now,
+                     bool fromAnotherProcess);
+  // What the store moved itself (a rollback, another process's values), and then forgets.
+  void AnnounceMoved(bool fromAnotherProcess);
+  void AnnounceSave(HRESULT result);
   HRESULT SaveOrThrow(const char* fileName);
   // Answers result, keeping failure as the reason when it is one.
   HRESULT SaveOutcome(HRESULT result, std::string failure);
@@ -75,6 +84,8 @@ class RepositoryCore {
   std::unique_ptr<SettingsStore> store_;
   ZRKEventSubscriber* repository_ = nullptr;
   ZRKCallbackEvent modified_ = nullptr;
+  ZRKEventSubscriber* changes_ = nullptr;
+  bool preferences_ = false;
   int failedSaves_ = 0;
   std::string lastSaveFailure_;
 };

@@ -64,15 +64,18 @@ constexpr RepositoryKind kPreferences{"preferences", "ZRKSysPreferenceRepository
 
 struct RepositoryRegistry::Impl {
   std::string folder;
+  ZRKEventSubscriber* changes = nullptr;
   OpenRepositories<ZRKSettingRepository> settings;
   OpenRepositories<ZRKSysPreferenceRepository> preferences;
   std::unique_ptr<FolderWatcher> watcher;
+  // Repositories that followed their file since the replaced files were let go.
+  std::vector<RepositoryCore*> followed;
   // The numbers of the two folders in the watcher.
   std::size_t settingsFolder = 0;
   std::size_t preferencesFolder = 0;
 
   void StartFollowing();
-  std::vector<ZRKFrame::FollowedChange> ProcessPendingChanges();
+  std::vector<FollowedRepository> ProcessPendingChanges();
   // The repositories that change may concern, each once in due.
   template <class Repository>
   static void Collect(const OpenRepositories<Repository>& open, const FolderChange& change,
@@ -110,8 +113,8 @@ void RepositoryRegistry::Impl::Collect(const OpenRepositories<Repository>& open,
   if (found != open.end()) add(found->second.core);
 }
 
-std::vector<ZRKFrame::FollowedChange> RepositoryRegistry::Impl::ProcessPendingChanges() {
-  std::vector<ZRKFrame::FollowedChange> followed;
+std::vector<FollowedRepository> RepositoryRegistry::Impl::ProcessPendingChanges() {
+  std::vector<FollowedRepository> followed;
   if (!watcher) return followed;
   std::vector<std::pair<RepositoryCore*, bool>> due;
   std::set<RepositoryCore*> seen;
@@ -125,13 +128,16 @@ std::vector<ZRKFrame::FollowedChange> RepositoryRegistry::Impl::ProcessPendingCh
   // The modification events run code of every subscriber, which may open more repositories: the
   // ones due were all chosen before the first of them.
   for (const auto& [core, isPreference] : due) {
+    this->followed.push_back(core);
     if (core->Follow()) followed.push_back({core->Name().str(), isPreference, core->FilePath()});
   }
   return followed;
 }
 
-RepositoryRegistry::RepositoryRegistry(std::string settingsFolder) : impl_(std::make_unique<Impl>()) {
+RepositoryRegistry::RepositoryRegistry(std::string settingsFolder, ZRKEventSubscriber* changes)
+    : impl_(std::make_unique<Impl>()) {
   impl_->folder = std::move(settingsFolder);
+  impl_->changes = changes;
   try {
     impl_->StartFollowing();
   } catch (const std::bad_alloc&) {
@@ -189,12 +195,13 @@ Repository* RepositoryRegistry::OpenNew(Open& open, const char* name, const Repo
   if (!store) return nullptr;
   auto* state =
       new (std::nothrow) typename Repository::Store(ZRKString(name), folder, className, std::move(store));
-  Repository* repository = state ? new Repository(state) : nullptr;
+  Repository* repository = state ? state->NewRepository() : nullptr;
   if (repository == nullptr) {
     delete state;
     LogRepositoryError(className, "out of memory for the repository " + std::string(name));
     return nullptr;
   }
+  state->AnnounceOn(impl_->changes, &kind == &kPreferences);
   open.emplace(name, OpenRepository<Repository>{repository, state});
   return repository;
 }
@@ -209,13 +216,18 @@ ZRKSysPreferenceRepository* RepositoryRegistry::Preferences(const char* name) {
 
 int RepositoryRegistry::ChangeDescriptor() const { return impl_->watcher ? impl_->watcher->Descriptor() : -1; }
 
-std::vector<ZRKFrame::FollowedChange> RepositoryRegistry::ProcessPendingChanges() {
+std::vector<FollowedRepository> RepositoryRegistry::ProcessPendingChanges() {
   try {
     return impl_->ProcessPendingChanges();
   } catch (const std::bad_alloc&) {
     ZRKSysLogError(kFollowOutOfMemory);
     return {};
   }
+}
+
+void RepositoryRegistry::LetGoOfReplacedFiles() {
+  for (RepositoryCore* core : impl_->followed) core->LetGoOfReplacedFile();
+  impl_->followed.clear();
 }
 
 void RepositoryRegistry::SetFollowFiles(bool follow) {
@@ -229,14 +241,17 @@ void RepositoryRegistry::SetFollowFiles(bool follow) {
     std::vector<RepositoryCore*> all;
     for (const auto& [name, opened] : impl_->settings) all.push_back(opened.core);
     for (const auto& [name, opened] : impl_->preferences) all.push_back(opened.core);
-    for (RepositoryCore* core : all) core->Follow();
+    for (RepositoryCore* core : all) {
+      impl_->followed.push_back(core);
+      core->Follow();
+    }
   } catch (const std::bad_alloc&) {
     ZRKSysLogError(kFollowOutOfMemory);
   }
 }
 
-std::vector<ZRKFrame::OpenedRepository> RepositoryRegistry::Opened() const {
-  std::vector<ZRKFrame::OpenedRepository> opened;
+std::vector<OpenedRepositoryName> RepositoryRegistry::Opened() const {
+  std::vector<OpenedRepositoryName> opened;
   for (const auto& entry : impl_->settings) opened.push_back({entry.first, false});
   for (const auto& entry : impl_->preferences) opened.push_back({entry.first, true});
   return opened;

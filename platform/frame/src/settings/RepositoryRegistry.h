@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ZRKFrame.h"
-
+class ZRKEventSubscriber;
 class ZRKSettingRepository;
 class ZRKSysPreferenceRepository;
 
@@ -16,10 +15,23 @@ namespace zrkframe {
 
 struct RepositoryKind;
 
+// What the frame hands on as ZRKFrame::FollowedChange and ZRKFrame::OpenedRepository; the
+// repositories know nothing of the frame above them.
+struct FollowedRepository {
+  std::string repository;
+  bool preferences = false;
+  std::string filePath;
+};
+struct OpenedRepositoryName {
+  std::string name;
+  bool preferences = false;
+};
+
 class RepositoryRegistry {
  public:
-  // Follows the files of its two folders from the start.
-  explicit RepositoryRegistry(std::string settingsFolder);
+  // Follows the files of its two folders from the start; each repository announces its changes
+  // on changes, which outlives the registry.
+  RepositoryRegistry(std::string settingsFolder, ZRKEventSubscriber* changes);
   RepositoryRegistry(const RepositoryRegistry&) = delete;
   RepositoryRegistry& operator=(const RepositoryRegistry&) = delete;
   // Destroys every repository; unsaved changes are dropped.
@@ -36,11 +48,14 @@ class RepositoryRegistry {
 
   const std::string& Folder() const;
   // As ZRKFrame::OpenedRepositories.
-  std::vector<ZRKFrame::OpenedRepository> Opened() const;
+  std::vector<OpenedRepositoryName> Opened() const;
 
   // As the frame's operations of the same names.
   int ChangeDescriptor() const;
-  std::vector<ZRKFrame::FollowedChange> ProcessPendingChanges();
+  std::vector<FollowedRepository> ProcessPendingChanges();
+  // Closes the files that ProcessPendingChanges found replaced: the last close of a replaced
+  // file ends its life, which nobody following its values needs to wait for.
+  void LetGoOfReplacedFiles();
   void SetFollowFiles(bool follow);
 
  private:

@@ -8,8 +8,12 @@
 
 struct ZRKSettingRepository::Store : zrkframe::RepositoryCore {
   using RepositoryCore::RepositoryCore;
+  // The repository of this state, which takes it over; null when there is no memory.
+  ZRKSettingRepository* NewRepository() { return new ZRKSettingRepository(this); }
 };
 
 struct ZRKSysPreferenceRepository::Store : zrkframe::RepositoryCore {
   using RepositoryCore::RepositoryCore;
+  // As ZRKSettingRepository::Store::NewRepository.
+  ZRKSysPreferenceRepository* NewRepository() { return new ZRKSysPreferenceRepository(this); }
 };

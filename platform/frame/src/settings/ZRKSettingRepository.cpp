@@ -1,6 +1,6 @@
 #include "ZRKSettingRepository.h"
 
-#include "frame/FrameInternals.h"
+#include "settings/RepositoryContext.h"
 #include "identity/FrameClassIdentity.h"
 #include "settings/RepositoryRegistry.h"
 #include "settings/RepositoryStores.h"
@@ -28,10 +28,6 @@ ZRKSettingRepository::~ZRKSettingRepository() { delete store_; }
 
 int ZRKSettingRepository::ReadSetting(const char* key, int* values, int count) {
   return store_->Read(key, values, count);
-}
-
-const ZRKResolvedSettingKey* ZRKSettingRepository::ResolveSetting(const char* key) {
-  return store_->Resolve(key);
 }
 
 HRESULT ZRKSettingRepository::WriteSetting(const char* key, const int* values, int count, int /*option*/) {

@@ -1,6 +1,6 @@
 #include "ZRKSysPreferenceRepository.h"
 
-#include "frame/FrameInternals.h"
+#include "settings/RepositoryContext.h"
 #include "identity/FrameClassIdentity.h"
 #include "settings/RepositoryRegistry.h"
 #include "settings/RepositoryStores.h"

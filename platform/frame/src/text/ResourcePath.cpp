@@ -11,11 +11,15 @@ namespace zrkframe {
 
 namespace {
 
-std::string InstalledResourceFolder() {
-  std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  return (executable.parent_path() / ".." / "share" / "zrktolvane" / "resources").lexically_normal().string();
+// The running executable stays where it was started from: its folder is looked up once.
+const std::string& InstalledResourceFolder() {
+  static const std::string folder = [] {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::string();
+    return (executable.parent_path() / ".." / "share" / "zrktolvane" / "resources").lexically_normal().string();
+  }();
+  return folder;
 }
 
 struct ModuleFolder {
@@ -44,8 +48,7 @@ std::vector<std::string> ResourceFolders() {
       rest.remove_prefix(colon == std::string_view::npos ? rest.size() : colon + 1);
     }
   }
-  if (std::string installed = InstalledResourceFolder(); !installed.empty())
-    folders.push_back(std::move(installed));
+  if (const std::string& installed = InstalledResourceFolder(); !installed.empty()) folders.push_back(installed);
   for (const ModuleFolder& module : ModuleFolders()) folders.push_back(module.folder);
   return folders;
 }

@@ -1,5 +1,6 @@
 #include "ZRKSysLog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <new>
@@ -67,6 +68,23 @@ std::vector<ZRKLogEntry> ZRKSysLog::Entries() {
   std::vector<ZRKLogEntry> inOrder(log.entries.begin() + static_cast<std::ptrdiff_t>(log.next), log.entries.end());
   inOrder.insert(inOrder.end(), log.entries.begin(), log.entries.begin() + static_cast<std::ptrdiff_t>(log.next));
   return inOrder;
+}
+
+std::vector<ZRKLogEntry> ZRKSysLog::Newest(std::size_t count) {
+  Log& log = TheLog();
+  std::lock_guard<std::mutex> lock(log.mutex);
+  const std::size_t kept = log.entries.size();
+  std::vector<ZRKLogEntry> newest;
+  newest.reserve(std::min(count, kept));
+  // The oldest kept entry is at next; the newest just before it.
+  for (std::size_t i = kept - std::min(count, kept); i < kept; ++i) newest.push_back(log.entries[(log.next + i) % kept]);
+  return newest;
+}
+
+unsigned long long ZRKSysLog::Logged() {
+  Log& log = TheLog();
+  std::lock_guard<std::mutex> lock(log.mutex);
+  return log.dropped + log.entries.size();
 }
 
 unsigned long long ZRKSysLog::DroppedEntries() {

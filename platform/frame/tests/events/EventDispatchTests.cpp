@@ -271,23 +271,5 @@ TEST_F(EventDispatchTest, EitherSideMayBeDestroyedFirst) {
   successor->Release();
 }
 
-TEST_F(EventDispatchTest, ACallbackIsHeldUntilRemovedOrItsPublisherIsGone) {
-  Listener* listener = Make("listener");
-  Listener* other = Make("other");
-  Publisher* shortLived = new Publisher;
-  const ZRKCallback removed = listener->Subscribe(publisher_);
-  const ZRKCallback kept = listener->Subscribe(publisher_, kOther);
-  const ZRKCallback onShortLived = listener->Subscribe(shortLived);
-  for (const ZRKCallback cookie : {removed, kept, onShortLived}) EXPECT_TRUE(listener->HoldsCallback(cookie));
-  EXPECT_FALSE(other->HoldsCallback(kept)) << "a cookie is held only by its own subscriber";
-  EXPECT_FALSE(listener->HoldsCallback(0));
-
-  listener->RemoveCallback(publisher_, removed);
-  shortLived->Release();
-  EXPECT_FALSE(listener->HoldsCallback(removed));
-  EXPECT_FALSE(listener->HoldsCallback(onShortLived)) << "the publisher's destruction ends it";
-  EXPECT_TRUE(listener->HoldsCallback(kept));
-}
-
 }  // namespace
 }  // namespace zrkframetest

@@ -85,6 +85,8 @@ constexpr unsigned int kCheck = ZRKHeaderCheckStateChanged;
 constexpr unsigned int kCommand = ZRKHeaderCommandStateChanged;
 constexpr unsigned int kVisibility = ZRKHeaderVisibilityChanged;
 constexpr unsigned int kAvailability = ZRKHeaderAvailabilityChanged;
+constexpr unsigned int kListed = ZRKHeaderListed;
+constexpr unsigned int kGone = ZRKHeaderGone;
 
 TEST_P(HeaderStateChangeTest, AnnouncesWhatChangedAndNothingWhenAValueStaysAsItWas) {
   auto* check = new ZRKCheckHeader("C", "");
@@ -147,6 +149,25 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A host follows the list from the announcements alone: each header as it comes, before any
+// change of its own state, and as it goes; a clone and a frame shutting down announce nothing.
+TEST_F(HeaderStateEventTest, AHeaderIsAnnouncedAsItEntersAndAsItLeavesTheList) {
+  NewHost("h")->Follow(Frame());
+  auto* first = new ZRKCheckHeader("First", "");
+  first->SetCheck(1, 0);
+  new ZRKCommandHeader("Second", "", "", nullptr, 1);
+  ZRKCommandHeader* clone = first->Clone();
+  ASSERT_NE(clone, nullptr);
+  clone->Release();
+  first->Release();
+  EXPECT_EQ(log_, (std::vector<Announcement>{
+                      {"h", "First", kListed}, {"h", "First", kCheck}, {"h", "Second", kListed}, {"h", "First", kGone}}));
+  log_.clear();
+  new ZRKCommandHeader("Third", "", "", nullptr, 1);
+  Frame().Shutdown();
+  EXPECT_EQ(log_, (std::vector<Announcement>{{"h", "Third", kListed}}));
+}
 
 TEST_F(HeaderStateEventTest, NamesTheHeaderObjectAndReachesHostsInSubscriptionOrder) {
   auto* shadowed = new ZRKCheckHeader("A", "");

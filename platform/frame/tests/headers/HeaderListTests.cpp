@@ -1,5 +1,6 @@
 // The header list: lookup by ID, shadowing, removal on delete, and what shutdown destroys.
 #include "TestCommands.h"
+#include "ZRKBaseUnknown_var.h"
 #include "ZRKFrmEditor.h"
 
 #include <string>
@@ -47,27 +48,6 @@ TEST_F(HeaderListTest, TheNewestUnderAnIdShadowsOlderOnesUntilItIsDeleted) {
   EXPECT_EQ(Frame().Headers(), (Headers{other}));
 }
 
-// A host that follows the list learns what came from the counts and the newest headers alone.
-TEST_F(HeaderListTest, CountsTellWhetherHeadersOnlyCameAndTheNewestAreThose) {
-  EXPECT_EQ(Frame().HeaderCount(), 0u);
-  EXPECT_EQ(Frame().NewestHeaders(3), Headers{});
-  ZRKCommandHeader* first = NewHeader("X");
-  ZRKCommandHeader* second = NewHeader("Y");
-  ZRKCommandHeader* third = NewHeader("X");
-  EXPECT_EQ(Frame().HeaderCount(), 3u);
-  EXPECT_EQ(Frame().HeadersEverListed(), 3u);
-  EXPECT_EQ(Frame().NewestHeaders(2), (Headers{second, third}));
-  EXPECT_EQ(Frame().NewestHeaders(5), (Headers{first, second, third}));
-  EXPECT_EQ(Frame().NewestHeaders(0), Headers{});
-
-  second->Release();
-  ZRKCommandHeader* fourth = NewHeader("Z");
-  // One came and one left: the count alone would not tell.
-  EXPECT_EQ(Frame().HeaderCount(), 3u);
-  EXPECT_EQ(Frame().HeadersEverListed(), 4u);
-  EXPECT_EQ(Frame().NewestHeaders(2), (Headers{third, fourth}));
-}
-
 TEST_F(HeaderListTest, ClonesAndHeadersMadeWithoutAFrameAreNotListed) {
   ZRKCommandHeader* listed = NewHeader("X");
   ZRKCommandHeader* clone = listed->Clone();
@@ -112,6 +92,44 @@ TEST_F(HeaderListTest, AHeaderReferencedElsewhereOutlivesShutdownUnlisted) {
   EXPECT_EQ(kept->GetReferenceCount(), 1u);
   EXPECT_EQ(kept->GetID(), ZRKString("X"));
   kept->Release();
+}
+
+// What a header tells of its frame, in the life of a header that outlives it: the frame that was
+// current at its construction decides, not whichever frame is current when it is asked.
+TEST_F(HeaderListTest, AHeaderTellsWhetherItOutlivedItsFrame) {
+  using Handle = ZRKInterfaceHandle<ZRKCommandHeader>;
+  const auto keep = [](ZRKCommandHeader* listed) {
+    listed->AddRef();
+    return Handle::Adopt(listed);
+  };
+  const Handle listed = keep(NewHeader("X"));
+  const Handle clone = Handle::Adopt(listed->Clone());
+  ASSERT_TRUE(clone);
+  EXPECT_FALSE(listed->OutlivedItsFrame());
+  EXPECT_FALSE(clone->OutlivedItsFrame());
+
+  {
+    // A later frame is current for a while; the first one still runs.
+    ZRKFrame later(SettingsFolder());
+    const Handle made = keep(NewHeader("Y"));
+    EXPECT_FALSE(listed->OutlivedItsFrame());
+    EXPECT_FALSE(made->OutlivedItsFrame());
+    later.Shutdown();
+    EXPECT_TRUE(made->OutlivedItsFrame());
+    EXPECT_FALSE(listed->OutlivedItsFrame());
+  }
+
+  ShutDownFrame();
+  EXPECT_TRUE(listed->OutlivedItsFrame());
+  EXPECT_TRUE(clone->OutlivedItsFrame());
+  const Handle orphan = Handle::Adopt(NewHeader("Z"));
+  EXPECT_TRUE(orphan->OutlivedItsFrame()) << "made with no frame";
+
+  StartFrame();
+  EXPECT_TRUE(listed->OutlivedItsFrame()) << "a new frame is not the header's";
+  const Handle cloneInNewFrame = Handle::Adopt(listed->Clone());
+  ASSERT_TRUE(cloneInNewFrame);
+  EXPECT_FALSE(cloneInNewFrame->OutlivedItsFrame());
 }
 
 }  // namespace

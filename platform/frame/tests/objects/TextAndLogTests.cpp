@@ -143,8 +143,18 @@ TEST(ZRKSysLogTest, KeepsTheLastEntriesAndCountsTheDroppedOnes) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     ASSERT_EQ(entries[i].message, std::to_string(kLogged - 1000 + static_cast<int>(i)));
   }
+  // The newest, oldest first, as a host that counted what was logged asks for them.
+  EXPECT_EQ(ZRKSysLog::Logged(), static_cast<unsigned long long>(kLogged));
+  const auto newest = ZRKSysLog::Newest(2);
+  ASSERT_EQ(newest.size(), 2u);
+  EXPECT_EQ(newest[0].message, std::to_string(kLogged - 2));
+  EXPECT_EQ(newest[1].message, std::to_string(kLogged - 1));
+  EXPECT_EQ(ZRKSysLog::Newest(5000).size(), 1000u);
+  EXPECT_EQ(ZRKSysLog::Newest(5000).front().message, entries.front().message);
   ZRKSysLog::Clear();
   EXPECT_EQ(ZRKSysLog::DroppedEntries(), 0u);
+  EXPECT_EQ(ZRKSysLog::Logged(), 0u);
+  EXPECT_TRUE(ZRKSysLog::Newest(3).empty());
   ZRKSysLogError("after");
   ASSERT_EQ(ZRKSysLog::Entries().size(), 1u);
   EXPECT_EQ(ZRKSysLog::Entries()[0].message, "after");

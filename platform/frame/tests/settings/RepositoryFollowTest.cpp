@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <stdio.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -14,6 +15,7 @@
 
 #include "SettingsTestSupport.h"
 #include "ZRKFrame.h"
+#include "ZRKRepositoryChangeNotification.h"
 #include "ZRKSettingRepository.h"
 #include "ZRKSysLog.h"
 #include "ZRKSysPreferenceRepository.h"
@@ -126,6 +128,15 @@ bool FollowUntil(ZRKFrame& frame, const std::function<bool()>& done) {
 
 void ProcessWhatIsPending(ZRKFrame& frame) {
   while (Readable(frame.ChangeDescriptor(), std::chrono::milliseconds(0))) frame.ProcessPendingChanges();
+}
+
+// The key that process writes as its index-th.
+std::string ProcessKey(int process, int index) {
+  std::string key = "p";
+  key += std::to_string(process);
+  key += '-';
+  key += std::to_string(index);
+  return key;
 }
 
 int LoggedCount(const std::string& text) {
@@ -321,7 +332,10 @@ TEST_P(RepositoryFollowTest, ACorruptFileIsReportedAndKeptAsideByExactlyOneProce
   for (const int child : children) EXPECT_TRUE(ExitedCleanly(WaitForChild(child)));
 
   int reports = 0;
-  for (int i = 0; i < kFollowers; ++i) reports += std::stoi("0" + ReadFileBytes(folder_ / ("reports-" + std::to_string(i))));
+  for (int i = 0; i < kFollowers; ++i) {
+    const std::string report = ReadFileBytes(folder_ / ("reports-" + std::to_string(i)));
+    reports += report.empty() ? 0 : std::stoi(report);
+  }
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(ReadFileBytes(path + ".corrupt-1"), "not settings at all\n");
   EXPECT_FALSE(FileExists(path + ".corrupt-2"));
@@ -343,7 +357,7 @@ TEST_P(RepositoryFollowTest, FourProcessesSavingTheirOwn250KeysEachEndWithAllTho
       ready.Signal();
       ASSERT_TRUE(go.Wait());
       for (int k = 0; k < kKeys; ++k) {
-        const std::string key = "p" + std::to_string(p) + "-" + std::to_string(k);
+        const std::string key = ProcessKey(p, k);
         kind().Write(repository, key.c_str(), k);
         if ((k + 1) % kSaveEvery == 0) {
           kind().SaveContended(repository);
@@ -353,7 +367,7 @@ TEST_P(RepositoryFollowTest, FourProcessesSavingTheirOwn250KeysEachEndWithAllTho
       ASSERT_TRUE(FollowUntil(frame, [&] { return kind().Size(repository) == kProcesses * kKeys; }))
           << kind().Size(repository) << " keys";
       for (int other = 0; other < kProcesses; ++other) {
-        const std::string key = "p" + std::to_string(other) + "-" + std::to_string(kKeys - 1);
+        const std::string key = ProcessKey(other, kKeys - 1);
         EXPECT_EQ(kind().Read(repository, key.c_str()), kKeys - 1) << key;
       }
     }));
@@ -367,3 +381,72 @@ TEST_P(RepositoryFollowTest, FourProcessesSavingTheirOwn250KeysEachEndWithAllTho
 }
 
 }  // namespace
+
+namespace {
+
+// Each repository change the frame tells, one line each: "Shared a: unset -> 1", "Shared a: 1 ->
+// 2 (elsewhere)", "Shared saved", "Shared save failed".
+class ChangeListener final : public ZRKEventSubscriber {
+ public:
+  explicit ChangeListener(ZRKFrame& frame) {
+    AddCallback(frame.RepositoryChangePublisher(), ZRKRepositoryChangeNotification::EventName(),
+                static_cast<ZRKSubscriberMethod>(&ChangeListener::OnChange), nullptr);
+  }
+  std::vector<std::string> Take() { return std::exchange(told_, {}); }
+
+ private:
+  static std::string Values(const std::vector<int>* values) {
+    if (!values) return "unset";
+    std::string text;
+    for (const int value : *values) text += (text.empty() ? "" : " ") + std::to_string(value);
+    return text;
+  }
+  void OnChange(ZRKCallbackEvent, void*, ZRKNotification* notification, ZRKSubscriberData, ZRKCallback) {
+    const auto& told = ZRKSysDynamicCast<ZRKRepositoryChangeNotification>(notification)->Get();
+    using Change = ZRKRepositoryChangeNotification::Change;
+    std::string line = *told.repository;
+    if (told.change == Change::Value) {
+      line += " " + *told.key + ": " + Values(told.before) + " -> " + Values(told.now);
+      if (told.fromAnotherProcess) line += " (elsewhere)";
+    } else {
+      line += told.change == Change::Saved ? " saved" : " save failed";
+    }
+    told_.push_back(line);
+  }
+
+  std::vector<std::string> told_;
+};
+
+using Lines = std::vector<std::string>;
+
+}  // namespace
+
+TEST_P(RepositoryFollowTest, TheFrameTellsEachKeyThatMovedEachSaveThatWroteAndEachSaveThatFailed) {
+  ZRKEventSubscriber* repository = kind().Open("Shared");
+  ASSERT_NE(repository, nullptr);
+  std::unique_ptr<ChangeListener, Releaser> listener(new ChangeListener(*frame_));
+  kind().Write(repository, "a", 1);
+  kind().Write(repository, "a", 1);  // as it was: nothing to tell
+  kind().Write(repository, "b", 2);
+  kind().Save(repository);
+  kind().Save(repository);  // nothing written since: the file stays as it is
+  EXPECT_EQ(listener->Take(), (Lines{"Shared a: unset -> 1", "Shared b: unset -> 2", "Shared saved"}));
+
+  SaveElsewhere({{"a", 5}});
+  ASSERT_TRUE(FollowUntil(*frame_, [&] { return kind().Read(repository, "a") == 5; }));
+  EXPECT_EQ(listener->Take(), (Lines{"Shared a: 1 -> 5 (elsewhere)"}));
+
+  // A save's merge brings in what another process saved meanwhile.
+  frame_->SetFollowFiles(false);
+  SaveElsewhere({{"c", 7}});
+  kind().Write(repository, "b", 3);
+  kind().Save(repository);
+  EXPECT_EQ(listener->Take(), (Lines{"Shared b: 2 -> 3", "Shared c: unset -> 7 (elsewhere)", "Shared saved"}));
+
+  const std::string lock = FilePath("Shared") + ".lock";
+  std::filesystem::remove(lock);
+  ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0);
+  kind().Write(repository, "b", 4);
+  EXPECT_NE(kind().TrySave(repository), S_OK);
+  EXPECT_EQ(listener->Take(), (Lines{"Shared b: 3 -> 4", "Shared save failed"}));
+}

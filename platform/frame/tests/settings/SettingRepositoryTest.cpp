@@ -125,30 +125,7 @@ TEST_F(RepositoryTest, AReadOfAMissingKeyKeepsThePresetValue) {
   EXPECT_EQ(settings->ReadSetting("missing", &value, 1), 0);
   EXPECT_EQ(preferences->ReadPreference("missing", &value, 1), 0);
   EXPECT_EQ(settings->ReadSetting(nullptr, &value, 1), 0);
-  EXPECT_EQ(settings->ReadResolvedSetting(settings->ResolveSetting("missing"), &value, 1), 0);
-  EXPECT_EQ(settings->ResolveSetting(nullptr), nullptr);
-  EXPECT_EQ(settings->ReadResolvedSetting(nullptr, &value, 1), 0);
   EXPECT_EQ(value, 5);
-}
-
-TEST_F(RepositoryTest, AResolvedSettingReadsWhatTheRepositoryHoldsNow) {
-  ZRKSettingRepository* settings =
-      ZRKSettingRepository::GetRepository("Resolved", 0, ZRKSettingReadWrite, nullptr);
-  ASSERT_NE(settings, nullptr);
-  const ZRKResolvedSettingKey* key = settings->ResolveSetting("key");
-  ASSERT_NE(key, nullptr);
-  EXPECT_EQ(settings->ResolveSetting("key"), key);
-  const int written[] = {4, 5};
-  ASSERT_EQ(settings->WriteSetting("key", written, 2, 0), S_OK);
-  int values[3] = {0, 0, 9};
-  EXPECT_EQ(settings->ReadResolvedSetting(key, values, 3), 2);
-  EXPECT_EQ(std::vector<int>(values, values + 3), (std::vector<int>{4, 5, 9}));
-  settings->Commit(1);
-  ASSERT_EQ(settings->RemoveSetting("key"), S_OK);
-  EXPECT_EQ(settings->ReadResolvedSetting(key, values, 3), 0);
-  settings->Rollback();
-  EXPECT_EQ(settings->ReadResolvedSetting(key, values, 1), 1);
-  EXPECT_EQ(values[0], 4);
 }
 
 struct InvalidName {

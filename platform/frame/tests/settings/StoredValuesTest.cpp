@@ -42,7 +42,7 @@ const Step kSteps[] = {
      }},
     // Enough new keys to rehash the index several times over.
     {"a thousand keys added", [](StoredValues& v) {
-       for (int index = 0; index < 1000; ++index) SetInt(v, "k" + std::to_string(index), index);
+       for (int index = 0; index < 1000; ++index) SetInt(v, std::string("k").append(std::to_string(index)), index);
      }},
     {"keys removed", [](StoredValues& v) {
        v.Erase("a");

@@ -191,6 +191,7 @@ std::optional<bool> SettingsStore::RefreshChangedLines() {
     othersSaved = true;
     // A rollback undoes this process's changes, not another process's save.
     committed_.erase(key);
+    moved_.push_back({key, held ? std::optional(*held) : std::nullopt, values ? std::optional(*values) : std::nullopt});
     if (values != nullptr) {
       current_.Set(key, *values);
     } else {
@@ -272,6 +273,7 @@ void SettingsStore::Rollback() {
     const bool held = found != nullptr;
     if (held == committed.has_value() && (!held || *found == *committed)) continue;
     MarkWritten(key);
+    moved_.push_back({key, held ? std::optional(*found) : std::nullopt, committed});
     if (committed) {
       current_.Set(key, *committed);
     } else {
@@ -304,7 +306,10 @@ FileLock SettingsStore::LockForSaving(const std::string& path) const {
 
 bool SettingsStore::Rewrite(const std::string& path, const std::string& text, HeldFile* held) const {
   std::string error;
-  if (WriteFileAtomically(path, text, &error, held, path == path_ ? &folderAfterSave_ : nullptr)) return true;
+  if (WriteFileAtomically(path, text, &error, held, path == path_ ? &folderAfterSave_ : nullptr)) {
+    if (path == path_) ++fileWrites_;
+    return true;
+  }
   Report("cannot save " + path + ": " + error);
   return false;
 }
@@ -342,6 +347,9 @@ bool SettingsStore::TakeMerged(SettingValues merged) {
     othersSaved = true;
     // A rollback undoes this process's changes, not another process's save.
     committed_.erase(key);
+    const std::vector<int>* before = current_.Find(key);
+    const std::vector<int>* now = FindIn(merged, key);
+    moved_.push_back({key, before ? std::optional(*before) : std::nullopt, now ? std::optional(*now) : std::nullopt});
   });
   if (othersSaved) current_.Replace(std::move(merged));
   return othersSaved;

@@ -35,6 +35,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "settings/store/FileAccess.h"
 #include "settings/store/FileLock.h"
@@ -102,6 +104,19 @@ class SettingsStore {
   // Closes the file that the last Refresh found replaced. The last process to hold a replaced
   // file ends its life on closing it, which takes time the followers of its values need not wait.
   void LetGoOfReplacedFile() { replaced_ = HeldFile(); }
+
+  // A key whose values changed other than by Write or Remove here (a rollback, or what another
+  // process saved, taken in by Refresh or a save's merge): before and now, empty when not stored.
+  struct ValueMove {
+    std::string key;
+    std::optional<std::vector<int>> before;
+    std::optional<std::vector<int>> now;
+  };
+  // The moves since the last call, in the order they were made.
+  std::vector<ValueMove> TakeMoved() { return std::exchange(moved_, {}); }
+  // How often this store has written its own file: a save that leaves the file as it was writes
+  // nothing.
+  unsigned long long FileWrites() const { return fileWrites_; }
 
   const SettingValues& Values() const { return current_.Map(); }
   bool HasUnsavedChanges() const { return !written_.empty(); }
@@ -183,6 +198,8 @@ class SettingsStore {
   // The bytes of the file a refresh last read: kept, so that following a large file's changes
   // reuses its memory instead of mapping and faulting in fresh pages at every change.
   std::string refreshBytes_;
+  std::vector<ValueMove> moved_;
+  mutable unsigned long long fileWrites_ = 0;
 };
 
 }  // namespace zrkframe

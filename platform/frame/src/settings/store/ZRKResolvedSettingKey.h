@@ -1,6 +1,5 @@
-// A key of a settings repository resolved once (ZRKSettingRepository::ResolveSetting), which is
-// read again with no lookup and no call: a header bound to one key reads it at every
-// modification of its repository. The repository owns it and keeps it up to date.
+// A key of a settings store resolved once (StoredValues::Resolve), which is read again with no
+// lookup and no call. The store owns it and keeps it up to date.
 #pragma once
 
 #include <algorithm>

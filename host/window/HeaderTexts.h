@@ -13,7 +13,7 @@
 
 class ZRKCommandHeader;
 
-namespace zrkframe::host {
+namespace zrkframe::window {
 
 struct HeaderTexts {
   std::string title;      // UTF-8
@@ -23,4 +23,4 @@ struct HeaderTexts {
 
 HeaderTexts TextsOf(ZRKCommandHeader& header);
 
-}  // namespace zrkframe::host
+}  // namespace zrkframe::window

@@ -1,9 +1,9 @@
-#include "modules/LoadedCode.h"
+#include "objects/LoadedCode.h"
 
-#include "ZRKModuleLoader.h"
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -88,7 +88,7 @@ std::string ModuleNameOfObject(const link_map* object) {
   if (!version.empty() && (version[0] != '.' || version.find_first_not_of(".0123456789") != std::string_view::npos))
     return {};
   const std::string name(file.substr(prefix.size(), end - prefix.size()));
-  return ZRKModuleLoader::IsValidName(name.c_str()) ? name : std::string();
+  return IsValidModuleName(name) ? name : std::string();
 }
 
 bool Needs(const link_map* object, const link_map* needed) {
@@ -99,6 +99,13 @@ bool Needs(const link_map* object, const link_map* needed) {
   for (const ElfW(Dyn)* entry = object->l_ld; entry && entry->d_tag != DT_NULL; ++entry)
     if (entry->d_tag == DT_NEEDED && name == strings + entry->d_un.d_val) return true;
   return false;
+}
+
+bool IsValidModuleName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
+  });
 }
 
 }  // namespace zrkframe

@@ -8,10 +8,10 @@
 
 class ZRKCommandHeader;
 
-namespace zrkframe::host {
+namespace zrkframe::window {
 
 unsigned int CurrentAvailabilityMode();
 bool IsUsableNow(const ZRKCommandHeader& header);
 bool IsShown(const ZRKCommandHeader& header);
 
-}  // namespace zrkframe::host
+}  // namespace zrkframe::window

@@ -3,7 +3,7 @@
 #include "ZRKCommandHeader.h"
 #include "ZRKMsgCatalog.h"
 
-namespace zrkframe::host {
+namespace zrkframe::window {
 
 namespace {
 
@@ -29,4 +29,4 @@ HeaderTexts TextsOf(ZRKCommandHeader& header) {
   return texts;
 }
 
-}  // namespace zrkframe::host
+}  // namespace zrkframe::window

@@ -1,4 +1,4 @@
-#include "frame/ToolbarStore.h"
+#include "headers/ToolbarStore.h"
 
 #include "ZRKCmdRep.h"
 #include "ZRKCmdStarter.h"

@@ -3,7 +3,7 @@
 #include "ZRKAnnotationSession.h"
 #include "ZRKCommandHeader.h"
 
-namespace zrkframe::host {
+namespace zrkframe::window {
 
 unsigned int CurrentAvailabilityMode() {
   if (ZRKAnnotationSession::IsNavAddinMode()) return ZRKFrmAvailabilityMode4;
@@ -17,4 +17,4 @@ bool IsUsableNow(const ZRKCommandHeader& header) {
 
 bool IsShown(const ZRKCommandHeader& header) { return header.GetVisibility() != 0; }
 
-}  // namespace zrkframe::host
+}  // namespace zrkframe::window

@@ -6,6 +6,7 @@
 #include <link.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zrkframe {
@@ -18,6 +19,9 @@ const link_map* ObjectOfHandle(void* handle);
 std::vector<const link_map*> MappedObjects();
 // The file name of the object, without its folder; "the program" for the executable.
 std::string DescribeObject(const link_map* object);
+// Whether name can name a module, the file lib<name>.so: letters, digits, '_' and '.', and not
+// "." or "..".
+bool IsValidModuleName(std::string_view name);
 // NAME when the object is the file libNAME.so of a valid module name, else empty.
 std::string ModuleNameOfObject(const link_map* object);
 // Whether object's list of needed libraries names needed (by its soname, else its file name).
