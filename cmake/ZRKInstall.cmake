@@ -19,6 +19,7 @@ set_target_properties(ZRKFrame ZRKAnnotation ZRKTolvane PROPERTIES
 file(RELATIVE_PATH ZRK_PC_PREFIX_FROM_PCDIR /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 string(REGEX REPLACE "/$" "" ZRK_PC_PREFIX_FROM_PCDIR "${ZRK_PC_PREFIX_FROM_PCDIR}")
 function(zrk_pkg_config library description requires cflags)
+  set(ZRK_PC_VARIABLES "${ARGN}")
   set(ZRK_PC_NAME ${library})
   set(ZRK_PC_DESCRIPTION "${description}")
   set(ZRK_PC_REQUIRES "${requires}")
@@ -28,7 +29,29 @@ function(zrk_pkg_config library description requires cflags)
 endfunction()
 zrk_pkg_config(ZRKFrame "The application frame and object model modules are loaded into" "" " -std=c++20")
 zrk_pkg_config(ZRKAnnotation "The annotation services and a sample annotated part" "ZRKFrame = ${PROJECT_VERSION}" "")
-zrk_pkg_config(ZRKTolvane "The 3D-annotation browser's header module" "ZRKAnnotation = ${PROJECT_VERSION}" "")
+# A module built without CMake: where it goes, where its resources go, and the flags that
+# zrk_add_module gives it (pkg-config --variable=module_cflags ZRKTolvane).
+set(zrk_module_link_flags "-shared -Wl,--no-undefined -Wl,-z,noseparate-code")
+if(ZRK_LINKER_HAS_CPP_NEW_DYNAMIC_LIST)
+  string(APPEND zrk_module_link_flags " -Wl,--dynamic-list-cpp-new")
+else()
+  string(APPEND zrk_module_link_flags " -Wl,-Bsymbolic-functions")
+endif()
+if(ZRK_LINKER_PACKS_RELATIVE_RELOCS)
+  string(APPEND zrk_module_link_flags " -Wl,-z,pack-relative-relocs")
+endif()
+set(zrk_module_compile_flags "-fPIC -fvisibility=hidden -fvisibility-inlines-hidden -fno-plt")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  string(APPEND zrk_module_compile_flags " -fno-gnu-unique")
+endif()
+zrk_pkg_config(ZRKTolvane "The 3D-annotation browser's header module" "ZRKAnnotation = ${PROJECT_VERSION}" ""
+"moduledir=\${libdir}
+resourcedir=\${prefix}/${ZRK_INSTALL_RESOURCEDIR}
+moduleresourcedir=\${prefix}/${CMAKE_INSTALL_DATADIR}/zrktolvane/modules
+sdk_abi=${ZRK_SDK_ABI}
+module_cflags=${zrk_module_compile_flags}
+module_libs=${zrk_module_link_flags}
+")
 
 install(TARGETS ZRKFrame ZRKAnnotation ZRKTolvane
   EXPORT ZRKTolvaneTargets
@@ -38,6 +61,11 @@ install(TARGETS ZRKFrame ZRKAnnotation ZRKTolvane
   PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ZRKTolvane)
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/ZRKTPSBrowserUIBase/resources/ DESTINATION ${ZRK_INSTALL_RESOURCEDIR})
+install(FILES ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/libZRKTolvane.json DESTINATION ${CMAKE_INSTALL_LIBDIR})
+
+# The generator of new modules, and its page.
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/zrk-new-module DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/tools/zrk-new-module.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The example workbench, a template to copy: it builds from the installed package alone.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zrktolvane/examples)

@@ -10,7 +10,16 @@
 #
 # A header's opening comment describes the class the header is named after: it is moved to that
 # class's declaration, unless the class has a comment of its own.
+# Each header gets a file page, in the group the list of authors' headers (-v authors=FILE) puts
+# it in, so that its free functions, enumerations and macros are documented where it is.
+BEGIN {
+  while ((getline entry < authors) > 0)
+    if (entry !~ /^#/ && entry != "") for_authors[entry] = 1
+}
 FNR == 1 {
+  file = FILENAME
+  sub(/^.*\//, "", file)
+  print "/** @file " file " @ingroup " ((file in for_authors) ? "authors" : "platform") " */"
   stem = FILENAME
   sub(/^.*\//, "", stem)
   sub(/\.h$/, "", stem)

@@ -9,12 +9,15 @@
 class ZRKCheckHeader;
 class ZRKCmdContainer;
 
+// The interface's id.
 constexpr IID IID_ZRKITPSBrowserHeaderServices = {
     0xECAE4C79, 0xF967, 0x41BC, {0xA6, 0xF3, 0x7B, 0x70, 0xB0, 0x59, 0xE2, 0x33}};
 
 class ZRKITPSBrowserHeaderServices : public IUnknown {
  public:
   static constexpr IID ClassId() { return IID_ZRKITPSBrowserHeaderServices; }
+  // The interface's name.
+  static constexpr const char* ClassName() { return "ZRKITPSBrowserHeaderServices"; }
 
   // Always S_OK.
   virtual HRESULT CreateBasicHeaders() = 0;

@@ -2,6 +2,7 @@
 // ZRKTPSHdrDefines and the three plain functions carry it.
 #pragma once
 
+// Marks what libZRKTolvane exports.
 #define ZRK_TOLVANE_API __attribute__((visibility("default")))
 
 // For the helpers an exported class keeps to itself: members, but not part of the module's

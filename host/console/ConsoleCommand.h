@@ -57,6 +57,7 @@ std::vector<ConsoleCommand> PartCommands();
 std::vector<ConsoleCommand> StateCommands();
 std::vector<ConsoleCommand> FrameCommands();
 std::vector<ConsoleCommand> FollowCommands();
+std::vector<ConsoleCommand> ModuleCommands();
 std::vector<ConsoleCommand> SettingsCommands();
 
 // Every command, in the order help lists them; null when there is none of that name.

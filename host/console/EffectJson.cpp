@@ -74,14 +74,20 @@ Json CallJson(const ServicesCall& call) {
           {"path", call.path}};
 }
 
+Json ContributionJson(const MenuContribution& contribution) {
+  return {{"name", contribution.name}, {"module", contribution.module}};
+}
+
 Json MenuJson(const std::vector<MenuItem>& items) {
   Json json = Json::array();
   for (const MenuItem& item : items) {
-    json.push_back({{"depth", item.depth},
-                    {"kind", item.kind},
-                    {"name", item.name},
-                    {"title", item.title ? Json(*item.title) : Json(nullptr)},
-                    {"header_listed", item.headerListed}});
+    Json entry{{"depth", item.depth},
+               {"kind", item.kind},
+               {"name", item.name},
+               {"title", item.title ? Json(*item.title) : Json(nullptr)},
+               {"header_listed", item.headerListed}};
+    if (item.contribution) entry["contribution"] = ContributionJson(*item.contribution);
+    json.push_back(std::move(entry));
   }
   return json;
 }
@@ -110,6 +116,7 @@ Json EffectJson(const Effect& effect, const HostSession& session) {
   if (effect.result) json["result"] = ResultName(*effect.result);
   if (effect.action == Action::Click || effect.action == Action::RunMenuEntry)
     json["command_started"] = effect.commandStarted ? Json(*effect.commandStarted) : Json(nullptr);
+  if (effect.contribution) json["contribution"] = ContributionJson(*effect.contribution);
   if (effect.madeCurrent) json["current_object"] = *effect.madeCurrent;
   if (!effect.notes.empty()) json["notes"] = effect.notes;
   if (effect.keptAside) json["kept_aside"] = session.ShownPath(*effect.keptAside);

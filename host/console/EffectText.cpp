@@ -99,6 +99,17 @@ void PrintClippingHeader(const Effect& effect, std::ostream& out) {
     out << ", none created (the header for these modes is listed already, or cannot be made)\n";
 }
 
+// A workbench of a module's tells what it built, and what the one before had built and retired.
+void PrintWorkbench(const Effect& effect, std::ostream& out) {
+  out << "workbench: " << P(effect.subject) << '\n';
+  for (const std::string& module : effect.modulesLoaded) out << "  module loaded: " << P(module) << '\n';
+  if (!effect.headersGone.empty()) out << "  headers retired: " << effect.headersGone.size() << '\n';
+  if (effect.headersListed.empty()) return;
+  out << "  headers built:";
+  for (const HeaderSummary& header : effect.headersListed) out << ' ' << P(header.id);
+  out << '\n';
+}
+
 std::size_t KeysChanged(const Effect& effect) {
   std::size_t keys = 0;
   for (const RepositoryEffect& repository : effect.repositories) keys += repository.keys.size();
@@ -130,6 +141,7 @@ void PrintStart(const Effect& starting, std::ostream& out) {
     out << "current object: " << P(starting.madeCurrent.value_or("")) << '\n';
   if (starting.action == Action::Click || starting.action == Action::RunMenuEntry)
     out << "click " << P(starting.subject) << " (" << P(starting.subjectClass) << ")\n";
+  if (starting.contribution) out << "  contribution " << ContributionText(*starting.contribution) << '\n';
 }
 
 void PrintModes(const Modes& modes, std::ostream& out) {
@@ -163,7 +175,7 @@ void PrintEffect(const Effect& effect, const HostSession& session, std::ostream&
     case Action::CreateClippingHeader: PrintClippingHeader(effect, out); return;
     case Action::SetMode: PrintModes(effect.modes.value_or(Modes{}), out); return;
     case Action::SetRecord: out << "record: " << P(effect.subject) << '\n'; return;
-    case Action::SelectWorkbench: out << "workbench: " << P(effect.subject) << '\n'; return;
+    case Action::SelectWorkbench: PrintWorkbench(effect, out); return;
     case Action::SelectWorkshop: out << "workshop: " << P(effect.subject) << '\n'; return;
     case Action::LoadModule:
       out << (effect.alreadyLoaded ? "already loaded: " : "loaded: ") << P(effect.subject) << " ("

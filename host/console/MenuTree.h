@@ -16,5 +16,7 @@
 namespace zrkframe::host {
 
 void PrintMenuTree(const std::vector<MenuItem>& items, std::ostream& out);
+// "NAME of module MODULE", as menus and clicks name a contribution.
+std::string ContributionText(const MenuContribution& contribution);
 
 }  // namespace zrkframe::host

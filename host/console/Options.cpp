@@ -87,6 +87,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       options.commands = reader.TakeValue(argument, argument);
     } else if (argument == "demo") {
       SetInput(options, InputKind::Demo, argument);
+    } else if (argument == "modules") {
+      SetInput(options, InputKind::Modules, argument);
     } else if (argument.size() > 1 && argument[0] == '-') {
       throw ConsoleError("unknown option '" + argument + "'");
     } else {
@@ -106,6 +108,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 
 const char* UsageText() {
   return "Usage: zrkframe [OPTION]... [--script FILE | -c \"COMMAND; ...\" | demo | [--] FILE]\n"
+         "       zrkframe modules\n"
          "\n"
          "The headless frame host: loads the module ZRKTolvane, opens the sample annotated part and\n"
          "lets you use the annotation browser's headers from a console.\n"
@@ -125,6 +128,7 @@ const char* UsageText() {
          "                   recorded\n"
          "  demo             a guided tour of the headers (in a temporary settings folder unless\n"
          "                   --settings is given)\n"
+         "  modules          list the modules on the module path from their metadata, loading none\n"
          "  --help           show this text\n"
          "  --version        show the version\n"
          "\n"

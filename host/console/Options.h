@@ -12,6 +12,7 @@ enum class InputKind {
   Script,         // --script FILE, or FILE after the options; "-" is standard input
   Commands,       // -c "command; command"
   Demo,           // zrkframe demo
+  Modules,        // zrkframe modules: the listing, with no session and no module loaded
 };
 
 struct Options {

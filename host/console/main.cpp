@@ -10,6 +10,7 @@
 #include "Interruption.h"
 #include "LineInput.h"
 #include "Macro.h"
+#include "ModuleListing.h"
 #include "Options.h"
 #include "PrintableText.h"
 #include "SessionNames.h"
@@ -124,6 +125,8 @@ int RunInput(const Options& options, HostSession& session) {
   }
   switch (options.input) {
     case InputKind::Demo: return RunDemo(console, std::cout) == 0 ? 0 : kExitErrors;
+    // Listed before any session is made.
+    case InputKind::Modules: break;
     case InputKind::Commands: {
       int number = 0;
       for (const std::string& command : SplitCommands(options.commands)) {
@@ -214,6 +217,10 @@ int Run(const std::vector<std::string>& arguments) {
   }
   if (options.version) {
     std::cout << "zrkframe " << ZRKFRAME_VERSION << '\n';
+    return 0;
+  }
+  if (options.input == InputKind::Modules) {
+    PrintModuleListing(std::cout);
     return 0;
   }
   try {

@@ -9,11 +9,13 @@
 #include "MenuItems.h"
 #include "SessionError.h"
 #include "Suggestion.h"
+#include "WorkbenchSwitching.h"
 
 #include "ZRKAnnotationSession.h"
 #include "ZRKCmdContainer.h"
 #include "ZRKCmdRep.h"
 #include "ZRKCommand.h"
+#include "ZRKContextMenuContribution.h"
 #include "ZRKDfuFacetServices.h"
 #include "ZRKDfuHeaderCheckPreference.h"
 #include "ZRKFrame.h"
@@ -83,9 +85,28 @@ void MakeCurrent(HostSession& session, const std::string& object, Effect& effect
   effect.madeCurrent = object;
 }
 
+// The contributions come last in the menu, in their order.
+void MarkContributions(const std::vector<ZRKContextMenuExtension::Contribution>& contributions,
+                       std::vector<MenuItem>& items) {
+  auto item = items.rbegin();
+  for (auto contribution = contributions.rbegin(); contribution != contributions.rend() && item != items.rend();
+       ++contribution, ++item)
+    item->contribution = MenuContribution{contribution->name, contribution->module};
+}
+
+// A contribution's entry acts on the object whose menu was filled; a header that is no
+// contribution's, or one clicked with no menu filled, is a plain click.
+std::optional<MenuContribution> ContributionStarting(const ZRKCommandHeader& header) {
+  if (!ZRKContextMenuExtension::MenuObject()) return std::nullopt;
+  for (const ZRKContextMenuExtension::Contribution& contribution : ZRKContextMenuExtension::All())
+    if (contribution.headerId == header.GetID().str()) return MenuContribution{contribution.name, contribution.module};
+  return std::nullopt;
+}
+
 void ClickInto(HostSession& session, ZRKCommandHeader& header, const Starting& starting, Effect& effect) {
   effect.subject = header.GetID().str();
   effect.subjectClass = header.IsA();
+  effect.contribution = ContributionStarting(header);
   if (starting) starting(effect);
   if (const ZRKCommand* command = session.Frame().Click(&header)) effect.commandStarted = command->GetName().str();
 }
@@ -174,6 +195,7 @@ Effect OpenMenu(HostSession& session, const std::string& object) {
     effect.subject = object;
     effect.result = menu.Result();
     effect.menu = MenuItems(menu.Menu());
+    MarkContributions(menu.Contributions(), effect.menu);
   });
 }
 
@@ -232,6 +254,7 @@ std::string CurrentRecordState() {
 
 Effect SelectWorkbench(HostSession& session, const std::string& name) {
   return Recorded(session, Action::SelectWorkbench, [&](Effect& effect) {
+    LoadModuleDeclaringWorkbench(session, name);
     session.Frame().SetWorkbench(name.c_str());
     effect.subject = name;
   });

@@ -21,6 +21,7 @@ ContextMenu::ContextMenu(HostSession& session, const std::string& objectName)
   menu_ = new ZRKCmdContainer("ContextMenu", kMenuPersistence);
   if (!menu_) throw SessionError("cannot create the contextual menu");
   result_ = services->FillContextualMenu(menu_, ZRKBaseUnknown_var(&object));
+  contributions_ = ZRKContextMenuExtension::Fill(menu_, &object);
 }
 
 ContextMenu::~ContextMenu() { menu_->Release(); }

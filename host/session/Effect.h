@@ -101,6 +101,13 @@ struct HeaderBinding {
   std::string command;
 };
 
+// A contextual-menu entry that a module contributed: the contribution's name and its module
+// (empty for the host's own).
+struct MenuContribution {
+  std::string name;
+  std::string module;
+};
+
 // One item of a filled menu, in tree order; depth 0 is the menu itself.
 struct MenuItem {
   int depth = 0;
@@ -108,6 +115,7 @@ struct MenuItem {
   std::string name;
   std::optional<std::string> title;  // UTF-8
   bool headerListed = true;          // for a starter: whether a header is listed under its name
+  std::optional<MenuContribution> contribution;  // for a starter a module contributed
 };
 
 struct Modes {
@@ -130,6 +138,8 @@ struct Effect {
   // CreateClippingPlaneHeader).
   std::optional<HRESULT> result;
   std::optional<std::string> commandStarted;
+  // The clicked header is the entry of this contribution, on the object whose menu was filled.
+  std::optional<MenuContribution> contribution;
   std::vector<MenuItem> menu;
   std::vector<HeaderSummary> toolbar;
   std::optional<Modes> modes;

@@ -1,6 +1,7 @@
 #include "HostSession.h"
 
 #include "SessionError.h"
+#include "ModuleMetadata.h"
 #include "ZRKDfcBaseDocument.h"
 
 #include "ZRK3DViewer.h"
@@ -26,6 +27,9 @@ constexpr const char* kServicesClass = "ZRKTPSBrowserHeaderServices";
 HostSession::HostSession(const std::string& settingsFolder, bool followFiles)
     : part_(std::make_unique<ZRKSampleAnnotatedPart>()), frame_(std::make_unique<ZRKFrame>(settingsFolder)) {
   if (!followFiles) frame_->SetFollowFiles(false);
+  // A module built for another SDK, or whose initialisers throw, is refused; the host goes on.
+  ZRKModuleLoader::SetAdmission(&AdmitModule);
+  ZRKModuleLoader::SetInitialiserProbe(true);
   ZRKAnnotationSession::Reset();
   try {
     headerStates_ = std::make_unique<HeaderStateTracker>(*frame_);

@@ -8,6 +8,7 @@
 
 #include "Actions.h"
 #include "FieldsDialog.h"
+#include "ModuleCatalogue.h"
 #include "SessionError.h"
 #include "WindowTexts.h"
 #include "ZRKFrmContext.h"
@@ -100,6 +101,7 @@ void FrameMenus::AddWorkbenchMenu() {
         QLineEdit::Normal, context ? FromUtf8(context->GetWorkbenchName().str()) : QString(), &ok);
     if (ok && !name.isEmpty()) act_([this, name] { return host::SelectWorkbench(session_, Utf8(name)); });
   });
+  AddModuleWorkbenches(*menu);
   menu->addSeparator();
   auto* group = new QActionGroup(menu);
   // Another workshop leaves none of these checked.
@@ -126,6 +128,28 @@ void FrameMenus::AskAndConstruct(const QString& title, const std::vector<Field>&
                                  const Construct& construct) {
   const std::optional<std::vector<QString>> answers = AskFields(&window_, title, fields);
   if (answers) act_([&] { return construct(*answers); });
+}
+
+// The workbenches the modules on the module path declare, read from their metadata when the
+// window opens, none loaded for it; choosing one loads its module when needed.
+void FrameMenus::AddModuleWorkbenches(QMenu& menu) {
+  menu.addSeparator();
+  for (const host::ListedModule& listed : host::ModulesOnPath()) {
+    if (!listed.metadata || listed.shadowed) continue;
+    for (const std::string& workbench : listed.metadata->workbenches) {
+      const QString name = FromUtf8(workbench);
+      // The module's title, in its own words and language.
+      const QString title = FromUtf8(host::InMessageLanguage(listed.metadata->title));
+      QAction* action = AddAction(menu, QStringLiteral("Workbench.") + name,
+                                  name + QStringLiteral(" (") + title + QStringLiteral(")"),
+                                  [this, workbench] { return host::SelectWorkbench(session_, workbench); });
+      action->setCheckable(true);
+    }
+  }
+  // The listing is the console's text.
+  QAction* modules = menu.addAction(WindowText("Workbench.Modules", "List the &modules"));
+  modules->setObjectName(QStringLiteral("Workbench.Modules"));
+  connect(modules, &QAction::triggered, this, [this] { console_(QStringLiteral("modules")); });
 }
 
 void FrameMenus::AddHeadersMenu() {
@@ -205,6 +229,10 @@ void FrameMenus::Refresh() {
   const std::string workshop = context ? context->GetWorkshopName().str() : std::string();
   for (const char* known : kWorkshops)
     check(QStringLiteral("Workshop.") + QString::fromLatin1(known), workshop == known);
+  const QString workbench = context ? FromUtf8(context->GetWorkbenchName().str()) : QString();
+  for (QAction* action : window_.findChildren<QAction*>())
+    if (action->isCheckable() && action->objectName().startsWith(QStringLiteral("Workbench.")))
+      action->setChecked(action->objectName() == QStringLiteral("Workbench.") + workbench);
 }
 
 QAction* FrameMenus::Action(const QString& name) const {

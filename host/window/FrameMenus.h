@@ -42,6 +42,7 @@ class FrameMenus : public QObject {
   void AddModesMenu();
   void AddRecordMenu();
   void AddWorkbenchMenu();
+  void AddModuleWorkbenches(QMenu& menu);
   void AddHeadersMenu();
   QAction* AddAction(QMenu& menu, const QString& name, const QString& text, std::function<host::Effect()> action);
   // Asks for what construct needs and constructs it with the answers.

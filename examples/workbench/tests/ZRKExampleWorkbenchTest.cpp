@@ -1,24 +1,27 @@
-// Loads the example workbench into a frame by name, has it construct its headers, clicks each
-// one, shuts the frame down, which unloads the module, and does it all again in a new frame on
-// the same settings folder: the second round finds what the first one saved, and the module's
-// registrations made again by its second load.
+// Loads the example module into a frame by name, makes its workbench current, uses what it
+// built (its headers, their texts, its contextual-menu entry on an annotation set), makes another
+// workbench current, which retires them, and unloads the module while the frame goes on. Then it
+// does it all again in a new frame on the same settings folder: the second round finds what the
+// first one saved, and the module's declarations made again by its second load.
 #include "ZRKCheckHeader.h"
+#include "ZRKCmdContainer.h"
 #include "ZRKCommandHeader.h"
+#include "ZRKContextMenuContribution.h"
 #include "ZRKDictionary.h"
 #include "ZRKExampleNames.h"
 #include "ZRKFrame.h"
-#include "ZRKIExampleAddin.h"
 #include "ZRKModuleLoader.h"
+#include "ZRKMsgCatalog.h"
+#include "ZRKSampleAnnotatedPart.h"
 #include "ZRKSettingRepository.h"
 #include "ZRKSysLog.h"
+#include "ZRKWorkbench.h"
 
 #include <dlfcn.h>
 #include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -31,28 +34,30 @@ void Check(bool ok, const std::string& what) {
   ++(ok ? passed : failed);
 }
 
+void CheckEqual(const std::string& actual, const std::string& expected, const std::string& what) {
+  Check(actual == expected, what + (actual == expected ? "" : " (\"" + actual + "\", not \"" + expected + "\")"));
+}
+
 void CheckEqual(int actual, int expected, const std::string& what) {
-  Check(actual == expected,
-        what + (actual == expected ? "" : " (" + std::to_string(actual) + ", not " + std::to_string(expected) + ")"));
+  CheckEqual(std::to_string(actual), std::to_string(expected), what);
 }
 
-std::string FileText(const std::string& path) {
-  std::ifstream file(path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-int Stored(const char* repository, const char* key) {
+int Stored(const char* repository, const std::string& key) {
   int value = -1;
   ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository(repository, 0, ZRKSettingReadWrite, nullptr);
-  if (settings) settings->ReadSetting(key, &value, 1);
+  if (settings) settings->ReadSetting(key.c_str(), &value, 1);
   return value;
 }
 
+// A check header's state, or a command header's with check behaviour (its command state).
 int CheckState(const char* id) {
-  auto* header = dynamic_cast<ZRKCheckHeader*>(ZRKCommandHeader::GetHeaderFromList(id, 0));
-  return header ? header->IsChecked() : -1;
+  ZRKCommandHeader* header = ZRKCommandHeader::GetHeaderFromList(id, 0);
+  if (auto* check = dynamic_cast<ZRKCheckHeader*>(header)) return check->IsChecked();
+  return header ? (header->GetCmdState() == ZRKAfrCommandChecked ? 1 : 0) : -1;
+}
+
+std::string Text(const char* catalogue, const std::string& key) {
+  return ZRKMsgCatalog::BuildMessage(catalogue, key.c_str(), nullptr, 0, ZRKUnicodeString("(none)")).ConvertToUTF8();
 }
 
 bool ModuleInProcess(const std::string& path) {
@@ -61,60 +66,88 @@ bool ModuleInProcess(const std::string& path) {
   return handle != nullptr;
 }
 
+// The set's contextual menu as the host fills it once the services have: the example's entry is
+// the last one.
+void MarkFrontSet(ZRKFrame& frame, const ZRKSampleAnnotatedPart& part, const std::string& prefix) {
+  auto* menu = new ZRKCmdContainer("ContextMenu", 2);
+  const auto added = ZRKContextMenuExtension::Fill(menu, part.Find("Front annotations"));
+  const ZRKCmdAccess* last = menu->GetChild();
+  while (last && last->GetNext()) last = last->GetNext();
+  Check(added.size() == 1 && added[0].module == example::kModule && last &&
+            last->GetName().str() == example::kMarkSetHeader,
+        prefix + "the set's contextual menu ends with the workbench's entry, named as its module's");
+  frame.Click(ZRKCommandHeader::GetHeaderFromList(example::kMarkSetHeader, 0));
+  frame.RunDeferredWork();
+  menu->Release();
+
+  auto* captureMenu = new ZRKCmdContainer("ContextMenu", 2);
+  Check(ZRKContextMenuExtension::Fill(captureMenu, part.Find("Front capture")).empty(),
+        prefix + "a capture's contextual menu gets no entry for sets");
+  captureMenu->Release();
+}
+
 void Round(int round, const std::string& folder) {
   const std::string prefix = "round " + std::to_string(round) + ": ";
+  ZRKSampleAnnotatedPart part;
   ZRKFrame frame(folder);
   Check(SUCCEEDED(frame.LoadModule(example::kModule)), prefix + "the frame loads the module by name");
   const std::string path = ZRKModuleLoader::PathOf(example::kModule);
-  Check(ZRKDictionary::FindCommandFactory(example::kGreetCommand) != nullptr, prefix + "its command is registered");
+  Check(ZRKWorkbenches::IsDeclared(example::kWorkbench) && frame.Headers().empty(),
+        prefix + "loading declares the workbench and builds nothing yet");
 
-  ZRKBaseUnknown* addin = ZRKCreateObjectFromName(example::kAddin);
-  void* out = nullptr;
-  const bool tied = addin && addin->QueryInterface(ZRKIExampleAddin::ClassId(), &out) == S_OK && out;
-  Check(tied, prefix + "the add-in answers its interface through the tie");
-  if (tied) {
-    auto* commands = static_cast<ZRKIExampleAddin*>(out);
-    Check(commands->CreateCommands() == S_OK, prefix + "the add-in constructs the headers");
-    commands->Release();
-  }
-  if (addin) addin->Release();
-  Check(frame.Headers().size() == 4, prefix + "four headers listed");
+  frame.SetWorkbench(example::kWorkbench);
+  CheckEqual(static_cast<int>(frame.WorkbenchHeaders().size()), 5, prefix + "made current, it builds five headers");
+  CheckEqual(Text(example::kModule, std::string(example::kGreetHeader) + ".Title"), "Greet",
+             prefix + "its own catalogue gives its header's title");
+  Check(!ZRKMsgCatalog::FindResourceFile("icons", "ExampleGreet.svg").empty(), prefix + "its icon is found");
+  CheckEqual(Text("ZRKTPSHeader", std::string(example::kShowHeader) + ".Title"), "Show example marks",
+             prefix + "its keys in a shipped catalogue's name are found");
+  CheckEqual(Text("ZRKTPSHeader", "TPSClippingPlane.Title"), "Clipping plane",
+             prefix + "and the shipped keys of that catalogue stay as they were");
 
-  // What the previous round saved is what the new headers show.
   const int shown = round == 1 ? 0 : 1;
   CheckEqual(CheckState(example::kShowHeader), shown, prefix + "the browser check header shows the stored state");
-  CheckEqual(CheckState(example::kKeepHeader), round == 1 ? 1 : 0,
-             prefix + "the keep-display header shows the stored state");
-
-  // The keep-display header first: a write of another key of its repository makes a bound header
-  // read its own again, and a key never stored reads as unchecked whatever its default.
+  CheckEqual(CheckState(example::kPreferenceHeader), round == 1 ? 0 : 1,
+             prefix + "the preference check header shows its key of this workbench");
   for (const char* id : {example::kGreetHeader, example::kKeepHeader, example::kShowHeader,
                          example::kPreferenceHeader})
     frame.Click(ZRKCommandHeader::GetHeaderFromList(id, 0));
   frame.RunDeferredWork();
   CheckEqual(Stored(example::kRepository, example::kGreetingsKey), round, prefix + "the command counted its greeting");
   CheckEqual(Stored("ZRKTPSCheckHdr", example::kShowKey), 1 - shown, prefix + "the check header wrote its key");
-  CheckEqual(Stored("ZRKTPSCheckHdr", example::kKeepKey), round == 1 ? 0 : 1,
-             prefix + "the keep-display header wrote its key");
-  CheckEqual(Stored(example::kRepository, example::kPreferenceKey), round == 1 ? 1 : 0,
-             prefix + "the preference check header wrote its key in the workbench's repository");
+  CheckEqual(Stored(example::kBrowserRepository, std::string(example::kPreferenceKey) + "_" + example::kWorkbench),
+             round == 1 ? 1 : 0, prefix + "the preference check header wrote the key of this workbench");
+  CheckEqual(Stored(example::kBrowserRepository, example::kPreferenceKey), -1,
+             prefix + "and not the key without workbench");
 
-  // A header of its own class is listed: the module cannot go yet.
+  // Built again after another workbench was current, the preference check header reads the key
+  // of this workbench again, not the other's.
+  frame.SetWorkbench("ZRKTPSWorkbench");
+  frame.SetWorkbench(example::kWorkbench);
+  CheckEqual(CheckState(example::kPreferenceHeader), round == 1 ? 1 : 0,
+             prefix + "built again after a switch, the preference check header shows what it wrote");
+
+  MarkFrontSet(frame, part, prefix);
+  CheckEqual(Stored(example::kRepository, std::string(example::kMarksKeyPrefix) + "Front_annotations"), round,
+             prefix + "the entry's command marked the clicked set");
+
   ZRKSysLog::SetEcho(false);
   std::string refusal;
   Check(ZRKModuleLoader::Unload(example::kModule, &refusal) == E_FAIL &&
-            refusal.find(example::kGreetHeader) != std::string::npos,
-        prefix + "unloading it while its headers are listed is refused");
+            refusal.find(example::kWorkbench) != std::string::npos,
+        prefix + "unloading it while its workbench is current is refused, naming the workbench");
   ZRKSysLog::SetEcho(true);
 
+  frame.SetWorkbench("ZRKTPSWorkbench");
+  Check(frame.Headers().empty() && !ZRKCommandHeader::GetHeaderFromList(example::kGreetHeader, 0),
+        prefix + "another workbench made current, its headers are gone");
+  Check(ZRKModuleLoader::Unload(example::kModule) == S_OK && !ModuleInProcess(path),
+        prefix + "and the module unloads while the frame goes on");
+  Check(!ZRKWorkbenches::IsDeclared(example::kWorkbench) &&
+            ZRKDictionary::FindCommandFactory(example::kGreetCommand) == nullptr &&
+            ZRKContextMenuExtension::All().empty(),
+        prefix + "its workbench, command and contribution are withdrawn");
   frame.Shutdown();
-  Check(!ZRKModuleLoader::IsLoaded(example::kModule) && !ModuleInProcess(path),
-        prefix + "shutting the frame down unloads the module");
-  Check(ZRKDictionary::FindCommandFactory(example::kGreetCommand) == nullptr, prefix + "its registrations are withdrawn");
-
-  const std::string saved = FileText(folder + "/settings/" + example::kRepository + ".zrkset");
-  Check(saved.find("\"Greetings\" = " + std::to_string(round)) != std::string::npos,
-        prefix + "the workbench's repository file holds the greetings");
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ const std::vector<ConsoleCommand>& AllCommands() {
     std::vector<ConsoleCommand> all;
     for (auto group :
          {FrameCommands(), HeaderCommands(), WorkbenchHeaderCommands(), PartCommands(), StateCommands(),
-          SettingsCommands(), FollowCommands()}) {
+          SettingsCommands(), FollowCommands(), ModuleCommands()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;

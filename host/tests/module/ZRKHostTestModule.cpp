@@ -1,11 +1,12 @@
 // A module with repositories of its own, which nothing tells the host of. Its commands count
 // their starts in "ZRKHostTestOwn", copy there what another process left in "ZRKHostTestSource"
 // (whatever bytes its keys hold), list a header under each of those keys, and forget every key
-// they wrote.
+// they wrote. Its workbench "ZRKHostTestWorkbench" builds a header that starts one of them.
 #include "ZRKCommand.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKDictionary.h"
 #include "ZRKSettingRepository.h"
+#include "ZRKWorkbench.h"
 
 namespace {
 
@@ -69,5 +70,9 @@ const ZRKFillDictionary countEntry("ZRKHostTestCountCmd", &CreateCount);
 const ZRKFillDictionary copyEntry("ZRKHostTestCopyCmd", &CreateCopy);
 const ZRKFillDictionary listHeadersEntry("ZRKHostTestListHeadersCmd", &CreateListHeaders);
 const ZRKFillDictionary forgetEntry("ZRKHostTestForgetCmd", &CreateForget);
+
+void BuildHeaders() { new ZRKCommandHeader("ZRKHostTestCountHdr", "ZRKHostTestModule", "ZRKHostTestCountCmd", nullptr, 1); }
+
+const ZRKWorkbenchEntry workbench("ZRKHostTestWorkbench", "Counting", "", &BuildHeaders, nullptr);
 
 }  // namespace

@@ -492,6 +492,22 @@ class WindowTest : public WindowTestBase {
     QCOMPARE(Window().Log().Text().count("no command class"), 1);
   }
 
+  // The Workbench menu offers the workbenches of the modules on the module path, from their
+  // metadata; choosing one loads its module and shows the buttons it built, choosing another
+  // takes them away again.
+  void theWorkbenchMenuMakesAModulesWorkbenchCurrentAndAnotherRetiresIt() {
+    QAction* workbench = Window().Menus().Action("Workbench.ZRKHostTestWorkbench");
+    QVERIFY(workbench);
+    QVERIFY2(workbench->text().contains("Counting module"), qPrintable(workbench->text()));
+    workbench->trigger();
+    QVERIFY(workbench->isChecked());
+    QVERIFY(Button("ZRKHostTestCountHdr"));
+    QVERIFY(Window().RunConsoleLine("workbench ZRKTPSWorkbench"));
+    QVERIFY(!workbench->isChecked());
+    QVERIFY(!Button("ZRKHostTestCountHdr"));
+    QVERIFY(Window().RunConsoleLine("unload ZRKHostTestModule"));
+  }
+
   void aCommandTypedInTheConsoleDockGivesZrkframesOutput() {
     const QStringList commands{"objects",
                                "mode review on",

@@ -7,6 +7,7 @@
 
 class ZRKBaseUnknown;
 
+// The interface's id.
 constexpr IID IID_ZRKIGWMCapture = {
     0xFDD59F65, 0x8985, 0x4FFB, {0x91, 0x23, 0x8F, 0xED, 0x03, 0xF4, 0xEE, 0x4F}};
 
@@ -26,4 +27,5 @@ class ZRKIGWMCapture : public IUnknown {
   ~ZRKIGWMCapture() = default;
 };
 
+// A handle that holds the interface of an object that answers it, else nothing.
 using ZRKIGWMCapture_var = ZRKInterfaceHandle<ZRKIGWMCapture>;

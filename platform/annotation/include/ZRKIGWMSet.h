@@ -5,6 +5,7 @@
 #include "ZRKBaseUnknown_var.h"
 #include "ZRKString.h"
 
+// The interface's id.
 constexpr IID IID_ZRKIGWMSet = {
     0x4AAD053D, 0x6478, 0x4A49, {0xB5, 0x8C, 0xD1, 0xCA, 0x77, 0x76, 0x9E, 0xDB}};
 
@@ -18,4 +19,5 @@ class ZRKIGWMSet : public IUnknown {
   ~ZRKIGWMSet() = default;
 };
 
+// A handle that holds the interface of an object that answers it, else nothing.
 using ZRKIGWMSet_var = ZRKInterfaceHandle<ZRKIGWMSet>;

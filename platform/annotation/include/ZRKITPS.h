@@ -4,6 +4,7 @@
 #include "IUnknown.h"
 #include "ZRKBaseUnknown_var.h"
 
+// The interface's id.
 constexpr IID IID_ZRKITPS = {
     0xF4A2D390, 0x3DDC, 0x11D3, {0xA9, 0x29, 0x00, 0x60, 0x94, 0xB9, 0x9C, 0x4B}};
 
@@ -17,4 +18,5 @@ class ZRKITPS : public IUnknown {
   ~ZRKITPS() = default;
 };
 
+// A handle that holds the interface of an object that answers it, else nothing.
 using ZRKITPS_var = ZRKInterfaceHandle<ZRKITPS>;

@@ -8,6 +8,7 @@ class ZRKIGWMSet;
 class ZRKMathTransformation;
 class ZRKPathElement;
 
+// The interface's id.
 constexpr IID IID_ZRKITPSClippingPlaneServices = {
     0x2C8D5E14, 0x3A77, 0x4F19, {0xB0, 0x6E, 0x51, 0xC2, 0x0D, 0x88, 0x3F, 0x9A}};
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+// How an argument is set; the module sets every argument with 0.
 enum ZRKAfrArgumentMode {
   ZRKAfrArgumentReplace = 0,
 };

@@ -9,6 +9,7 @@
 #include "ZRKFrameExport.h"
 #include "ZRKString.h"
 
+// How a command runs: a one-shot command does its work at once and asks to be destroyed.
 enum ZRKCommandMode {
   ZRKCommandExclusive = 0,
   ZRKCommandShared = 1,

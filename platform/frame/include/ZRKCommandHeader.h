@@ -14,6 +14,8 @@
 // state: a click toggles 0 <-> 3 before StartCommand runs (see ZRKFrame::Click).
 #pragma once
 
+#include <string>
+
 #include "ZRKEventSubscriber.h"
 #include "ZRKFrameExport.h"
 #include "ZRKString.h"
@@ -25,6 +27,7 @@ class ZRKCommand;
 class ZRKDialog;
 struct ZRKSettingBinding;
 
+// What a click does to a header: nothing more than start its command, or toggle its command state first (check behaviour).
 enum ZRKAfrHeaderBehavior {
   ZRKAfrHeaderPlain = 0,
   ZRKAfrHeaderCheck = 1,
@@ -44,6 +47,7 @@ enum ZRKFrmAvailabilityMode : unsigned int {
   ZRKFrmAvailabilityMode32 = 32,
 };
 
+// Whether a header is available in a mode.
 enum ZRKFrmState {
   ZRKFrmUnavailable = 0,
   ZRKFrmAvailable = 1,
@@ -121,6 +125,9 @@ class ZRK_FRAME_API ZRKCommandHeader : public ZRKEventSubscriber {
   const ZRKString& GetCommandClass() const;
   // The argument given at construction, passed through untouched.
   void* GetArgument() const;
+  // The module that made the header: the one whose workbench was being built, else the module
+  // given at construction; empty for a header of the host's own.
+  const std::string& GetOwnerModule() const;
 
   // Whether the frame that was current when this header was constructed (or cloned) has shut
   // down, or none was. What the header took from that frame, its repositories and the headers

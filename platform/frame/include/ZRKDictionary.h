@@ -18,10 +18,14 @@ class ZRKBaseUnknown;
 class ZRKCommand;
 class ZRKMetaClass;
 
+// Makes a new command of a command class; null when it cannot.
 using ZRKCommandFactory = ZRKCommand* (*)();
+// Makes a new tie carrying an interface for implementation; null when it cannot.
 using ZRKTieFactory = IUnknown* (*)(ZRKBaseUnknown* implementation, ZRKBaseUnknown* second);
+// Makes a new object of a class bound to a name; null when it cannot.
 using ZRKCreationFunction = ZRKBaseUnknown* (*)();
 
+// Which registration form made a dictionary entry.
 enum class ZRKDictionaryEntryKind {
   Command,          // ZRKFillDictionary(command class name, factory)
   Tie,              // ZRKFillDictionary(class meta-class, interface meta-class, tie factory, ...)
@@ -58,7 +62,8 @@ struct ZRKDictionaryEntry {
 // A registration object: constructing one enters its entry; it has no state of its own.
 class ZRK_FRAME_API ZRKFillDictionary {
  public:
-  // Enters commandClassName's factory; a later entry for the same name replaces it.
+  // Enters commandClassName's factory. A second entry for the same name is refused and logged,
+  // naming both modules; the first stays in force.
   ZRKFillDictionary(const char* commandClassName, ZRKCommandFactory factory);
   // Enters a tie of interfaceMeta for classMeta and its declared descendants. Refused, logged,
   // when interfaceMeta is not an interface meta-class carrying the interface's id.
@@ -90,6 +95,8 @@ class ZRK_FRAME_API ZRKDictionary {
   static const std::vector<ZRKDictionaryEntry>& Entries();
   // The factory entered for commandClassName, or null.
   static ZRKCommandFactory FindCommandFactory(const char* commandClassName);
+  // The module that entered commandClassName's factory; empty when none did or for the program.
+  static std::string ModuleOfCommand(const char* commandClassName);
   // Follows the declared ancestors of classMeta.
   static ZRKTieFactory FindTieFactory(const ZRKMetaClass* classMeta, const IID& interfaceId);
   // The meta-class declared for interfaceId, or null.

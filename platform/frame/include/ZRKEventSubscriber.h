@@ -18,7 +18,9 @@
 class ZRKEventSubscriber;
 class ZRKNotification;
 
+// The name of an event, as its Event function gives it.
 using ZRKCallbackEvent = const char*;
+// What a subscriber hands to AddCallback and gets back in each call.
 using ZRKSubscriberData = void*;
 // Greater than 0 and unique in the process; 0 means none.
 using ZRKCallback = int;

@@ -49,8 +49,12 @@ class ZRK_FRAME_API ZRKFrame {
   // of failures could not be made.
   HRESULT SaveUnsavedRepositories(std::vector<std::string>& failures) noexcept;
 
-  // Frame state. An empty name removes the context when both names are empty.
+  // Frame state. An empty name removes the context when both names are empty. A new name
+  // retires what the current workbench built and builds the workbench declared under the new
+  // name, if any (ZRKWorkbench.h).
   void SetWorkbench(const ZRKString& name);
+  // The headers the current workbench's build step listed that are still listed, oldest first.
+  std::vector<ZRKCommandHeader*> WorkbenchHeaders() const;
   // As SetWorkbench, for the workshop.
   void SetWorkshop(const ZRKString& name);
   // Removes the context, workbench and workshop.

@@ -2,4 +2,5 @@
 // marked here is part of its dynamic interface.
 #pragma once
 
+// Marks what libZRKFrame exports.
 #define ZRK_FRAME_API __attribute__((visibility("default")))

@@ -31,7 +31,9 @@ struct GUID {
   }
 };
 
+// An interface's id.
 using IID = GUID;
+// A class's id.
 using CLSID = GUID;
 
 // Upper-case text form with braces.

@@ -16,6 +16,7 @@ namespace zrkframe {
 class MetaClassRegistry;
 }
 
+// What a meta-class describes: an implementation class or an interface.
 enum ENUMTypeOfClass {
   ZRKTypeOfClassImplementation = 1,
   ZRKTypeOfClassTie = 6,

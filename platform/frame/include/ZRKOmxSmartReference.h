@@ -4,6 +4,7 @@
 #include "IUnknown.h"
 #include "ZRKFrameExport.h"
 
+// Whether a smart reference takes a reference of its own or adopts the one given.
 enum ZRKOmxSharingMode {
   ZRKOmxAdopt = 0,  // take over the caller's reference
   ZRKOmxShare = 1,  // add a reference of its own

@@ -26,6 +26,7 @@
 
 class ZRKISysSettingController;
 
+// How a repository is opened.
 enum ZRKSettingAccessType {
   ZRKSettingReadOnly = 0,
   ZRKSettingReadWrite = 1,

@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+// Writes message as an error line to standard error and the in-process log.
 ZRK_FRAME_API void ZRKSysLogError(const char* message);
+// As ZRKSysLogError, as an abend line; the process goes on.
 ZRK_FRAME_API void ZRKSysLogAbend(const char* message);
 
+// The kind of a line of the in-process log.
 enum class ZRKLogKind { Error, Abend };
 
 // One line of the process's log.

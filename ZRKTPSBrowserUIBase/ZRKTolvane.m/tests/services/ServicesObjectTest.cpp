@@ -71,6 +71,23 @@ TieLayout LayoutOf(const void* tie) {
   return layout;
 }
 
+// Header services of another module's, carried by the SDK's tie template as any interface is.
+class OtherServices : public ZRKBaseUnknown {
+ public:
+  static ZRKMetaClass* MetaObject() {
+    return fct_RetrieveMetaObject("ZRKTestOtherServices", ZRKTypeOfClassImplementation, ZRKBaseUnknown::MetaObject(),
+                                  nullptr, "ZRKTolvaneServicesTests");
+  }
+  ZRKMetaClass* GetMetaObject() const override { return MetaObject(); }
+};
+
+class OtherServicesTie final : public ZRKTie<OtherServicesTie, ZRKITPSBrowserHeaderServices, OtherServices> {
+ public:
+  HRESULT CreateBasicHeaders() override { return S_FALSE; }
+  HRESULT CreateClippingPlaneHeader(ZRKCheckHeader**) override { return S_FALSE; }
+  HRESULT FillContextualMenu(ZRKCmdContainer*, ZRKBaseUnknown_var) override { return S_FALSE; }
+};
+
 class ServicesObjectTest : public zrktest::ServicesFixture {
  protected:
   static ZRKBaseUnknown* MakeObject() { return ZRKCreateObjectFromName("ZRKTPSBrowserHeaderServices"); }
@@ -103,6 +120,19 @@ TEST_F(ServicesObjectTest, ObjectAnswersItsIdentity) {
   EXPECT_EQ(meta->GetParent(), ZRKBaseUnknown::MetaObject());
   EXPECT_STREQ(meta->GetNullLiteral(), "ZRKnull");
   EXPECT_STREQ(meta->GetFWname(), "ZRKTPSBrowserUIBase");
+}
+
+TEST_F(ServicesObjectTest, TheSdkTieTemplateCarriesTheInterfaceForAnotherImplementation) {
+  ZRKMetaClass* meta = OtherServicesTie::InterfaceMeta();
+  ASSERT_NE(meta, nullptr);
+  EXPECT_EQ(meta->GetClassId(), IID_ZRKITPSBrowserHeaderServices);
+  EXPECT_STREQ(meta->GetClassName(), "ZRKITPSBrowserHeaderServices");
+  auto* object = new OtherServices;
+  IUnknown* tie = OtherServicesTie::Create(object, nullptr);
+  ASSERT_NE(tie, nullptr);
+  EXPECT_EQ(static_cast<ZRKITPSBrowserHeaderServices*>(tie)->CreateBasicHeaders(), S_FALSE);
+  tie->Release();
+  object->Release();
 }
 
 TEST_F(ServicesObjectTest, NoObjectWhenItCannotBeAllocated) {

@@ -10,12 +10,14 @@
 #include "headers/ToolbarStore.h"
 #include "headers/HeaderList.h"
 #include "settings/RepositoryRegistry.h"
+#include "workbenches/WorkbenchSwitch.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+class ZRKBaseUnknown;
 class ZRKEventSubscriber;
 class ZRKFrmEditor;
 
@@ -32,6 +34,8 @@ struct ZRKFrame::Impl {
   std::unique_ptr<zrkframe::RepositoryRegistry> repositories;
   std::vector<std::string> loadedModules;  // in the order of loading
   ZRKEventSubscriber* headerStatePublisher = nullptr;  // one reference
+  zrkframe::WorkbenchSwitch workbench;
+  ZRKBaseUnknown* menuObject = nullptr;  // one reference; the object of the menu filled last
   ZRKEventSubscriber* repositoryChangePublisher = nullptr;  // one reference
   bool shutDown = false;
 };

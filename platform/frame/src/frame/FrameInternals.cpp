@@ -1,8 +1,12 @@
 // The frame's side of what its parts reach of it.
+#include "ZRKBaseUnknown.h"
 #include "ZRKHeaderStateNotification.h"
 #include "frame/FrameImpl.h"
 #include "headers/HeaderContext.h"
+#include "menus/MenuContext.h"
 #include "settings/RepositoryContext.h"
+
+#include <utility>
 
 namespace zrkframe {
 
@@ -24,6 +28,23 @@ CommandKeeper* CurrentCommands() {
 ToolbarStore* CurrentToolbar() {
   auto* frame = ZRKFrameAccess::CurrentState();
   return frame ? &frame->toolbar : nullptr;
+}
+
+ZRKBaseUnknown* CurrentMenuObject() {
+  auto* frame = ZRKFrameAccess::CurrentState();
+  return frame ? frame->menuObject : nullptr;
+}
+
+void KeepMenuObject(ZRKBaseUnknown* object) {
+  auto* frame = ZRKFrameAccess::CurrentState();
+  if (!frame) return;
+  if (object) object->AddRef();
+  if (ZRKBaseUnknown* previous = std::exchange(frame->menuObject, object)) previous->Release();
+}
+
+std::string CurrentBuildingModule() {
+  auto* frame = ZRKFrameAccess::CurrentState();
+  return frame ? frame->workbench.BuildingModule() : std::string();
 }
 
 std::uint64_t CurrentFrameNumber() {

@@ -6,10 +6,13 @@
 #include "ZRKFrmEditor.h"
 #include "ZRKFrmWindow.h"
 #include "ZRKModuleLoader.h"
+#include "ZRKSysLog.h"
 #include "frame/FrameImpl.h"
 #include "settings/store/LockWait.h"
+#include "text/LogLine.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
 #include <utility>
 #include <pwd.h>
@@ -45,6 +48,14 @@ std::string ChooseSettingsFolder(const std::string& given) {
 template <class T>
 void ReleaseHeld(T*& held) {
   if (T* doomed = std::exchange(held, nullptr)) doomed->Release();
+}
+
+// The toolbar's buttons borrow their headers: a toolbar that showed retired headers is dropped,
+// and the host builds the next one.
+void RetireWorkbench(zrkframe::WorkbenchSwitch& workbench, zrkframe::HeaderList& headers,
+                     zrkframe::ToolbarStore& toolbar) {
+  if (!workbench.Built(headers).empty()) toolbar.Clear();
+  workbench.Retire(headers);
 }
 
 }  // namespace
@@ -100,6 +111,8 @@ void ZRKFrame::Shutdown() {
   const auto self = std::find(frames.begin(), frames.end(), this);
   std::rotate(self, self + 1, frames.end());
   impl_->commands.DestroyAll();
+  RetireWorkbench(impl_->workbench, impl_->headers, impl_->toolbar);
+  ReleaseHeld(impl_->menuObject);
   while (ZRKCommandHeader* header = impl_->headers.TakeLast()) header->Release();
   impl_->toolbar.Clear();
   ReleaseHeld(impl_->editor);
@@ -124,11 +137,18 @@ HRESULT ZRKFrame::SaveUnsavedRepositories(std::vector<std::string>& failures) no
   return failures.empty() ? S_OK : E_FAIL;
 }
 
+// The old workbench retires while it is still current, so that what its headers and its retire
+// step read (a per-workbench key among them) is still its own; the new one builds once current.
 void ZRKFrame::SetWorkbench(const ZRKString& name) {
+  if (impl_->context && impl_->context->workbench_ == name) return;
+  RetireWorkbench(impl_->workbench, impl_->headers, impl_->toolbar);
   if (!impl_->context) impl_->context.reset(new ZRKFrmContext);
   impl_->context->workbench_ = name;
   if (name.GetLengthInChar() == 0 && impl_->context->workshop_.GetLengthInChar() == 0) ClearContext();
+  impl_->workbench.MakeCurrent(name.str(), impl_->headers);
 }
+
+std::vector<ZRKCommandHeader*> ZRKFrame::WorkbenchHeaders() const { return impl_->workbench.Built(impl_->headers); }
 
 void ZRKFrame::SetWorkshop(const ZRKString& name) {
   if (!impl_->context) impl_->context.reset(new ZRKFrmContext);
@@ -136,7 +156,10 @@ void ZRKFrame::SetWorkshop(const ZRKString& name) {
   if (name.GetLengthInChar() == 0 && impl_->context->workbench_.GetLengthInChar() == 0) ClearContext();
 }
 
-void ZRKFrame::ClearContext() { impl_->context.reset(); }
+void ZRKFrame::ClearContext() {
+  RetireWorkbench(impl_->workbench, impl_->headers, impl_->toolbar);
+  impl_->context.reset();
+}
 
 void ZRKFrame::SetCurrentEditor(ZRKFrmEditor* editor) {
   if (editor) editor->AddRef();
@@ -169,7 +192,22 @@ ZRKCommand* ZRKFrame::Click(ZRKCommandHeader* header) {
                             ? ZRKAfrCommandUnchecked
                             : ZRKAfrCommandChecked);
   }
-  return header->StartCommand();
+  // A header class of a module's may throw from its own StartCommand or SetCheck: the click then
+  // starts nothing, and the log says whose header it was.
+  std::string reason;
+  try {
+    return header->StartCommand();
+  } catch (const std::exception& error) {
+    reason = error.what();
+  } catch (...) {
+    reason = "an exception that is no std::exception";
+  }
+  const std::string& owner = header->GetOwnerModule();
+  ZRKSysLogError(("ZRKFrame: header \"" + zrkframe::EscapeControlBytes(header->GetID().str()) + "\" of " +
+                  (owner.empty() ? std::string("the host") : "module \"" + owner + "\"") +
+                  " threw when clicked, and started nothing: " + zrkframe::EscapeControlBytes(reason) + "\n")
+                     .c_str());
+  return nullptr;
 }
 
 std::vector<ZRKCmdRep*> ZRKFrame::BuildToolbar() {

@@ -32,6 +32,8 @@ bool FrameRuns(std::uint64_t number);
 // listed); nothing when that frame is shutting down or nobody listens.
 void AnnounceHeaderChange(const HeaderList* list, ZRKCommandHeader* header, unsigned int changes);
 
+// The module whose workbench the current frame is building; empty when it builds none.
+std::string CurrentBuildingModule();
 // The name of the current workbench; nullopt when the current frame has no context (or there is
 // no frame).
 std::optional<std::string> CurrentWorkbenchName();

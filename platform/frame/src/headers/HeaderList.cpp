@@ -15,6 +15,7 @@ void HeaderList::Add(Entry& entry, ZRKCommandHeader* header, std::string_view id
   (last_ ? last_->after : first_) = &entry;
   last_ = &entry;
   ++size_;
+  entry.serial = added_++;
   const auto [found, added] = newestById_.try_emplace(id, &entry);
   entry.newer = nullptr;
   entry.older = added ? nullptr : found->second;
@@ -70,6 +71,14 @@ std::vector<ZRKCommandHeader*> HeaderList::InOrder() const {
   std::vector<ZRKCommandHeader*> headers;
   headers.reserve(size_);
   for (const Entry* entry = first_; entry; entry = entry->after) headers.push_back(entry->header);
+  return headers;
+}
+
+std::vector<ZRKCommandHeader*> HeaderList::ListedBetween(std::size_t from, std::size_t to) const {
+  std::vector<ZRKCommandHeader*> headers;
+  for (const Entry* entry = last_; entry && entry->serial >= from; entry = entry->before)
+    if (entry->serial < to) headers.push_back(entry->header);
+  std::reverse(headers.begin(), headers.end());
   return headers;
 }
 

@@ -29,6 +29,7 @@ class HeaderList {
     Entry* newer = nullptr;
     Entry* before = nullptr;  // in the order of construction
     Entry* after = nullptr;
+    std::size_t serial = 0;  // Added() before this entry was listed
     const ZRKSettingBinding* binding = nullptr;  // the header's own, in bindings_ while listed
   };
 
@@ -45,6 +46,11 @@ class HeaderList {
   ZRKCommandHeader* Newest(std::string_view id) const;
   std::vector<ZRKCommandHeader*> InOrder() const;
   std::size_t Size() const { return size_; }
+  // Every Add so far, whatever left the list since.
+  std::size_t Added() const { return added_; }
+  // The headers still listed that the Adds between two answers of Added(), from and to, listed,
+  // oldest first.
+  std::vector<ZRKCommandHeader*> ListedBetween(std::size_t from, std::size_t to) const;
   // Unlists the header constructed last and gives it; null when the list is empty.
   ZRKCommandHeader* TakeLast();
 
@@ -58,6 +64,7 @@ class HeaderList {
   Entry* first_ = nullptr;
   Entry* last_ = nullptr;
   std::size_t size_ = 0;
+  std::size_t added_ = 0;
   // Keyed by the newest entry's own ID.
   std::unordered_map<std::string_view, Entry*> newestById_;
   BindingIndex bindings_;

@@ -14,8 +14,10 @@
 #include "headers/ArgumentScope.h"
 #include "headers/HeaderList.h"
 #include "identity/FrameClassIdentity.h"
+#include "text/LogLine.h"
 
 #include <array>
+#include <exception>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -34,6 +36,10 @@ std::optional<std::size_t> AvailabilitySlot(unsigned int mode) {
   return std::nullopt;
 }
 
+std::string OwnerName(const std::string& module) {
+  return module.empty() ? std::string("the host") : "module \"" + module + "\"";
+}
+
 void LogStartError(const std::string& message) {
   ZRKSysLogError(("ZRKCommandHeader: " + message + "\n").c_str());
 }
@@ -42,6 +48,15 @@ void LogStartError(const std::string& message) {
 // in the dictionary yet. Null, with one logged error, when there is none.
 ZRKCommandFactory FindFactory(const ZRKString& id, const ZRKString& commandClass, const ZRKString& module) {
   ZRKCommandFactory factory = ZRKDictionary::FindCommandFactory(commandClass.CastToCharPtr());
+  const std::string binder = ZRKDictionary::ModuleOfCommand(commandClass.CastToCharPtr());
+  // A header starts its own module's command, never one that another module bound first under
+  // the same name.
+  if (factory && !binder.empty() && module.GetLengthInChar() > 0 && binder != module.str()) {
+    LogStartError("header \"" + zrkframe::EscapeControlBytes(id.str()) + "\" of module \"" + module.str() +
+                  "\" not started: its command class \"" + zrkframe::EscapeControlBytes(commandClass.str()) +
+                  "\" is bound by module \"" + binder + "\"");
+    return nullptr;
+  }
   if (factory) return factory;
   if (module.GetLengthInChar() > 0) {
     // A module that cannot be loaded has been reported by the loader already.
@@ -52,6 +67,34 @@ ZRKCommandFactory FindFactory(const ZRKString& id, const ZRKString& commandClass
   LogStartError("header \"" + id.str() + "\": no command class \"" + commandClass.str() +
                 "\" in the dictionary" +
                 (module.GetLengthInChar() > 0 ? " after loading module \"" + module.str() + "\"" : ""));
+  return nullptr;
+}
+
+// The newest header under an ID is the one that clicks and menus find: taking an ID that another
+// module's header holds is legal, but never silent.
+void ReportShadowing(const ZRKCommandHeader* shadowed, const ZRKCommandHeader& header) {
+  if (!shadowed || shadowed->GetOwnerModule() == header.GetOwnerModule()) return;
+  LogStartError("header ID \"" + zrkframe::EscapeControlBytes(header.GetID().str()) + "\" of " +
+                OwnerName(header.GetOwnerModule()) + " shadows the header of " + OwnerName(shadowed->GetOwnerModule()) +
+                " listed under that ID");
+}
+
+// A module's fault never takes the host down: a command that throws while it is created is not
+// started, and the log says whose it was.
+ZRKCommand* CreateCommand(ZRKCommandFactory factory, const ZRKCommandHeader& header) {
+  std::string reason;
+  try {
+    return factory();
+  } catch (const std::exception& error) {
+    reason = error.what();
+  } catch (...) {
+    reason = "an exception that is no std::exception";
+  }
+  const std::string& commandClass = header.GetCommandClass().str();
+  LogStartError("header \"" + zrkframe::EscapeControlBytes(header.GetID().str()) + "\" of " +
+                OwnerName(header.GetOwnerModule()) + ": command \"" + zrkframe::EscapeControlBytes(commandClass) +
+                "\" of " + OwnerName(ZRKDictionary::ModuleOfCommand(commandClass.c_str())) +
+                " threw while starting and was not started: " + zrkframe::EscapeControlBytes(reason));
   return nullptr;
 }
 
@@ -87,6 +130,9 @@ struct ZRKCommandHeader::State {
   bool shown = false;
   std::uint64_t frame = zrkframe::CurrentFrameNumber();  // current at construction
   zrkframe::HeaderList::Entry listEntry;
+  // The module that made the header: the one whose workbench was building, else the one that
+  // implements its command; empty for the host's own.
+  std::string owner;
   std::unique_ptr<ZRKSettingBinding> binding;
 };
 
@@ -100,11 +146,16 @@ ZRKCommandHeader::ZRKCommandHeader(const ZRKString& id, const ZRKString& module,
   state_->commandClass = commandClass;
   state_->argument = argument;
   state_->availability.fill(state ? ZRKFrmAvailable : ZRKFrmUnavailable);
+  state_->owner = zrkframe::CurrentBuildingModule();
+  if (state_->owner.empty()) state_->owner = module.str();
   if (zrkframe::HeaderList* list = zrkframe::CurrentHeaderList()) {
+    ReportShadowing(list->Newest(state_->id.str()), *this);
     list->Add(state_->listEntry, this, state_->id.str());
     zrkframe::AnnounceHeaderChange(list, this, ZRKHeaderListed);
   }
 }
+
+const std::string& ZRKCommandHeader::GetOwnerModule() const { return state_->owner; }
 
 ZRKCommandHeader::ZRKCommandHeader(ZRKCommandHeader* source) : state_(new State) {
   state_->availability.fill(ZRKFrmAvailable);
@@ -170,7 +221,7 @@ ZRKCommand* ZRKCommandHeader::StartCommand() {
   ZRKCommand* command = nullptr;
   {
     zrkframe::ArgumentScope scope(arguments);
-    command = factory();
+    command = CreateCommand(factory, *this);
   }
   if (arguments) arguments->Release();
   if (command) commands->Adopt(command, this);

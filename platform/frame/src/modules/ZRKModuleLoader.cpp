@@ -5,9 +5,17 @@
 #include "ZRKDictionary.h"
 #include "ZRKEnvironment.h"
 #include "ZRKSysLog.h"
+#include "ZRKTolvaneVersion.h"
+#include "menus/ContributionRegistry.h"
+#include "modules/InitialiserProbe.h"
+#include "modules/LoadFailure.h"
+#include "modules/ThrowingOpen.h"
 #include "objects/LoadedCode.h"
 #include "objects/LiveObjects.h"
 #include "text/LogLine.h"
+#include "text/ResourcePath.h"
+#include "workbenches/WorkbenchRegistry.h"
+#include "workbenches/WorkbenchSwitch.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -16,7 +24,10 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
+#include <exception>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -33,6 +44,16 @@ struct LoadedModule {
 std::vector<LoadedModule>& Modules() {
   static auto* modules = new std::vector<LoadedModule>;
   return *modules;
+}
+
+struct LoaderSettings {
+  ZRKModuleAdmission admission;
+  bool probeInitialisers = false;
+};
+
+LoaderSettings& Settings() {
+  static auto* settings = new LoaderSettings;
+  return *settings;
 }
 
 // The modules whose static initialisers are running, the innermost last.
@@ -54,6 +75,21 @@ std::string ExecutableDirectory() {
   std::string executable(path, static_cast<std::size_t>(length));
   std::size_t slash = executable.rfind('/');
   return slash == std::string::npos ? std::string() : executable.substr(0, slash);
+}
+
+// Where the installation puts a module's catalogues and icons, beside the folder of its library.
+std::string ResourceFolderBeside(const std::string& libraryPath, const char* name) {
+  const std::filesystem::path folder =
+      (std::filesystem::path(libraryPath).parent_path() / ".." / "share" / "zrktolvane" / "modules" / name)
+          .lexically_normal();
+  std::error_code error;
+  return std::filesystem::is_directory(folder, error) ? folder.string() : std::string();
+}
+
+// Entries, workbenches and contributions made from now on are module's (null: nobody's).
+void SetLoadingModule(const char* module) {
+  ZRKDictionary::SetLoadingModule(module);
+  zrkframe::SetExtensionsLoadingModule(module ? module : "");
 }
 
 std::vector<std::string> SearchDirectories() {
@@ -105,6 +141,8 @@ void AppendReason(std::string& reasons, const std::string& reason) {
 std::string ReasonsToKeep(const LoadedModule& module) {
   const std::vector<const link_map*> code = CodeThatMayGo(module);
   std::string reasons;
+  if (const std::string workbench = zrkframe::BuiltWorkbenchOf(module.name); !workbench.empty())
+    AppendReason(reasons, "its workbench \"" + zrkframe::EscapeControlBytes(workbench) + "\" is current");
 
   // An object's table of virtual functions lives with its class's code.
   int objects = 0;
@@ -124,6 +162,27 @@ std::string ReasonsToKeep(const LoadedModule& module) {
     if (std::find(code.begin(), code.end(), object) == code.end() && zrkframe::Needs(object, self))
       AppendReason(reasons, zrkframe::DescribeObject(object) + " needs it");
   return reasons;
+}
+
+// Without the probe, an exception that leaves an initialiser comes through dlopen when a caller
+// up the stack would catch it: it is caught here instead, so that the loader's own state stays
+// right. The dynamic linker keeps the half-loaded library, which is why hosts probe first.
+void* OpenCatching(const std::string& path, std::string& thrown) {
+  try {
+    return zrkframe::OpenLibraryMayThrow(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  } catch (const std::exception& error) {
+    thrown = error.what();
+  } catch (...) {
+    thrown = "an exception that is no std::exception";
+  }
+  return nullptr;
+}
+
+void WithdrawEverything(const char* name) {
+  ZRKDictionary::WithdrawModule(name);
+  zrkframe::WithdrawWorkbenches(name);
+  zrkframe::WithdrawContributions(name);
+  zrkframe::SetModuleResourceFolder(name, {});
 }
 
 HRESULT Fail(HRESULT result, const std::string& message, std::string* error) {
@@ -148,15 +207,37 @@ HRESULT ZRKModuleLoader::Load(const char* name, std::string* error) {
   std::string reasons;
   for (const std::string& directory : SearchDirectories()) {
     const std::string path = directory + "/" + file;
-    if (access(path.c_str(), F_OK) != 0) continue;
+    bool exists = false;
+    if (std::string notAFile = zrkframe::WhyNotAModuleFile(path, exists); !notAFile.empty()) {
+      AppendReason(reasons, notAFile);
+      continue;
+    }
+    if (!exists) continue;
+    std::string refusal;
+    if (Settings().admission && !Settings().admission(name, path, refusal)) {
+      AppendReason(reasons, path + " was found, but is refused: " + refusal);
+      continue;
+    }
+    if (Settings().probeInitialisers) {
+      if (std::string fault = zrkframe::ProbeInitialisers(path); !fault.empty()) {
+        AppendReason(reasons, path + " was found, but " + fault);
+        continue;
+      }
+    }
     // A module's static initialisers may load another module: the entries made after that
     // inner load are the outer module's again.
     LoadingModules().push_back(name);
-    ZRKDictionary::SetLoadingModule(name);
+    SetLoadingModule(name);
     const std::vector<const link_map*> before = zrkframe::MappedObjects();
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    std::string thrown;
+    void* handle = OpenCatching(path, thrown);
     LoadingModules().pop_back();
-    ZRKDictionary::SetLoadingModule(LoadingModules().empty() ? nullptr : LoadingModules().back().c_str());
+    SetLoadingModule(LoadingModules().empty() ? nullptr : LoadingModules().back().c_str());
+    if (!thrown.empty()) {
+      WithdrawEverything(name);
+      AppendReason(reasons, path + " was found, but its initialisers threw: " + thrown);
+      break;
+    }
     if (handle) {
       const link_map* self = zrkframe::ObjectOfHandle(handle);
       std::vector<const link_map*> broughtIn;
@@ -164,17 +245,16 @@ HRESULT ZRKModuleLoader::Load(const char* name, std::string* error) {
         if (object != self && std::find(before.begin(), before.end(), object) == before.end())
           broughtIn.push_back(object);
       Modules().push_back({name, path, handle, std::move(broughtIn)});
+      zrkframe::SetModuleResourceFolder(name, ResourceFolderBeside(path, name));
       return S_OK;
     }
     // Initialisers that ran before the failure may have entered something.
-    ZRKDictionary::WithdrawModule(name);
-    const char* reason = dlerror();
-    reasons += std::string("; ") + (reason ? reason : path + ": cannot be loaded");
+    WithdrawEverything(name);
+    AppendReason(reasons, zrkframe::DescribeLoadFailure(path, dlerror()));
   }
-  return Fail(E_FAIL,
-              "ZRKModuleLoader: module \"" + std::string(name) + "\" not loaded: no loadable " + file +
-                  " in ZRK_MODULE_PATH or ../lib beside the executable" + reasons,
-              error);
+  if (reasons.empty())
+    reasons = "no " + file + " in ZRK_MODULE_PATH or ../lib beside the executable";
+  return Fail(E_FAIL, "ZRKModuleLoader: module \"" + std::string(name) + "\" not loaded: " + reasons, error);
 }
 
 HRESULT ZRKModuleLoader::Unload(const char* name, std::string* error) {
@@ -187,7 +267,7 @@ HRESULT ZRKModuleLoader::Unload(const char* name, std::string* error) {
   void* handle = module->handle;
   Modules().erase(module);
   // Nothing may call into the module's code once it is gone.
-  ZRKDictionary::WithdrawModule(name);
+  WithdrawEverything(name);
   const int closed = dlclose(handle);
   // What the module brought in may have gone with it.
   ZRKDictionary::WithdrawUnmappedModules();
@@ -211,6 +291,14 @@ bool ZRKModuleLoader::IsInProcess(const char* name) {
     if (zrkframe::ModuleNameOfObject(object) == name) return true;
   return false;
 }
+
+void ZRKModuleLoader::SetAdmission(ZRKModuleAdmission admission) { Settings().admission = std::move(admission); }
+
+void ZRKModuleLoader::SetInitialiserProbe(bool probe) { Settings().probeInitialisers = probe; }
+
+const char* ZRKModuleLoader::SdkAbiVersion() { return ZRKTOLVANE_SDK_ABI; }
+
+std::vector<std::string> ZRKModuleLoader::ModuleFolders() { return SearchDirectories(); }
 
 bool ZRKModuleLoader::IsLoaded(const char* name) { return name && FindModule(name) != Modules().end(); }
 

@@ -75,11 +75,26 @@ const void* CodeOf(const ZRKDictionaryEntry& entry) {
   return nullptr;
 }
 
+std::string ModuleOfCode(const void* code) {
+  std::string module = zrkframe::ModuleNameOfObject(zrkframe::ObjectHolding(code));
+  return module.empty() ? State().loadingModule : module;
+}
+
 void Enter(ZRKDictionaryEntry entry, const void* caller) {
   const void* code = CodeOf(entry);
-  entry.module = zrkframe::ModuleNameOfObject(zrkframe::ObjectHolding(code ? code : caller));
-  if (entry.module.empty()) entry.module = State().loadingModule;
+  entry.module = ModuleOfCode(code ? code : caller);
   State().entries.push_back(std::move(entry));
+}
+
+std::string Owner(const std::string& module) {
+  return module.empty() ? std::string("the program") : "module \"" + module + "\"";
+}
+
+// Two modules that bind one name are both named: the author of the second learns whose name it
+// took.
+void RefuseBound(const char* what, const char* name, const void* code, const ZRKDictionaryEntry& bound) {
+  Refuse(what, name,
+         (Owner(ModuleOfCode(code)) + " binds the name, which " + Owner(bound.module) + " bound already").c_str());
 }
 
 }  // namespace
@@ -89,8 +104,8 @@ ZRKFillDictionary::ZRKFillDictionary(const char* commandClassName, ZRKCommandFac
     Refuse("command", commandClassName, "no name or no factory");
     return;
   }
-  if (FindEntry(ZRKDictionaryEntryKind::Command, commandClassName)) {
-    Refuse("command", commandClassName, "the name is already bound");
+  if (const ZRKDictionaryEntry* bound = FindEntry(ZRKDictionaryEntryKind::Command, commandClassName)) {
+    RefuseBound("command", commandClassName, reinterpret_cast<const void*>(factory), *bound);
     return;
   }
   ZRKDictionaryEntry entry;
@@ -181,8 +196,8 @@ unsigned char RegisterFunctionCreation(const char* name, ZRKCreationFunction fun
     Refuse("creation", name, "no name or no function");
     return 0;
   }
-  if (FindEntry(ZRKDictionaryEntryKind::Creation, name)) {
-    Refuse("creation", name, "the name is already bound");
+  if (const ZRKDictionaryEntry* bound = FindEntry(ZRKDictionaryEntryKind::Creation, name)) {
+    RefuseBound("creation", name, reinterpret_cast<const void*>(function), *bound);
     return 0;
   }
   ZRKDictionaryEntry entry;
@@ -203,6 +218,11 @@ const std::vector<ZRKDictionaryEntry>& ZRKDictionary::Entries() { return State()
 ZRKCommandFactory ZRKDictionary::FindCommandFactory(const char* commandClassName) {
   const ZRKDictionaryEntry* entry = FindEntry(ZRKDictionaryEntryKind::Command, commandClassName);
   return entry ? entry->commandFactory : nullptr;
+}
+
+std::string ZRKDictionary::ModuleOfCommand(const char* commandClassName) {
+  const ZRKDictionaryEntry* entry = FindEntry(ZRKDictionaryEntryKind::Command, commandClassName);
+  return entry ? entry->module : std::string();
 }
 
 ZRKTieFactory ZRKDictionary::FindTieFactory(const ZRKMetaClass* classMeta, const IID& interfaceId) {

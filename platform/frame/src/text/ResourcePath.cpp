@@ -22,6 +22,17 @@ const std::string& InstalledResourceFolder() {
   return folder;
 }
 
+struct ModuleFolder {
+  std::string module;
+  std::string folder;
+};
+
+// Never destroyed: a module may be unloaded during static destruction.
+std::vector<ModuleFolder>& ModuleFolders() {
+  static auto* folders = new std::vector<ModuleFolder>;
+  return *folders;
+}
+
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
 }  // namespace
@@ -38,7 +49,14 @@ std::vector<std::string> ResourceFolders() {
     }
   }
   if (const std::string& installed = InstalledResourceFolder(); !installed.empty()) folders.push_back(installed);
+  for (const ModuleFolder& module : ModuleFolders()) folders.push_back(module.folder);
   return folders;
+}
+
+void SetModuleResourceFolder(const std::string& module, const std::string& folder) {
+  auto& folders = ModuleFolders();
+  std::erase_if(folders, [&](const ModuleFolder& known) { return known.module == module; });
+  if (!folder.empty()) folders.push_back({module, folder});
 }
 
 // Only two letters are taken from the environment, so a locale value can never name a folder

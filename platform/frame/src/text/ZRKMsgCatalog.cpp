@@ -72,26 +72,26 @@ const MessageCatalogue* LoadCatalogue(const std::string& path) {
   return &cache->emplace(path, zrkframe::ParseMessageCatalogue(bytes)).first->second;
 }
 
-// The first file of that relative name in the resource folders.
-const MessageCatalogue* FindCatalogue(const std::vector<std::string>& folders, const std::string& relative) {
+// Every file of that relative name in the resource folders, in their order: the files of one
+// catalogue name in several folders are merged key by key, the first folder's text of a key
+// standing, so that a module's file adds its keys and never takes away another's.
+void AddCatalogues(const std::vector<std::string>& folders, const std::string& relative,
+                   std::vector<const MessageCatalogue*>& catalogues) {
   for (const std::string& folder : folders) {
     const std::string path = folder + "/" + relative;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) continue;
-    if (const MessageCatalogue* catalogue = LoadCatalogue(path)) return catalogue;
+    if (const MessageCatalogue* catalogue = LoadCatalogue(path)) catalogues.push_back(catalogue);
   }
-  return nullptr;
 }
 
-// The language variant first, then the catalogue without language.
+// The language variants first, then the catalogues without language.
 std::vector<const MessageCatalogue*> FindCatalogues(const std::string& name) {
   const std::vector<std::string> folders = zrkframe::ResourceFolders();
   std::vector<const MessageCatalogue*> catalogues;
   if (const std::string language = zrkframe::MessageLanguage(); !language.empty())
-    if (const MessageCatalogue* variant = FindCatalogue(folders, "msg/" + language + "/" + name + ".msg"))
-      catalogues.push_back(variant);
-  if (const MessageCatalogue* base = FindCatalogue(folders, "msg/" + name + ".msg"))
-    catalogues.push_back(base);
+    AddCatalogues(folders, "msg/" + language + "/" + name + ".msg", catalogues);
+  AddCatalogues(folders, "msg/" + name + ".msg", catalogues);
   return catalogues;
 }
 
@@ -149,3 +149,5 @@ std::string ZRKMsgCatalog::FindResourceFile(const std::string& folder, const std
       return variant;
   return FirstRegularFile(folders, folder + "/" + name);
 }
+
+std::string ZRKMsgCatalog::MessageLanguage() { return zrkframe::MessageLanguage(); }

@@ -64,10 +64,14 @@ TEST_F(BuildMessageTest, ACatalogueBeyondTheSizeLimitGivesTheDefaultAndSaysWhy) 
       << LastLogMessage();
 }
 
-TEST_F(BuildMessageTest, TheFirstFolderOnThePathWins) {
+// Files of one catalogue in several folders are merged key by key: the first folder's text of a
+// key stands, and a key only a later folder has is found there, so that no file hides another.
+TEST_F(BuildMessageTest, TheFirstFolderOnThePathWinsKeyByKeyAndTheOthersAddTheirKeys) {
   Write(first_, "msg/Order.msg", "Key = first");
-  Write(second_, "msg/Order.msg", "Key = second");
+  Write(second_, "msg/Order.msg", "Key = second\nOnlySecond = added");
   EXPECT_EQ(Build("Order", "Key"), "first");
+  EXPECT_EQ(Build("Order", "OnlySecond"), "added");
+  EXPECT_EQ(LogCount(ZRKLogKind::Error), 0);
 }
 
 struct LanguageRow {

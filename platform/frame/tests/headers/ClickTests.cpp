@@ -144,8 +144,8 @@ struct AbsentCommandRow {
 class AbsentCommandTest : public CommandTest, public ::testing::WithParamInterface<AbsentCommandRow> {};
 
 TEST_P(AbsentCommandTest, GivesNullAndOneError) {
-  ZRKSysLog::Clear();
   ZRKCommandHeader* header = NewHeader("X", GetParam().commandClass, GetParam().module);
+  ZRKSysLog::Clear();
   EXPECT_EQ(Frame().Click(header), nullptr);
   EXPECT_EQ(LogCount(ZRKLogKind::Error), 1);
   EXPECT_NE(LastLogMessage().find(GetParam().logged), std::string::npos) << LastLogMessage();
