@@ -195,7 +195,10 @@ std::string UnsavedMessage(const Effect& effect) {
   const std::vector<std::string> unsaved = effect.Unsaved();
   if (unsaved.empty()) return {};
   std::string names;
-  for (const std::string& name : unsaved) names += (names.empty() ? "" : ", ") + P(name);
+  for (const std::string& name : unsaved) {
+    if (!names.empty()) names += ", ";
+    names += P(name);
+  }
   return "not saved: " + names + "; kept in memory, saved again at quit";
 }
 

@@ -36,7 +36,10 @@ std::string StateWord(const std::string& word) {
 
 std::string StateLine(const std::vector<std::string>& words) {
   std::string line = kStateMark;
-  for (const std::string& word : words) line += (line.size() > 3 ? " " : "") + StateWord(word);
+  for (const std::string& word : words) {
+    if (line.size() > 3) line += ' ';
+    line += StateWord(word);
+  }
   return line;
 }
 
@@ -219,7 +222,10 @@ int MacroReplay::Check(HostSession& session, std::ostream& out, std::ostream& er
       throw ConsoleError(name_ + ':' + std::to_string(number) + ": not a recorded state: " + line);
     }
     const std::string recorded = words[0] == "header" ? TodaysWords(words.back()) : words.back();
-    for (std::size_t i = 0; i + 1 < words.size(); ++i) what += (i ? " " : "") + StateWord(words[i]);
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+      if (i) what += ' ';
+      what += StateWord(words[i]);
+    }
     if (found == recorded) continue;
     ++differences;
     err << "zrkframe: " << name_ << ':' << number << ": replay diverged: " << what << " is " << Printable(found)

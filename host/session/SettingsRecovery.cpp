@@ -40,7 +40,9 @@ std::string ModifiedText(const ZRKKeptAsideCopy& copy) {
 }
 
 std::string CopyLabel(const ZRKKeptAsideCopy& copy) {
-  return (copy.replaced ? "r" : "") + std::to_string(copy.number);
+  std::string label = copy.replaced ? "r" : "";
+  label += std::to_string(copy.number);
+  return label;
 }
 
 std::vector<RepositoryCopies> ListKeptAside(HostSession& session, const std::optional<std::string>& name) {

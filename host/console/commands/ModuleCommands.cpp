@@ -30,7 +30,10 @@ std::string Printable(std::string_view text) {
 
 std::string Joined(const std::vector<std::string>& names) {
   std::string joined;
-  for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + Printable(name);
+  for (const std::string& name : names) {
+    if (!joined.empty()) joined += ", ";
+    joined += Printable(name);
+  }
   return joined.empty() ? "none" : joined;
 }
 

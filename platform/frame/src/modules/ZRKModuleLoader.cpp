@@ -150,8 +150,10 @@ std::string ReasonsToKeep(const LoadedModule& module) {
   for (ZRKBaseUnknown* object : zrkframe::LiveObjects::All()) {
     if (!IsIn(code, *reinterpret_cast<void* const*>(object))) continue;
     ++objects;
-    if (object->IsAKindOf("ZRKCommandHeader"))
-      headers += (headers.empty() ? "" : ", ") + zrkframe::EscapeControlBytes(static_cast<ZRKCommandHeader*>(object)->GetID().str());
+    if (object->IsAKindOf("ZRKCommandHeader")) {
+      if (!headers.empty()) headers += ", ";
+      headers += zrkframe::EscapeControlBytes(static_cast<ZRKCommandHeader*>(object)->GetID().str());
+    }
   }
   if (objects > 0)
     AppendReason(reasons, std::to_string(objects) + " of its objects alive" +
