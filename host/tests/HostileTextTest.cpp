@@ -128,7 +128,8 @@ TEST_P(HostileTextTest, InKeysItIsShownAndRecordedEscapedAndTheMacroReplaysAsRec
 
 TEST_P(HostileTextTest, InHeaderIdsItIsShownAndRecordedEscaped) {
   const ProcessResult recorded = RecordClickOf("ZRKHostTestListHeadersCmd", Path("headers.zrk"), "headers; toolbar");
-  EXPECT_THAT(recorded.out, ::testing::HasSubstr("K" + Printable(GetParam().text))) << recorded.out;
+  const std::string shown = std::string("K").append(Printable(GetParam().text));
+  EXPECT_THAT(recorded.out, ::testing::HasSubstr(shown)) << recorded.out;
 }
 
 TEST_P(HostileTextTest, InACatalogueTitleItIsShownEscaped) {
@@ -143,7 +144,8 @@ TEST_P(HostileTextTest, InACatalogueTitleItIsShownEscaped) {
   ASSERT_EQ(result.exitStatus, 0) << result.err;
   ExpectNothingUnescaped(result.out, "standard output");
   ExpectNothingUnescaped(result.err, "standard error");
-  EXPECT_THAT(result.out, ::testing::HasSubstr("T" + Printable(GetParam().text))) << result.out;
+  const std::string shown = std::string("T").append(Printable(GetParam().text));
+  EXPECT_THAT(result.out, ::testing::HasSubstr(shown)) << result.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, HostileTextTest, ::testing::ValuesIn(kHostileTexts),
