@@ -34,13 +34,17 @@ constexpr int kHeaders = 10000;
 constexpr const char* kWords[] = {"Show", "Hide", "Capture", "Clip", "Measure", "Section", "Note", "View"};
 
 struct ManyHeaders {
-  ManyHeaders() : session(folder.Path()), settings(QString::fromStdString(folder.Path() + "/bench.ini"), QSettings::IniFormat) {
+  ManyHeaders()
+      : session(folder.Path()),
+        settings(QString::fromStdString(folder.Path() + "/bench.ini"), QSettings::IniFormat) {
     for (int i = 0; i < kHeaders; ++i) {
-      const std::string id = std::string("ZRKTPS") + kWords[i % 8] + kWords[(i / 8) % 8] + std::to_string(i) + "Hdr";
+      const std::string id =
+          std::string("ZRKTPS") + kWords[i % 8] + kWords[(i / 8) % 8] + std::to_string(i) + "Hdr";
       new ZRKTPSHeader(id.c_str(), "ZRKDfcBase", "ZRKTPSCmdShow", nullptr, 0);
     }
     shortcuts = std::make_unique<ShortcutStore>(
-        settings, [](const QKeySequence&) { return QString(); }, [](const std::string& id) { return QString::fromStdString(id); });
+        settings, [](const QKeySequence&) { return QString(); },
+        [](const std::string& id) { return QString::fromStdString(id); });
   }
   TemporaryFolder folder;
   HostSession session;
@@ -146,7 +150,13 @@ void Keystrokes(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(OpenPalette)->ArgName("index")->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(OpenPalette)
+    ->ArgName("index")
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(Keystrokes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {

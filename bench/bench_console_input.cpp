@@ -79,7 +79,8 @@ void LongLine(benchmark::State& state) {
 std::string WriteLines(const std::string& folder, int count) {
   const std::string path = folder + "/lines-" + std::to_string(count) + ".zrk";
   std::ofstream file(path, std::ios::binary);
-  for (int line = 0; line < count; ++line) file << (line % 2 ? "mode\n" : "# line " + std::to_string(line) + '\n');
+  for (int line = 0; line < count; ++line)
+    file << (line % 2 ? "mode\n" : "# line " + std::to_string(line) + '\n');
   return path;
 }
 

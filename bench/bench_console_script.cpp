@@ -65,8 +65,9 @@ void CheckScripts(benchmark::State& state) {
   Clock::duration longTime{};
   bool shortFirst = true;
   for (auto _ : state) {
-    const bool ran = shortFirst ? RunCheckScript(kShortScript, shortTime) && RunCheckScript(kLongScript, longTime)
-                                : RunCheckScript(kLongScript, longTime) && RunCheckScript(kShortScript, shortTime);
+    const bool ran = shortFirst
+                         ? RunCheckScript(kShortScript, shortTime) && RunCheckScript(kLongScript, longTime)
+                         : RunCheckScript(kLongScript, longTime) && RunCheckScript(kShortScript, shortTime);
     if (!ran) return state.SkipWithError("a check command failed");
     shortFirst = !shortFirst;
   }

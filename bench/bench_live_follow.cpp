@@ -92,7 +92,8 @@ class RenamingProcess {
   }
 
  private:
-  void Serve(const std::string& staging, const std::string& target, const std::vector<std::string>& contents) {
+  void Serve(const std::string& staging, const std::string& target,
+             const std::vector<std::string>& contents) {
     // The file holds the last content already.
     std::size_t next = contents.size() - 1;
     for (char what; ::read(requests_[0], &what, 1) == 1;) {
@@ -174,7 +175,8 @@ bool FollowOneEvent(ZRKFrame& frame, zrkframe::host::HostSession* session, const
 // Processes what is pending already; answers whether it raised anything.
 bool ProcessQueued(ZRKFrame& frame) {
   bool changed = false;
-  while (WaitReadable(frame.ChangeDescriptor(), 0)) changed = !frame.ProcessPendingChanges().empty() || changed;
+  while (WaitReadable(frame.ChangeDescriptor(), 0))
+    changed = !frame.ProcessPendingChanges().empty() || changed;
   return changed;
 }
 
@@ -232,7 +234,8 @@ void FollowAnotherProcessesSave(benchmark::State& state) {
   // missing preferences folder through a watch of the folder above.
   TemporaryFolder staging;
   RenamingProcess other(staging.Path() + "/staged.zrkset", file, contents);
-  if (staging.Path().empty() || !bare.Usable() || !other.Started()) return state.SkipWithError("cannot start the watch or the other process");
+  if (staging.Path().empty() || !bare.Usable() || !other.Started())
+    return state.SkipWithError("cannot start the watch or the other process");
   ProcessQueued(frame);
 
   Samples latency, notification, bareTrip;

@@ -102,9 +102,11 @@ void LoadAgainstGKeyFile(benchmark::State& state) {
 
   const auto loadRepository = [&] {
     ZRKFrame frame(folder.Path());
-    ZRKSettingRepository* repository = ZRKSettingRepository::GetRepository("Bench", 0, ZRKSettingReadWrite, nullptr);
+    ZRKSettingRepository* repository =
+        ZRKSettingRepository::GetRepository("Bench", 0, ZRKSettingReadWrite, nullptr);
     int value = -1;
-    return repository != nullptr && repository->ReadSetting(lastKey.c_str(), &value, 1) == 1 && value == kKeys - 1;
+    return repository != nullptr && repository->ReadSetting(lastKey.c_str(), &value, 1) == 1 &&
+           value == kKeys - 1;
   };
   const auto loadKeyFile = [&] {
     GKeyFile* file = g_key_file_new();

@@ -53,9 +53,21 @@ void MeasureInFolder(benchmark::State& state, const std::string& folder) {
     };
     // Rotating the order keeps any of them from always finding the disk just flushed.
     switch (round % 3) {
-      case 0: save(); writeDirectly(); writeSyncingFolder(); break;
-      case 1: writeDirectly(); writeSyncingFolder(); save(); break;
-      default: writeSyncingFolder(); save(); writeDirectly(); break;
+      case 0:
+        save();
+        writeDirectly();
+        writeSyncingFolder();
+        break;
+      case 1:
+        writeDirectly();
+        writeSyncingFolder();
+        save();
+        break;
+      default:
+        writeSyncingFolder();
+        save();
+        writeDirectly();
+        break;
     }
     if (!saved || !wrote) {
       state.SkipWithError("a save failed");

@@ -5,16 +5,16 @@
 // same click with 10.
 #include "BenchSupport.h"
 #include "Console.h"
-#include "HeapAllocations.h"
 #include "HeaderToolbar.h"
+#include "HeapAllocations.h"
 #include "HostSession.h"
 #include "MainWindow.h"
 
+#include <benchmark/benchmark.h>
 #include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
-#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <ostream>
@@ -64,7 +64,8 @@ bool WindowScript(int commands, Clock::duration& took, double& bytesPerHeader) {
   const long long before = zrksupport::LiveBytes();
   bool ok = true;
   took += Timed([&] {
-    for (int index = 0; index < commands; ++index) ok = window.RunScriptLine(QString::fromStdString(CheckCommand(index))) && ok;
+    for (int index = 0; index < commands; ++index)
+      ok = window.RunScriptLine(QString::fromStdString(CheckCommand(index))) && ok;
     window.ShowChanges();
     QApplication::processEvents();
   });
@@ -131,8 +132,19 @@ void ClickAmongManyHeaders(benchmark::State& state) {
   Samples manyClicks, fewClicks;
   Alternation order;
   for (auto _ : state) {
-    order.Run([&] { manyClicks.Add(Timed([&] { many.button->trigger(); QApplication::processEvents(); })); },
-              [&] { fewClicks.Add(Timed([&] { few.button->trigger(); QApplication::processEvents(); })); });
+    order.Run(
+        [&] {
+          manyClicks.Add(Timed([&] {
+            many.button->trigger();
+            QApplication::processEvents();
+          }));
+        },
+        [&] {
+          fewClicks.Add(Timed([&] {
+            few.button->trigger();
+            QApplication::processEvents();
+          }));
+        });
   }
   state.counters["click_10000_us"] = manyClicks.Median() / 1000;
   state.counters["click_10_us"] = fewClicks.Median() / 1000;

@@ -153,7 +153,8 @@ GSettingsPeer::GSettingsPeer(const std::string& dataFolder, int widgets, Signal 
   for (int index = 0; index < widgets; ++index) {
     auto widget = std::make_unique<Widget>(Widget{this, KeyOf(index)});
     widget->value = g_settings_get_int(handles_->settings, widget->key.c_str());
-    const std::string detailed = signal == Signal::PerKey ? "changed::" + widget->key : std::string("changed");
+    const std::string detailed =
+        signal == Signal::PerKey ? "changed::" + widget->key : std::string("changed");
     g_signal_connect(handles_->settings, detailed.c_str(), G_CALLBACK(OnChanged), widget.get());
     widgets_.push_back(std::move(widget));
   }

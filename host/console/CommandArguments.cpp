@@ -26,7 +26,8 @@ std::chrono::milliseconds ParseSeconds(const std::string& word) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
   const bool valid = (!whole.empty() || !fraction.empty()) && digits(whole) && digits(fraction) &&
-                     fraction.size() <= 3 && whole.size() <= 6 && (point == std::string::npos || !fraction.empty());
+                     fraction.size() <= 3 && whole.size() <= 6 &&
+                     (point == std::string::npos || !fraction.empty());
   long long milliseconds = 0;
   if (valid) {
     for (const char c : whole) milliseconds = milliseconds * 10 + (c - '0');
@@ -38,7 +39,8 @@ std::chrono::milliseconds ParseSeconds(const std::string& word) {
     }
   }
   if (!valid || milliseconds > kDay)
-    throw ConsoleError("seconds must be a number from 0 to 86400 with at most 3 decimals, not '" + word + "'");
+    throw ConsoleError("seconds must be a number from 0 to 86400 with at most 3 decimals, not '" + word +
+                       "'");
   return std::chrono::milliseconds(milliseconds);
 }
 

@@ -54,8 +54,8 @@ std::vector<std::string> SplitWords(const std::string& line) {
 }
 
 std::string QuoteWord(const std::string& word) {
-  const bool plain = !word.empty() && word.front() != '#' &&
-                     word.find_first_of(" \t\r\n\"';") == std::string::npos;
+  const bool plain =
+      !word.empty() && word.front() != '#' && word.find_first_of(" \t\r\n\"';") == std::string::npos;
   if (plain) return word;
   std::string quoted = "\"";
   for (const char c : word) quoted += c == '"' ? std::string("\"'\"'\"") : std::string(1, c);

@@ -15,7 +15,7 @@ constexpr const char* kCheckRepository = "ZRKTPSCheckHdr";
 
 struct Argument {
   NameKind kind;
-  bool restOfLine = false;  // a name with blanks, typed as it is at the end of the line
+  bool restOfLine = false;    // a name with blanks, typed as it is at the end of the line
   std::size_t scopeWord = 0;  // for keys: the word naming the repository (0: the check headers')
 };
 
@@ -97,10 +97,12 @@ Completion Complete(const std::string& beforeCursor, const NameSource& names) {
   if (!argument) return completion;
   // A name that may hold blanks starts at the first word after the command's fixed ones.
   const std::size_t firstNameWord = words[0].second == "clip" ? 2 : 1;
-  completion.start = argument->restOfLine && words.size() > firstNameWord ? words[firstNameWord].first : wordStart;
+  completion.start =
+      argument->restOfLine && words.size() > firstNameWord ? words[firstNameWord].first : wordStart;
   const std::string typed = beforeCursor.substr(completion.start);
   std::string scope;
-  if (argument->kind == NameKind::Key) scope = argument->scopeWord ? words[argument->scopeWord].second : kCheckRepository;
+  if (argument->kind == NameKind::Key)
+    scope = argument->scopeWord ? words[argument->scopeWord].second : kCheckRepository;
   if (argument->kind == NameKind::File) scope = typed;
   std::vector<std::string> known = FixedNames(argument->kind);
   if (known.empty()) known = names(argument->kind, scope);

@@ -99,7 +99,8 @@ void Console::ShowSavedElsewhere() {
   RunShown(nullptr, [&](std::ostream&, const EffectView& view) { view.done(effect); });
 }
 
-bool Console::RunShown(const std::string* command, const std::function<void(std::ostream&, const EffectView&)>& work,
+bool Console::RunShown(const std::string* command,
+                       const std::function<void(std::ostream&, const EffectView&)>& work,
                        const std::string& place) {
   bool frameError = false;
   const auto reported = [&](const std::string& error) {
@@ -195,8 +196,9 @@ void Console::Run(LineInput& input, const std::string& name) {
     }
     if (lines.empty()) {
       if (status == LineInput::Status::LineTooLong) {
-        ReportError(name + ':' + std::to_string(number + 1),
-                    "line longer than " + std::to_string(kLineLimit) + " bytes; the rest of the input is not read");
+        ReportError(
+            name + ':' + std::to_string(number + 1),
+            "line longer than " + std::to_string(kLineLimit) + " bytes; the rest of the input is not read");
         return;
       }
       if (status == LineInput::Status::Ended) {
@@ -204,7 +206,8 @@ void Console::Run(LineInput& input, const std::string& name) {
         return;
       }
       status = WaitAndRead(input, arrived, atTerminal);
-      lines.insert(lines.end(), std::make_move_iterator(arrived.begin()), std::make_move_iterator(arrived.end()));
+      lines.insert(lines.end(), std::make_move_iterator(arrived.begin()),
+                   std::make_move_iterator(arrived.end()));
       arrived.clear();
       continue;
     }

@@ -32,7 +32,8 @@ struct ScriptStyle {
 
 class Console {
  public:
-  Console(HostSession& session, std::ostream& out, std::ostream& err, OutputFormat format = OutputFormat::Text);
+  Console(HostSession& session, std::ostream& out, std::ostream& err,
+          OutputFormat format = OutputFormat::Text);
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
   // A macro still being recorded is finished: the session's end is where it stops.
@@ -50,7 +51,9 @@ class Console {
   // whose interruption stops only the command.
   void Run(LineInput& input, const std::string& name = {});
   // Each line Run reads, with its number, before it runs.
-  void WatchLines(std::function<void(int number, const std::string& line)> watcher) { watcher_ = std::move(watcher); }
+  void WatchLines(std::function<void(int number, const std::string& line)> watcher) {
+    watcher_ = std::move(watcher);
+  }
 
   // onReadable runs whenever fd is readable while Run waits for a line; it must read what makes
   // fd readable. A descriptor that fails is no longer followed.

@@ -49,12 +49,15 @@ Json RepositoryJson(const RepositoryName& name) {
   return {{"kind", KindName(name.kind)}, {"name", name.name}};
 }
 
-Json ValuesJson(const std::optional<std::vector<int>>& values) { return values ? Json(*values) : Json(nullptr); }
+Json ValuesJson(const std::optional<std::vector<int>>& values) {
+  return values ? Json(*values) : Json(nullptr);
+}
 
 Json RepositoryEffectJson(const RepositoryEffect& repository, const HostSession& session) {
   Json keys = Json::array();
   for (const KeyChange& change : repository.keys)
-    keys.push_back({{"key", change.key}, {"before", ValuesJson(change.before)}, {"now", ValuesJson(change.now)}});
+    keys.push_back(
+        {{"key", change.key}, {"before", ValuesJson(change.before)}, {"now", ValuesJson(change.now)}});
   Json json = RepositoryJson(repository.repository);
   json["file"] = session.ShownPath(repository.filePath);
   json["keys"] = std::move(keys);
@@ -136,12 +139,13 @@ Json EffectJson(const Effect& effect, const HostSession& session) {
     file["file"] = session.ShownPath(saved.filePath);
     return file;
   });
-  json["repositories"] =
-      ArrayOf(effect.repositories, [&](const RepositoryEffect& repository) { return RepositoryEffectJson(repository, session); });
+  json["repositories"] = ArrayOf(effect.repositories, [&](const RepositoryEffect& repository) {
+    return RepositoryEffectJson(repository, session);
+  });
   json["services_calls"] = ArrayOf(effect.servicesCalls, CallJson);
   json["clipping_planes_removed"] = effect.clippingPlanesRemoved;
   json["navigation_addin"] = {{"made_available", effect.navAddinMadeAvailable},
-                               {"made_unavailable", effect.navAddinMadeUnavailable}};
+                              {"made_unavailable", effect.navAddinMadeUnavailable}};
   json["headers_listed"] = ArrayOf(effect.headersListed, HeaderJson);
   json["headers_gone"] = effect.headersGone;
   json["headers_changed"] = ArrayOf(effect.headersChanged, [](const HeaderChange& change) {

@@ -39,11 +39,13 @@ void PrintRepository(const RepositoryEffect& repository, const HostSession& sess
     if (!change.now) {
       out << "  " << what << " removed: " << name << ' ' << ShownKey(change.key) << '\n';
     } else {
-      out << "  " << what << " written: " << name << ' ' << ShownKey(change.key) << " = " << ValuesText(*change.now)
-          << " (was " << (change.before ? ValuesText(*change.before) : "unset") << ")\n";
+      out << "  " << what << " written: " << name << ' ' << ShownKey(change.key) << " = "
+          << ValuesText(*change.now) << " (was " << (change.before ? ValuesText(*change.before) : "unset")
+          << ")\n";
     }
   }
-  if (repository.saved) out << "  saved: " << name << " -> " << P(session.ShownPath(repository.filePath)) << '\n';
+  if (repository.saved)
+    out << "  saved: " << name << " -> " << P(session.ShownPath(repository.filePath)) << '\n';
   if (repository.saveFailure) out << "  save failed: " << P(*repository.saveFailure) << '\n';
 }
 
@@ -51,13 +53,16 @@ void PrintRepository(const RepositoryEffect& repository, const HostSession& sess
 void PrintChanges(const Effect& effect, const HostSession& session, std::ostream& out) {
   for (const std::string& module : effect.modulesLoaded) out << "  module loaded: " << P(module) << '\n';
   for (const RepositoryEffect& repository : effect.repositories) PrintRepository(repository, session, out);
-  for (const ServicesCall& call : effect.servicesCalls) out << "  services called: " << CallText(call) << '\n';
+  for (const ServicesCall& call : effect.servicesCalls)
+    out << "  services called: " << CallText(call) << '\n';
   for (int i = 0; i < effect.clippingPlanesRemoved; ++i) out << "  viewer: clipping plane removed\n";
-  for (int i = 0; i < effect.navAddinMadeAvailable; ++i) out << "  navigation add-in: headers made available\n";
-  for (int i = 0; i < effect.navAddinMadeUnavailable; ++i) out << "  navigation add-in: headers made unavailable\n";
+  for (int i = 0; i < effect.navAddinMadeAvailable; ++i)
+    out << "  navigation add-in: headers made available\n";
+  for (int i = 0; i < effect.navAddinMadeUnavailable; ++i)
+    out << "  navigation add-in: headers made unavailable\n";
   for (const HeaderChange& change : effect.headersChanged)
-    out << "  header " << P(change.id) << ": " << DescribeState(change.before) << " -> " << DescribeState(change.now)
-        << '\n';
+    out << "  header " << P(change.id) << ": " << DescribeState(change.before) << " -> "
+        << DescribeState(change.now) << '\n';
 }
 
 void PrintCommandStarted(const Effect& effect, std::ostream& out) {
@@ -69,7 +74,8 @@ void PrintCommandStarted(const Effect& effect, std::ostream& out) {
 
 void PrintConstructed(const Effect& effect, std::ostream& out) {
   const HeaderSummary& header = *effect.constructed;
-  out << "constructed " << P(header.className) << ' ' << P(header.id) << ": " << DescribeState(header.state) << '\n';
+  out << "constructed " << P(header.className) << ' ' << P(header.id) << ": " << DescribeState(header.state)
+      << '\n';
   if (!effect.binding) return;
   const HeaderBinding& binding = *effect.binding;
   if (!binding.repository) {
@@ -120,18 +126,20 @@ std::size_t KeysChanged(const Effect& effect) {
 void PrintSettingsHeading(const Effect& effect, const HostSession& session, std::ostream& out) {
   const std::string keys = Counted(KeysChanged(effect), "key", "keys");
   if (effect.action == Action::ResetSettings) out << "reset " << keys << " to the default\n";
-  if (effect.action == Action::ImportProfile) out << "imported " << keys << " from " << effect.subject << '\n';
+  if (effect.action == Action::ImportProfile)
+    out << "imported " << keys << " from " << effect.subject << '\n';
   if (effect.action == Action::RestoreCopy) {
     out << "restored " << session.ShownPath(effect.subject) << "; the state it replaced is kept in "
         << session.ShownPath(effect.keptAside.value_or("")) << '\n';
   }
-  for (const std::string& note : effect.notes) out << "  " << (effect.action == Action::ResetSettings ? "note: " : "") << note << '\n';
+  for (const std::string& note : effect.notes)
+    out << "  " << (effect.action == Action::ResetSettings ? "note: " : "") << note << '\n';
 }
 
 void PrintSavedElsewhere(const Effect& effect, const HostSession& session, std::ostream& out) {
   for (const SavedElsewhere& saved : effect.savedElsewhere)
-    out << "saved by another process: " << P(saved.repository.name) << " -> " << P(session.ShownPath(saved.filePath))
-        << '\n';
+    out << "saved by another process: " << P(saved.repository.name) << " -> "
+        << P(session.ShownPath(saved.filePath)) << '\n';
 }
 
 }  // namespace
@@ -157,8 +165,8 @@ void PrintEffect(const Effect& effect, const HostSession& session, std::ostream&
     case Action::RunMenuEntry: PrintCommandStarted(effect, out); break;
     case Action::Construct: PrintConstructed(effect, out); break;
     case Action::ClipCapture:
-      out << "ApplyClippingPlaneToCapture(" << P(effect.subject) << "): " << ResultWords(effect.result.value_or(E_FAIL))
-          << '\n';
+      out << "ApplyClippingPlaneToCapture(" << P(effect.subject)
+          << "): " << ResultWords(effect.result.value_or(E_FAIL)) << '\n';
       break;
     case Action::BuildToolbar: PrintToolbar(effect, out); break;
     case Action::FollowSaves:
@@ -168,8 +176,8 @@ void PrintEffect(const Effect& effect, const HostSession& session, std::ostream&
       break;
     case Action::Select: out << "current object: " << P(effect.subject) << '\n'; return;
     case Action::OpenMenu:
-      out << "FillContextualMenu for '" << P(effect.subject) << "': " << ResultWords(effect.result.value_or(E_FAIL))
-          << '\n';
+      out << "FillContextualMenu for '" << P(effect.subject)
+          << "': " << ResultWords(effect.result.value_or(E_FAIL)) << '\n';
       PrintMenuTree(effect.menu, out);
       return;
     case Action::CreateClippingHeader: PrintClippingHeader(effect, out); return;

@@ -47,7 +47,8 @@ const char* HeaderTableLegend() {
 void PrintHeaderTable(ZRKFrame& frame, std::ostream& out) {
   TextTable table({"ID", "class", "flags", "state"});
   for (ZRKCommandHeader* header : frame.Headers())
-    table.AddRow({header->GetID().str(), header->IsA(), Flags(*header), DescribeState(*header) + Shadowed(*header)});
+    table.AddRow(
+        {header->GetID().str(), header->IsA(), Flags(*header), DescribeState(*header) + Shadowed(*header)});
   table.Print(out);
 }
 
@@ -61,7 +62,8 @@ void PrintHeader(ZRKCommandHeader& header, std::ostream& out) {
   for (const unsigned int mode : kModes) {
     std::string availability = header.GetAvailability(mode) == ZRKFrmAvailable ? "available" : "unavailable";
     if (mode == CurrentAvailabilityMode()) availability += " (the current mode)";
-    table.AddRow({std::string("mode ") + AvailabilityModeName(mode) + " (" + std::to_string(mode) + ")", availability});
+    table.AddRow({std::string("mode ") + AvailabilityModeName(mode) + " (" + std::to_string(mode) + ")",
+                  availability});
   }
   table.AddRow({"state", DescribeStateInFull(ReadState(header)) + Shadowed(header)});
   table.Print(out);

@@ -86,8 +86,9 @@ bool SaveHistory(const std::string& path, const std::vector<std::string>& lines,
   // Never through a link: whatever it points to is left as it was.
   const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (folderFd < 0) {
-    *problem = folder.string() + (errno == ELOOP || errno == ENOTDIR ? " is not a folder of its own (a link?)"
-                                                                      : std::string(": ") + std::strerror(errno));
+    *problem =
+        folder.string() + (errno == ELOOP || errno == ENOTDIR ? " is not a folder of its own (a link?)"
+                                                              : std::string(": ") + std::strerror(errno));
     return false;
   }
   std::string bytes;
@@ -98,7 +99,8 @@ bool SaveHistory(const std::string& path, const std::vector<std::string>& lines,
   // What a process of the same number left behind is ours to remove; the new file is created,
   // never opened where it stands.
   unlinkat(folderFd, temporary.c_str(), 0);
-  const int fd = openat(folderFd, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd =
+      openat(folderFd, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
     *problem = "cannot write " + (folder / temporary).string() + ": " + std::strerror(errno);
     close(folderFd);
@@ -106,7 +108,8 @@ bool SaveHistory(const std::string& path, const std::vector<std::string>& lines,
   }
   const bool written = WriteAll(fd, bytes);
   const int writeError = errno;
-  const bool saved = close(fd) == 0 && written && renameat(folderFd, temporary.c_str(), folderFd, name.c_str()) == 0;
+  const bool saved =
+      close(fd) == 0 && written && renameat(folderFd, temporary.c_str(), folderFd, name.c_str()) == 0;
   if (!saved) {
     *problem = "cannot write " + path + ": " + std::strerror(written ? errno : writeError);
     unlinkat(folderFd, temporary.c_str(), 0);

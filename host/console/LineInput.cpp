@@ -33,8 +33,8 @@ LineInput::Status DescriptorLineInput::ReadAvailable(std::vector<std::string>& l
     return Status::Ended;
   }
   std::size_t start = 0;
-  for (const char* end; (end = static_cast<const char*>(std::memchr(partial_.data() + scanned_, '\n',
-                                                                     partial_.size() - scanned_)));) {
+  for (const char* end; (end = static_cast<const char*>(
+                             std::memchr(partial_.data() + scanned_, '\n', partial_.size() - scanned_)));) {
     const std::size_t at = static_cast<std::size_t>(end - partial_.data());
     if (at - start > kLineLimit) return Status::LineTooLong;
     lines.emplace_back(partial_, start, at - start);

@@ -27,7 +27,9 @@ namespace {
 constexpr const char* kMacroMark = "# zrkframe macro: replay with zrkframe --script FILE --replay";
 constexpr const char* kStateMark = "#= ";
 
-const char* KindWord(int kind) { return kind == static_cast<int>(RepositoryKind::Settings) ? "setting" : "preference"; }
+const char* KindWord(int kind) {
+  return kind == static_cast<int>(RepositoryKind::Settings) ? "setting" : "preference";
+}
 
 std::string StateWord(const std::string& word) {
   const std::string shown = Printable(word, "\"");
@@ -55,8 +57,9 @@ bool StateWords(const std::string& text, std::vector<std::string>& words) {
     const std::size_t end = text.find(quoted ? '"' : ' ', start);
     if (quoted && end == std::string::npos) return false;
     std::string word;
-    if (!FromPrintable(std::string_view(text).substr(start, (end == std::string::npos ? text.size() : end) - start),
-                       word))
+    if (!FromPrintable(
+            std::string_view(text).substr(start, (end == std::string::npos ? text.size() : end) - start),
+            word))
       return false;
     words.push_back(std::move(word));
     i = end == std::string::npos ? text.size() : end + (quoted ? 1 : 0);
@@ -80,7 +83,8 @@ std::string TodaysWords(const std::string& state) {
 std::string Values(const std::vector<int>* values) { return values ? ValuesText(*values) : "unset"; }
 
 template <class Key, class Value>
-std::vector<std::pair<Key, const Value*>> Changed(const std::map<Key, Value>& start, const std::map<Key, Value>& end) {
+std::vector<std::pair<Key, const Value*>> Changed(const std::map<Key, Value>& start,
+                                                  const std::map<Key, Value>& end) {
   std::map<Key, const Value*> changed;
   for (const auto& [key, value] : end) {
     const auto before = start.find(key);
@@ -124,7 +128,8 @@ MacroRecorder::MacroRecorder() = default;
 MacroRecorder::~MacroRecorder() = default;
 
 void MacroRecorder::Start(const std::string& path, HostSession& session) {
-  if (Recording()) throw ConsoleError("a macro is being recorded to '" + path_ + "' already; 'record off' first");
+  if (Recording())
+    throw ConsoleError("a macro is being recorded to '" + path_ + "' already; 'record off' first");
   struct stat status {};
   if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
     throw ConsoleError("cannot record to '" + path + "': not a regular file");
@@ -214,7 +219,8 @@ int MacroReplay::Check(HostSession& session, std::ostream& out, std::ostream& er
     } else if (read && words.size() == 3 && words[0] == "object") {
       found = listed(now.objects, words[1]);
     } else if (read && words.size() == 4 && (words[0] == "setting" || words[0] == "preference")) {
-      const RepositoryKind kind = words[0] == "setting" ? RepositoryKind::Settings : RepositoryKind::Preferences;
+      const RepositoryKind kind =
+          words[0] == "setting" ? RepositoryKind::Settings : RepositoryKind::Preferences;
       const RepositoryContent content = ReadRepository({kind, words[1]});
       const auto stored = content.values.find(words[2]);
       found = Values(stored == content.values.end() ? nullptr : &stored->second);
@@ -228,8 +234,8 @@ int MacroReplay::Check(HostSession& session, std::ostream& out, std::ostream& er
     }
     if (found == recorded) continue;
     ++differences;
-    err << "zrkframe: " << name_ << ':' << number << ": replay diverged: " << what << " is " << Printable(found)
-        << ", recorded " << Printable(recorded) << std::endl;
+    err << "zrkframe: " << name_ << ':' << number << ": replay diverged: " << what << " is "
+        << Printable(found) << ", recorded " << Printable(recorded) << std::endl;
   }
   if (differences > 0) return differences;
   out << "replay: as recorded (" << states_.size() << (states_.size() == 1 ? " state" : " states")

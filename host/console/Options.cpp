@@ -102,7 +102,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   if (options.echo && options.json)
     throw ConsoleError("option '--echo' does not go with '--json', whose objects name their command");
   // The tour tells its story between its commands: that is no JSON.
-  if (options.json && options.input == InputKind::Demo) throw ConsoleError("option '--json' does not go with demo");
+  if (options.json && options.input == InputKind::Demo)
+    throw ConsoleError("option '--json' does not go with demo");
   return options;
 }
 

@@ -89,7 +89,8 @@ std::string Printable(std::string_view text, std::string_view alsoEscaped) {
       shown += "\\t";
     } else if (point == '\r') {
       shown += "\\r";
-    } else if (point < 0x20 || point == 0x7F || (point < 0x80 && alsoEscaped.find(text[i]) != std::string_view::npos)) {
+    } else if (point < 0x20 || point == 0x7F ||
+               (point < 0x80 && alsoEscaped.find(text[i]) != std::string_view::npos)) {
       shown += Hex("\\x%02X", first);
     } else if (IsControl(point)) {
       shown += Hex("\\u%04X", static_cast<unsigned int>(point));

@@ -19,7 +19,8 @@ std::vector<std::string> CommandNames() {
 std::vector<std::string> OfferedRepositoryNames(HostSession& session) {
   std::vector<std::string> names = RepositoryNames(KnownRepositories());
   for (const RepositoryName& name : session.Repositories().All()) {
-    if (std::find(names.begin(), names.end(), name.name) == names.end() && !ReadRepository(name).values.empty())
+    if (std::find(names.begin(), names.end(), name.name) == names.end() &&
+        !ReadRepository(name).values.empty())
       names.push_back(name.name);
   }
   return names;

@@ -60,7 +60,11 @@ std::string CandidateList(const std::vector<std::string>& candidates) {
 
 TerminalLineInput::TerminalLineInput(const char* prompt, NameSource names, std::string historyPath,
                                      std::FILE* terminal, std::ostream& err)
-    : prompt_(prompt), names_(std::move(names)), historyPath_(std::move(historyPath)), terminal_(terminal), err_(err) {
+    : prompt_(prompt),
+      names_(std::move(names)),
+      historyPath_(std::move(historyPath)),
+      terminal_(terminal),
+      err_(err) {
   editor_ = el_init("zrkframe", stdin, terminal_, stderr);
   history_ = history_init();
   if (!editor_ || !history_) throw std::runtime_error("cannot set up line editing");
@@ -142,8 +146,8 @@ LineInput::Status TerminalLineInput::ReadAvailable(std::vector<std::string>& lin
   const char* line = el_gets(editor_, &count);
   // Enter ends a Ctrl-R search by handing itself back to libedit, which would run it only once
   // another key came: it runs the line found now.
-  const bool searchEndedByEnter = keys_.size() > 1 && keys_.front() == L'\x12' &&
-                                  (keys_.back() == L'\r' || keys_.back() == L'\n');
+  const bool searchEndedByEnter =
+      keys_.size() > 1 && keys_.front() == L'\x12' && (keys_.back() == L'\r' || keys_.back() == L'\n');
   if (line && searchEndedByEnter && count > 0 && line[count - 1] != '\n') line = el_gets(editor_, &count);
   if (!line) {
     // Nothing typed is 0 (Ctrl-D on an empty line) or -1 with no error (the line emptied).

@@ -58,8 +58,8 @@ std::vector<std::string> Wrapped(const std::string& text, std::size_t width) {
   return lines;
 }
 
-void PrintLine(std::ostream& out, const std::vector<std::string>& cells, const std::vector<std::size_t>& widths,
-               std::size_t lastWidth) {
+void PrintLine(std::ostream& out, const std::vector<std::string>& cells,
+               const std::vector<std::size_t>& widths, std::size_t lastWidth) {
   std::string line;
   std::size_t indent = 0;
   for (std::size_t column = 0; column + 1 < widths.size(); ++column) {
@@ -78,7 +78,8 @@ void PrintLine(std::ostream& out, const std::vector<std::string>& cells, const s
 
 std::size_t OutputWidth() {
   winsize size{};
-  if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+    return size.ws_col;
   return kDefaultWidth;
 }
 
@@ -103,7 +104,8 @@ void TextTable::Print(std::ostream& out, std::size_t width) const {
   std::size_t before = 0;
   for (std::size_t column = 0; column + 1 < widths.size(); ++column) before += widths[column] + 2;
   const std::size_t room = width > before ? width - before : 0;
-  const std::size_t lastWidth = before + widths.back() <= width || room < kNarrowestWrap ? widths.back() : room;
+  const std::size_t lastWidth =
+      before + widths.back() <= width || room < kNarrowestWrap ? widths.back() : room;
   PrintLine(out, columns_, widths, lastWidth);
   std::vector<std::string> rule;
   for (const std::size_t columnWidth : widths) rule.emplace_back(columnWidth, '-');

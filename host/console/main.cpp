@@ -67,7 +67,8 @@ std::FILE* OpenTerminalOutput() {
   std::FILE* terminal = fd >= 0 ? fdopen(fd, "w") : nullptr;
   if (!terminal) {
     if (fd >= 0) close(fd);
-    throw ConsoleError(std::string("cannot write to the terminal of standard input: ") + std::strerror(errno));
+    throw ConsoleError(std::string("cannot write to the terminal of standard input: ") +
+                       std::strerror(errno));
   }
   std::setvbuf(terminal, nullptr, _IOLBF, BUFSIZ);
   return terminal;
@@ -76,12 +77,13 @@ std::FILE* OpenTerminalOutput() {
 int RunAtTerminal(Console& console, HostSession& session) {
   std::FILE* const terminalOutput = OpenTerminalOutput();
   // Closed whatever becomes of the session, unless it is standard output itself.
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(terminalOutput != stdout ? terminalOutput : nullptr,
-                                                               &std::fclose);
-  std::fprintf(terminalOutput, "zrkframe %s, settings in %s. Type 'help' for the commands.\n", ZRKFRAME_VERSION,
-               Printable(session.ShownPath(session.Frame().SettingsFolder())).c_str());
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(
+      terminalOutput != stdout ? terminalOutput : nullptr, &std::fclose);
+  std::fprintf(terminalOutput, "zrkframe %s, settings in %s. Type 'help' for the commands.\n",
+               ZRKFRAME_VERSION, Printable(session.ShownPath(session.Frame().SettingsFolder())).c_str());
   std::setlocale(LC_CTYPE, "");
-  TerminalLineInput terminal("zrkframe> ", SessionNameSource(session), HistoryPath(), terminalOutput, std::cerr);
+  TerminalLineInput terminal("zrkframe> ", SessionNameSource(session), HistoryPath(), terminalOutput,
+                             std::cerr);
   console.Follow(interruption::Descriptor(), [&terminal] { terminal.CancelLine(); });
   console.Run(terminal);
   // At a terminal each error was seen as it came; the session itself ended well.

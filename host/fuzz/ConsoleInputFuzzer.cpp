@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   const std::string shown = Printable(text, "\" ");
   std::string back;
-  if (FirstUnprintable(shown) != std::string::npos || !FromPrintable(shown, back) || back != text) std::abort();
+  if (FirstUnprintable(shown) != std::string::npos || !FromPrintable(shown, back) || back != text)
+    std::abort();
   for (const std::string& command : SplitCommands(text)) {
     try {
       const std::vector<std::string> words = SplitWords(command);

@@ -54,7 +54,9 @@ Effect Recorded(HostSession& session, Action action, Act act,
   return effect;
 }
 
-HeaderSummary Summary(ZRKCommandHeader& header) { return {header.GetID().str(), header.IsA(), ReadState(header)}; }
+HeaderSummary Summary(ZRKCommandHeader& header) {
+  return {header.GetID().str(), header.IsA(), ReadState(header)};
+}
 
 template <class Construct>
 Effect Constructed(HostSession& session, const char* className, HeaderBinding binding, Construct construct) {
@@ -89,8 +91,8 @@ void MakeCurrent(HostSession& session, const std::string& object, Effect& effect
 void MarkContributions(const std::vector<ZRKContextMenuExtension::Contribution>& contributions,
                        std::vector<MenuItem>& items) {
   auto item = items.rbegin();
-  for (auto contribution = contributions.rbegin(); contribution != contributions.rend() && item != items.rend();
-       ++contribution, ++item)
+  for (auto contribution = contributions.rbegin();
+       contribution != contributions.rend() && item != items.rend(); ++contribution, ++item)
     item->contribution = MenuContribution{contribution->name, contribution->module};
 }
 
@@ -99,7 +101,8 @@ void MarkContributions(const std::vector<ZRKContextMenuExtension::Contribution>&
 std::optional<MenuContribution> ContributionStarting(const ZRKCommandHeader& header) {
   if (!ZRKContextMenuExtension::MenuObject()) return std::nullopt;
   for (const ZRKContextMenuExtension::Contribution& contribution : ZRKContextMenuExtension::All())
-    if (contribution.headerId == header.GetID().str()) return MenuContribution{contribution.name, contribution.module};
+    if (contribution.headerId == header.GetID().str())
+      return MenuContribution{contribution.name, contribution.module};
   return std::nullopt;
 }
 
@@ -108,7 +111,8 @@ void ClickInto(HostSession& session, ZRKCommandHeader& header, const Starting& s
   effect.subjectClass = header.IsA();
   effect.contribution = ContributionStarting(header);
   if (starting) starting(effect);
-  if (const ZRKCommand* command = session.Frame().Click(&header)) effect.commandStarted = command->GetName().str();
+  if (const ZRKCommand* command = session.Frame().Click(&header))
+    effect.commandStarted = command->GetName().str();
 }
 
 }  // namespace
@@ -118,11 +122,12 @@ Effect Click(HostSession& session, const std::string& id, const Starting& starti
 }
 
 Effect Click(HostSession& session, ZRKCommandHeader& header, const Starting& starting) {
-  return Recorded(session, Action::Click, [&](Effect& effect) { ClickInto(session, header, starting, effect); });
+  return Recorded(session, Action::Click,
+                  [&](Effect& effect) { ClickInto(session, header, starting, effect); });
 }
 
-Effect ConstructCheckHeader(HostSession& session, BoundCheckKind kind, const std::string& id, const std::string& key,
-                            bool checked) {
+Effect ConstructCheckHeader(HostSession& session, BoundCheckKind kind, const std::string& id,
+                            const std::string& key, bool checked) {
   NewHeaderId(id);
   const unsigned char state = checked ? 1 : 0;
   HeaderBinding binding{RepositoryName{RepositoryKind::Settings, kCheckRepository}, key, {}, {}};
@@ -136,10 +141,12 @@ Effect ConstructCheckHeader(HostSession& session, BoundCheckKind kind, const std
   });
 }
 
-Effect ConstructPreferenceCheckHeader(HostSession& session, const std::string& id, const std::string& repository,
-                                      const std::string& key, bool preferences, int defaultValue) {
+Effect ConstructPreferenceCheckHeader(HostSession& session, const std::string& id,
+                                      const std::string& repository, const std::string& key, bool preferences,
+                                      int defaultValue) {
   NewHeaderId(id);
-  const RepositoryName bound{preferences ? RepositoryKind::Preferences : RepositoryKind::Settings, repository};
+  const RepositoryName bound{preferences ? RepositoryKind::Preferences : RepositoryKind::Settings,
+                             repository};
   session.Repositories().Add(bound.kind, bound.name);
   return Constructed(session, "ZRKDfuHeaderCheckPreference", {bound, key, {}, {}}, [&] {
     return new ZRKDfuHeaderCheckPreference(id.c_str(), repository.c_str(), key.c_str(), preferences ? 1 : 0,
@@ -149,9 +156,8 @@ Effect ConstructPreferenceCheckHeader(HostSession& session, const std::string& i
 
 Effect ConstructNavAddinHeader(HostSession& session, const std::string& id) {
   NewHeaderId(id);
-  return Constructed(session, "ZRKTPSNavAddinCheckHeader", {}, [&] {
-    return new ZRKTPSNavAddinCheckHeader(id.c_str(), "", kWorkbenchHeaderFlags);
-  });
+  return Constructed(session, "ZRKTPSNavAddinCheckHeader", {},
+                     [&] { return new ZRKTPSNavAddinCheckHeader(id.c_str(), "", kWorkbenchHeaderFlags); });
 }
 
 Effect ConstructPlainHeader(HostSession& session, const std::string& id, const std::string& module,
@@ -284,7 +290,8 @@ Effect UnloadModule(HostSession& session, const std::string& name) {
   if (!ZRKModuleLoader::IsValidName(name.c_str()) || !ZRKModuleLoader::IsLoaded(name.c_str()))
     throw SessionError("module '" + name + "' is not loaded");
   return Recorded(session, Action::UnloadModule, [&](Effect& effect) {
-    if (FAILED(ZRKModuleLoader::Unload(name.c_str()))) throw SessionError("cannot unload module '" + name + "'");
+    if (FAILED(ZRKModuleLoader::Unload(name.c_str())))
+      throw SessionError("cannot unload module '" + name + "'");
     effect.subject = name;
   });
 }
@@ -293,7 +300,8 @@ Effect SaveUnsaved(HostSession& session) {
   return Recorded(session, Action::SaveUnsaved, [&](Effect&) {
     std::vector<std::string> failures;
     // Each failure is told by its repository's effect; only a list that could not be made is not.
-    if (session.Frame().SaveUnsavedRepositories(failures) == E_OUTOFMEMORY) throw SessionError("out of memory");
+    if (session.Frame().SaveUnsavedRepositories(failures) == E_OUTOFMEMORY)
+      throw SessionError("out of memory");
   });
 }
 
@@ -302,7 +310,8 @@ Effect FollowSaves(HostSession& session) {
       session, Action::FollowSaves,
       [&](Effect& followed) {
         for (const ZRKFrame::FollowedChange& change : session.Frame().ProcessPendingChanges()) {
-          const RepositoryKind kind = change.preferences ? RepositoryKind::Preferences : RepositoryKind::Settings;
+          const RepositoryKind kind =
+              change.preferences ? RepositoryKind::Preferences : RepositoryKind::Settings;
           followed.savedElsewhere.push_back({{kind, change.repository}, change.filePath});
         }
       },
@@ -313,15 +322,16 @@ Effect FollowSaves(HostSession& session) {
   return effect;
 }
 
-bool FollowFor(HostSession& session, std::chrono::milliseconds duration, const std::function<void(const Effect&)>& show,
-               const std::function<bool()>& done) {
+bool FollowFor(HostSession& session, std::chrono::milliseconds duration,
+               const std::function<void(const Effect&)>& show, const std::function<bool()>& done) {
   const auto deadline = std::chrono::steady_clock::now() + duration;
   for (;;) {
     const auto left = std::max(
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()),
         std::chrono::milliseconds(0));
     // A negative descriptor is not waited on: without following, the poll only lets time pass.
-    pollfd waited[] = {{session.Frame().ChangeDescriptor(), POLLIN, 0}, {interruption::Descriptor(), POLLIN, 0}};
+    pollfd waited[] = {{session.Frame().ChangeDescriptor(), POLLIN, 0},
+                       {interruption::Descriptor(), POLLIN, 0}};
     const int ready = ::poll(waited, 2, static_cast<int>(left.count()));
     if (interruption::Requested()) throw Interrupted();
     if (ready > 0 && waited[0].revents != 0) {

@@ -30,11 +30,12 @@ Effect Click(HostSession& session, ZRKCommandHeader& header, const Starting& sta
 
 // Constructing the module's exported headers as a workbench does; the header list owns each one.
 enum class BoundCheckKind { Browser, KeepDisplay };
-Effect ConstructCheckHeader(HostSession& session, BoundCheckKind kind, const std::string& id, const std::string& key,
-                            bool checked);
+Effect ConstructCheckHeader(HostSession& session, BoundCheckKind kind, const std::string& id,
+                            const std::string& key, bool checked);
 // In the preference repository of that name when preferences, else in the settings repository.
-Effect ConstructPreferenceCheckHeader(HostSession& session, const std::string& id, const std::string& repository,
-                                      const std::string& key, bool preferences, int defaultValue);
+Effect ConstructPreferenceCheckHeader(HostSession& session, const std::string& id,
+                                      const std::string& repository, const std::string& key, bool preferences,
+                                      int defaultValue);
 Effect ConstructNavAddinHeader(HostSession& session, const std::string& id);
 Effect ConstructPlainHeader(HostSession& session, const std::string& id, const std::string& module,
                             const std::string& command);
@@ -83,7 +84,7 @@ Effect FollowSaves(HostSession& session);
 // Follows saves as they come until duration has passed, or until done (when given) holds after
 // one; each is handed to show. Answers whether done held. Without following, it only waits.
 // Throws Interrupted as soon as an interruption is requested.
-bool FollowFor(HostSession& session, std::chrono::milliseconds duration, const std::function<void(const Effect&)>& show,
-               const std::function<bool()>& done = {});
+bool FollowFor(HostSession& session, std::chrono::milliseconds duration,
+               const std::function<void(const Effect&)>& show, const std::function<bool()>& done = {});
 
 }  // namespace zrkframe::host

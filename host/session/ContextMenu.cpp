@@ -1,8 +1,8 @@
 #include "ContextMenu.h"
 
+#include "HostSession.h"
 #include "Lookup.h"
 #include "SessionError.h"
-#include "HostSession.h"
 #include "ZRKCmdContainer.h"
 
 namespace zrkframe::host {

@@ -113,8 +113,8 @@ struct MenuItem {
   int depth = 0;
   std::string kind;  // "menu", "submenu", "separator", "starter", "item"
   std::string name;
-  std::optional<std::string> title;  // UTF-8
-  bool headerListed = true;          // for a starter: whether a header is listed under its name
+  std::optional<std::string> title;              // UTF-8
+  bool headerListed = true;                      // for a starter: whether a header is listed under its name
   std::optional<MenuContribution> contribution;  // for a starter a module contributed
 };
 

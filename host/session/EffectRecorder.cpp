@@ -111,7 +111,8 @@ void EffectRecorder::Finish(Effect& effect) const {
 
   // The log keeps its last lines only: those beyond what it had logged before are new (a log
   // cleared meanwhile counts from nothing).
-  const unsigned long long logged = after.logLines >= before_.logLines ? after.logLines - before_.logLines : after.logLines;
+  const unsigned long long logged =
+      after.logLines >= before_.logLines ? after.logLines - before_.logLines : after.logLines;
   if (logged > 0) {
     for (ZRKLogEntry& entry : ZRKSysLog::Newest(static_cast<std::size_t>(logged))) {
       while (!entry.message.empty() && entry.message.back() == '\n') entry.message.pop_back();

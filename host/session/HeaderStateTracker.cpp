@@ -84,7 +84,8 @@ HeaderStateTracker::Changes HeaderStateTracker::TakeChanges() {
     const auto known = known_.find(header);
     if (known == known_.end()) continue;
     const HeaderState now = ReadState(*header);
-    if (now != known->second.state) changes.push_back({known->second.position, {header, known->second.state, now}});
+    if (now != known->second.state)
+      changes.push_back({known->second.position, {header, known->second.state, now}});
     known->second.state = now;
   }
   touched_.clear();

@@ -34,7 +34,8 @@ std::vector<std::string> ObjectNames(const ZRKSampleAnnotatedPart& part) {
 std::vector<std::string> RepositoryNames(const KnownRepositories& repositories) {
   std::vector<std::string> names;
   for (const RepositoryName& repository : repositories.All()) {
-    if (std::find(names.begin(), names.end(), repository.name) == names.end()) names.push_back(repository.name);
+    if (std::find(names.begin(), names.end(), repository.name) == names.end())
+      names.push_back(repository.name);
   }
   return names;
 }

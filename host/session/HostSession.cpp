@@ -1,7 +1,7 @@
 #include "HostSession.h"
 
-#include "SessionError.h"
 #include "ModuleMetadata.h"
+#include "SessionError.h"
 #include "ZRKDfcBaseDocument.h"
 
 #include "ZRK3DViewer.h"
@@ -71,7 +71,8 @@ HeaderServicesHandle HostSession::CreateServices() const {
 
 std::string HostSession::ShownPath(const std::string& path) const {
   const std::string& folder = frame_->SettingsFolder();
-  if (settingsPlaceholder_.empty() || folder.empty() || path.compare(0, folder.size(), folder) != 0) return path;
+  if (settingsPlaceholder_.empty() || folder.empty() || path.compare(0, folder.size(), folder) != 0)
+    return path;
   if (path.size() > folder.size() && path[folder.size()] != '/') return path;
   return settingsPlaceholder_ + path.substr(folder.size());
 }
@@ -80,7 +81,8 @@ void HostSession::RunDeferredWork() { frame_->RunDeferredWork(); }
 
 KnownRepositories& HostSession::Repositories() {
   for (const ZRKFrame::OpenedRepository& opened : frame_->OpenedRepositories())
-    repositories_.Add(opened.preferences ? RepositoryKind::Preferences : RepositoryKind::Settings, opened.name);
+    repositories_.Add(opened.preferences ? RepositoryKind::Preferences : RepositoryKind::Settings,
+                      opened.name);
   return repositories_;
 }
 

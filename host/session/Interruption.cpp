@@ -17,7 +17,8 @@ volatile sig_atomic_t requested = 0;
 
 void Prepare() {
   if (wakeUp[0] >= 0) return;
-  if (pipe2(wakeUp, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make the interruption pipe");
+  if (pipe2(wakeUp, O_CLOEXEC | O_NONBLOCK) != 0)
+    throw std::runtime_error("cannot make the interruption pipe");
 }
 
 void Request() {

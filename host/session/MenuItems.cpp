@@ -17,7 +17,8 @@ const char* KindOf(const ZRKCmdAccess& item) {
 void AddItem(const ZRKCmdAccess& item, const char* kind, int depth, std::vector<MenuItem>& items) {
   MenuItem added{depth, kind, item.GetName().str(), std::nullopt, true, std::nullopt};
   if (!item.GetTitle().IsNull()) added.title = item.GetTitle().ConvertToUTF8();
-  if (item.IsAKindOf("ZRKCmdStarter")) added.headerListed = ZRKCommandHeader::GetHeaderFromList(item.GetName(), 0);
+  if (item.IsAKindOf("ZRKCmdStarter"))
+    added.headerListed = ZRKCommandHeader::GetHeaderFromList(item.GetName(), 0);
   items.push_back(std::move(added));
 }
 

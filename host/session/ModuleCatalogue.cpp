@@ -27,8 +27,10 @@ std::string ModuleNameOfFile(const std::string& file) {
 std::vector<std::string> MetadataFilesIn(const std::string& folder) {
   std::vector<std::string> files;
   std::error_code error;
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
-    if (!ModuleNameOfFile(entry->path().filename().string()).empty()) files.push_back(entry->path().filename().string());
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error))
+    if (!ModuleNameOfFile(entry->path().filename().string()).empty())
+      files.push_back(entry->path().filename().string());
   std::sort(files.begin(), files.end());
   return files;
 }

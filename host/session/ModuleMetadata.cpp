@@ -35,7 +35,8 @@ std::map<std::string, std::string> Translatable(const Json& object, const char* 
     throw std::runtime_error(std::string("\"") + key + "\" is neither a string nor texts by language");
   std::map<std::string, std::string> texts;
   for (const auto& [language, text] : value->items()) {
-    if (!text.is_string()) throw std::runtime_error(std::string("\"") + key + "\" has a text that is not a string");
+    if (!text.is_string())
+      throw std::runtime_error(std::string("\"") + key + "\" has a text that is not a string");
     texts[language] = text.get<std::string>();
   }
   return texts;
@@ -47,7 +48,8 @@ std::vector<std::string> Names(const Json& object, const char* key) {
   if (!value->is_array()) throw std::runtime_error(std::string("\"") + key + "\" is not a list");
   std::vector<std::string> names;
   for (const Json& name : *value) {
-    if (!name.is_string()) throw std::runtime_error(std::string("\"") + key + "\" has an entry that is not a string");
+    if (!name.is_string())
+      throw std::runtime_error(std::string("\"") + key + "\" has an entry that is not a string");
     names.push_back(name.get<std::string>());
   }
   return names;
@@ -57,7 +59,8 @@ std::vector<std::string> Names(const Json& object, const char* key) {
 
 std::string MetadataPathOf(const std::string& libraryPath) {
   const std::string suffix = ".so";
-  if (libraryPath.size() >= suffix.size() && libraryPath.compare(libraryPath.size() - suffix.size(), suffix.size(), suffix) == 0)
+  if (libraryPath.size() >= suffix.size() &&
+      libraryPath.compare(libraryPath.size() - suffix.size(), suffix.size(), suffix) == 0)
     return libraryPath.substr(0, libraryPath.size() - suffix.size()) + ".json";
   return libraryPath + ".json";
 }

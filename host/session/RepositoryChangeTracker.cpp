@@ -65,16 +65,19 @@ RepositoryChangeTracker::~RepositoryChangeTracker() { listener_->Release(); }
 
 void RepositoryChangeTracker::Settle() { pending_.clear(); }
 
-std::vector<RepositoryEffect> RepositoryChangeTracker::TakeChanges(const KnownRepositories& known, bool saves) {
+std::vector<RepositoryEffect> RepositoryChangeTracker::TakeChanges(const KnownRepositories& known,
+                                                                   bool saves) {
   std::vector<Pending> pending = std::move(pending_);
   pending_.clear();
   std::vector<RepositoryEffect> changes;
   const auto take = [&](Pending& one) {
     for (auto& [key, values] : one.keys) {
-      if (values.first != values.second) one.effect.keys.push_back({key, std::move(values.first), std::move(values.second)});
+      if (values.first != values.second)
+        one.effect.keys.push_back({key, std::move(values.first), std::move(values.second)});
     }
     if (!saves) one.effect.saved = false;
-    if (!one.effect.keys.empty() || one.effect.saved || one.effect.saveFailure) changes.push_back(std::move(one.effect));
+    if (!one.effect.keys.empty() || one.effect.saved || one.effect.saveFailure)
+      changes.push_back(std::move(one.effect));
     one.effect.repository.name.clear();
   };
   for (const RepositoryName& name : known.All()) {

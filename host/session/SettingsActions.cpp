@@ -31,7 +31,8 @@ Effect SetSetting(HostSession& session, const std::string& repository, const std
     throw SessionError("invalid repository name '" + repository + "'");
   const std::vector<RepositoryEntry> named = CatalogSettings(session, repository);
   const bool preferencesOnly = named.size() == 1 && named.front().name.kind == RepositoryKind::Preferences;
-  const RepositoryName name{preferencesOnly ? RepositoryKind::Preferences : RepositoryKind::Settings, repository};
+  const RepositoryName name{preferencesOnly ? RepositoryKind::Preferences : RepositoryKind::Settings,
+                            repository};
   session.Repositories().Add(name.kind, name.name);
   return RecordedSettings(session, Action::SetSetting, repository + " " + key, [&](Effect&) {
     std::vector<RepositoryChanges> changes{{name, {{key, std::nullopt, values}}, {}, false, {}}};
@@ -56,7 +57,8 @@ Effect RestoreCopy(HostSession& session, const std::string& name, const std::str
       return repository ? ZRKKeptAsideCopies::Restore(*repository, difference.copy, &result) : E_FAIL;
     });
     if (!result.keptAside.empty()) effect.keptAside = result.keptAside;
-    for (const std::string& skipped : result.restored.skippedLines) effect.notes.push_back("left out, " + skipped);
+    for (const std::string& skipped : result.restored.skippedLines)
+      effect.notes.push_back("left out, " + skipped);
     // Kept aside and changed, the state waits in memory for a save the effect tells of.
     if (FAILED(restored) && result.keptAside.empty())
       throw SessionError("cannot restore " + difference.copy.path + ": " +

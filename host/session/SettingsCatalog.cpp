@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <set>
 #include <string_view>
-#include <iterator>
 
 namespace zrkframe::host {
 
@@ -40,8 +40,9 @@ void DecideDefault(SettingEntry& entry) {
   if (entry.headers.empty()) return;
   const int first = entry.headers.front().defaultValue;
   // Headers show any nonzero value as checked: defaults of 1 and 5 show alike.
-  const bool agree = std::all_of(entry.headers.begin(), entry.headers.end(),
-                                 [&](const BoundHeaderEntry& header) { return (header.defaultValue != 0) == (first != 0); });
+  const bool agree =
+      std::all_of(entry.headers.begin(), entry.headers.end(),
+                  [&](const BoundHeaderEntry& header) { return (header.defaultValue != 0) == (first != 0); });
   if (agree) {
     entry.defaultValue = first;
   } else {
@@ -82,8 +83,7 @@ void AddPerWorkbench(const std::vector<ZRKBoundHeader>& perWorkbench, std::vecto
 // more per key than listing the keys; then the keys headers read that hold nothing.
 RepositoryEntry ReadEntry(const RepositoryName& name) {
   RepositoryEntry repository{name, {}, false, {}};
-  const ZRKRepositoryBindings* bindings =
-      ZRKSettingBindings::Of(name.kind == Kind::Preferences, name.name);
+  const ZRKRepositoryBindings* bindings = ZRKSettingBindings::Of(name.kind == Kind::Preferences, name.name);
   std::vector<SettingEntry>& keys = repository.keys;
   std::size_t boundKeys = 0;
   WithRepository(name, [&](auto* opened) {
@@ -108,12 +108,14 @@ RepositoryEntry ReadEntry(const RepositoryName& name) {
       unstored.push_back({std::string(key), std::nullopt, {}, std::nullopt, false});
       AddHeaders(*bindings->BoundTo(key), unstored.back());
     }
-    std::sort(unstored.begin(), unstored.end(), [](const SettingEntry& a, const SettingEntry& b) { return a.key < b.key; });
+    std::sort(unstored.begin(), unstored.end(),
+              [](const SettingEntry& a, const SettingEntry& b) { return a.key < b.key; });
     std::vector<SettingEntry> merged;
     merged.reserve(keys.size() + unstored.size());
     std::merge(std::make_move_iterator(keys.begin()), std::make_move_iterator(keys.end()),
                std::make_move_iterator(unstored.begin()), std::make_move_iterator(unstored.end()),
-               std::back_inserter(merged), [](const SettingEntry& a, const SettingEntry& b) { return a.key < b.key; });
+               std::back_inserter(merged),
+               [](const SettingEntry& a, const SettingEntry& b) { return a.key < b.key; });
     keys = std::move(merged);
   }
   AddPerWorkbench(bindings->PerWorkbench(), keys);
@@ -161,15 +163,17 @@ std::vector<RepositoryEntry> CatalogSettings(HostSession& session, const std::op
   return catalog;
 }
 
-std::vector<RepositoryEntry> FindSettings(const std::vector<RepositoryEntry>& catalog, const std::string& text) {
+std::vector<RepositoryEntry> FindSettings(const std::vector<RepositoryEntry>& catalog,
+                                          const std::string& text) {
   std::vector<RepositoryEntry> found;
   for (const RepositoryEntry& repository : catalog) {
     RepositoryEntry matching{repository.name, repository.filePath, repository.opened, {}};
     const bool named = ContainsIgnoringCase(repository.name.name, text);
     for (const SettingEntry& entry : repository.keys) {
-      const bool headerNamed = std::any_of(entry.headers.begin(), entry.headers.end(), [&](const BoundHeaderEntry& bound) {
-        return ContainsIgnoringCase(bound.header->GetID().str(), text);
-      });
+      const bool headerNamed =
+          std::any_of(entry.headers.begin(), entry.headers.end(), [&](const BoundHeaderEntry& bound) {
+            return ContainsIgnoringCase(bound.header->GetID().str(), text);
+          });
       if (named || headerNamed || ContainsIgnoringCase(entry.key, text)) matching.keys.push_back(entry);
     }
     if (!matching.keys.empty()) found.push_back(std::move(matching));

@@ -43,16 +43,18 @@ struct SettingEntry {
 struct RepositoryEntry {
   RepositoryName name;
   std::string filePath;
-  bool opened = false;  // false: the frame could not open it
+  bool opened = false;             // false: the frame could not open it
   std::vector<SettingEntry> keys;  // in key order
 };
 
 // Every repository, settings first, each kind by name; with only, the repositories of that name
 // (of either kind). Each repository listed becomes known to the session.
-std::vector<RepositoryEntry> CatalogSettings(HostSession& session, const std::optional<std::string>& only = {});
+std::vector<RepositoryEntry> CatalogSettings(HostSession& session,
+                                             const std::optional<std::string>& only = {});
 
 // The repositories of catalog whose keys or bound headers mention text (ignoring case), with
 // only the keys that do.
-std::vector<RepositoryEntry> FindSettings(const std::vector<RepositoryEntry>& catalog, const std::string& text);
+std::vector<RepositoryEntry> FindSettings(const std::vector<RepositoryEntry>& catalog,
+                                          const std::string& text);
 
 }  // namespace zrkframe::host

@@ -11,8 +11,9 @@ namespace zrkframe::host {
 namespace {
 
 std::optional<std::vector<int>> StoredValue(const ZRKSettingEntries& current, const std::string& key) {
-  const auto at = std::lower_bound(current.begin(), current.end(), key,
-                                   [](const auto& entry, const std::string& wanted) { return entry.first < wanted; });
+  const auto at =
+      std::lower_bound(current.begin(), current.end(), key,
+                       [](const auto& entry, const std::string& wanted) { return entry.first < wanted; });
   if (at == current.end() || at->first != key) return std::nullopt;
   return at->second;
 }
@@ -26,16 +27,19 @@ std::optional<KeyChange> ChangeOf(const ZRKSettingEntries& current, const std::s
   return KeyChange{key, std::move(before), now};
 }
 
-std::vector<KeyChange> ChangesFrom(const ZRKSettingEntries& current, const std::vector<ZRKSettingChange>& changes) {
+std::vector<KeyChange> ChangesFrom(const ZRKSettingEntries& current,
+                                   const std::vector<ZRKSettingChange>& changes) {
   std::vector<KeyChange> made;
   for (const ZRKSettingChange& change : changes) {
-    if (std::optional<KeyChange> one = ChangeOf(current, change.key, change.values)) made.push_back(std::move(*one));
+    if (std::optional<KeyChange> one = ChangeOf(current, change.key, change.values))
+      made.push_back(std::move(*one));
   }
   return made;
 }
 
 std::string ShownKey(const std::string& key) {
-  const bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+  const bool plain =
+      !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
   return plain ? key : ZRKSettingRepository::QuoteKey(key);
 }
 

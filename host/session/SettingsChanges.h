@@ -28,7 +28,8 @@ struct RepositoryChanges {
 std::optional<KeyChange> ChangeOf(const ZRKSettingEntries& current, const std::string& key,
                                   const std::optional<std::vector<int>>& now);
 // What turns current into the values of changes (ZRKSettingChangesBetween's or any).
-std::vector<KeyChange> ChangesFrom(const ZRKSettingEntries& current, const std::vector<ZRKSettingChange>& changes);
+std::vector<KeyChange> ChangesFrom(const ZRKSettingEntries& current,
+                                   const std::vector<ZRKSettingChange>& changes);
 
 // key as a host shows it: as it stands when it is printable ASCII, else quoted and escaped, so
 // that a key another process stored cannot move a terminal's cursor or hide in the output.

@@ -1,7 +1,7 @@
 #include "SettingsProfileTransfer.h"
 
-#include "SessionError.h"
 #include "HostSession.h"
+#include "SessionError.h"
 #include "SettingsCatalog.h"
 
 #include "ZRKSettingsProfile.h"
@@ -17,23 +17,27 @@ RepositoryKind KindOf(const ZRKProfileRepository& repository) {
 }
 
 ZRKSettingEntries StoredEntries(const RepositoryName& name) {
-  return WithRepository(name, [](auto* repository) { return repository ? repository->Entries() : ZRKSettingEntries{}; });
+  return WithRepository(
+      name, [](auto* repository) { return repository ? repository->Entries() : ZRKSettingEntries{}; });
 }
 
 }  // namespace
 
-ExportOutcome ExportProfile(HostSession& session, const std::string& path, const std::vector<std::string>& names) {
+ExportOutcome ExportProfile(HostSession& session, const std::string& path,
+                            const std::vector<std::string>& names) {
   const std::vector<RepositoryEntry> catalog = CatalogSettings(session);
   for (const std::string& name : names) {
-    const bool exists = std::any_of(catalog.begin(), catalog.end(),
-                                    [&](const RepositoryEntry& repository) { return repository.name.name == name; });
+    const bool exists = std::any_of(catalog.begin(), catalog.end(), [&](const RepositoryEntry& repository) {
+      return repository.name.name == name;
+    });
     if (!exists) throw SessionError("no repository '" + name + "'");
   }
   std::vector<ZRKProfileRepository> profile;
   ExportOutcome outcome;
   for (const RepositoryEntry& repository : catalog) {
     if (!repository.opened) continue;
-    if (!names.empty() && std::find(names.begin(), names.end(), repository.name.name) == names.end()) continue;
+    if (!names.empty() && std::find(names.begin(), names.end(), repository.name.name) == names.end())
+      continue;
     ZRKProfileRepository exported{repository.name.name, repository.name.kind == RepositoryKind::Preferences,
                                   StoredEntries(repository.name)};
     // A repository that stores nothing would only say so, unless it was asked for.
@@ -54,7 +58,8 @@ std::vector<RepositoryChanges> PlanImport(HostSession& session, const std::strin
   const ZRKProfileReadResult profile = ZRKSettingsProfile::Read(path);
   if (!profile.ok) {
     if (profile.errorLine == 0) throw SessionError("cannot import " + profile.error);
-    throw SessionError("cannot import " + path + ", line " + std::to_string(profile.errorLine) + ": " + profile.error);
+    throw SessionError("cannot import " + path + ", line " + std::to_string(profile.errorLine) + ": " +
+                       profile.error);
   }
   std::vector<RepositoryChanges> plan;
   for (const ZRKProfileRepository& repository : profile.repositories) {
@@ -63,7 +68,8 @@ std::vector<RepositoryChanges> PlanImport(HostSession& session, const std::strin
     const ZRKSettingEntries current = StoredEntries(name);
     RepositoryChanges changes{name, {}, {}, false, {}};
     for (const auto& [key, values] : repository.entries) {
-      if (std::optional<KeyChange> change = ChangeOf(current, key, values)) changes.changes.push_back(std::move(*change));
+      if (std::optional<KeyChange> change = ChangeOf(current, key, values))
+        changes.changes.push_back(std::move(*change));
     }
     if (!changes.changes.empty()) plan.push_back(std::move(changes));
   }

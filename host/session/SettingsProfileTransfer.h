@@ -21,7 +21,8 @@ struct ExportOutcome {
 
 // Every repository of the catalog, or those named (each of either kind), with what it stores.
 // Throws SessionError for a name no repository has, or when the file cannot be written.
-ExportOutcome ExportProfile(HostSession& session, const std::string& path, const std::vector<std::string>& names);
+ExportOutcome ExportProfile(HostSession& session, const std::string& path,
+                            const std::vector<std::string>& names);
 
 // What importing the profile at path would change, repository by repository (only those with
 // changes). Throws SessionError, naming the line, for a profile that cannot be read, is damaged

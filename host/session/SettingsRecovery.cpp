@@ -26,7 +26,8 @@ FoundCopy FindCopy(HostSession& session, const std::string& name, const std::str
 }
 
 ZRKSettingEntries StoredEntries(const RepositoryName& name) {
-  return WithRepository(name, [](auto* repository) { return repository ? repository->Entries() : ZRKSettingEntries{}; });
+  return WithRepository(
+      name, [](auto* repository) { return repository ? repository->Entries() : ZRKSettingEntries{}; });
 }
 
 }  // namespace

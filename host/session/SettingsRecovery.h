@@ -19,7 +19,8 @@ struct RepositoryCopies {
 };
 
 // The repositories of the catalog (or those named name) that have copies kept aside.
-std::vector<RepositoryCopies> ListKeptAside(HostSession& session, const std::optional<std::string>& name = {});
+std::vector<RepositoryCopies> ListKeptAside(HostSession& session,
+                                            const std::optional<std::string>& name = {});
 
 struct CopyDifference {
   RepositoryName name;

@@ -12,7 +12,8 @@ namespace {
 std::string DisagreementNote(const SettingEntry& entry) {
   std::string note = "the headers bound to " + entry.key + " declare different defaults (";
   for (std::size_t i = 0; i < entry.headers.size(); ++i) {
-    note += (i ? ", " : "") + entry.headers[i].header->GetID().str() + " " + std::to_string(entry.headers[i].defaultValue);
+    note += (i ? ", " : "") + entry.headers[i].header->GetID().str() + " " +
+            std::to_string(entry.headers[i].defaultValue);
   }
   return note + "): removed, each shows its own after the next start";
 }
@@ -37,7 +38,8 @@ std::vector<RepositoryChanges> PlanReset(HostSession& session, const ResetScope&
     if (!changes.changes.empty()) plan.push_back(std::move(changes));
   }
   if (scope.key && !keyFound)
-    throw SessionError("no key '" + *scope.key + "' in '" + *scope.repository + "': nothing stored, no header bound");
+    throw SessionError("no key '" + *scope.key + "' in '" + *scope.repository +
+                       "': nothing stored, no header bound");
   return plan;
 }
 

@@ -41,7 +41,8 @@ std::string Suggestion(const std::string& typed, const std::vector<std::string>&
   std::size_t best = limit + 1;
   for (const std::string& name : known) {
     // Names whose lengths differ by more than the limit cannot be within it.
-    const std::size_t gap = name.size() > typed.size() ? name.size() - typed.size() : typed.size() - name.size();
+    const std::size_t gap =
+        name.size() > typed.size() ? name.size() - typed.size() : typed.size() - name.size();
     if (gap >= best) continue;
     const std::size_t distance = EditDistance(typed, name);
     if (distance < best) {

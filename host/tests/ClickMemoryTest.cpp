@@ -30,18 +30,21 @@ constexpr long long kSlackBytes = 64LL * 1024;
 
 TEST(ClickMemoryTest, TenThousandClicksOfEachKindOfHeaderKeepNoMoreHeapThanTheFirstOnes) {
   // On tmpfs where there is one: the saves' fsyncs would only make the test slow.
-  const zrksupport::TemporaryFolder settings("zrkframe-click-memory", zrksupport::TemporaryFolder::Medium::Memory);
+  const zrksupport::TemporaryFolder settings("zrkframe-click-memory",
+                                             zrksupport::TemporaryFolder::Medium::Memory);
   ZRKSysLog::SetEcho(false);
   std::ostream nowhere(nullptr);
   HostSession session(settings.Path());
   Console console(session, nowhere, nowhere);
   for (const char* construct :
        {"check MemCheck ShowNames 0", "keepdisplay MemKeep Keep 0", "prefcheck MemTree ZRKDbrBrowsers Tree 0",
-        "prefcheck MemGlow ZRKTPSPrefs Glow pref 0", "navaddin MemNav", "header MemPlain ZRKDfcBase ZRKTPSCmdHideAll",
+        "prefcheck MemGlow ZRKTPSPrefs Glow pref 0", "navaddin MemNav",
+        "header MemPlain ZRKDfcBase ZRKTPSCmdHideAll",
         // Bound to a repository that cannot be had: it and every later click log, which the
         // console counts as the command's error.
         "prefcheck MemLost bad/name Key 0"}) {
-    ASSERT_EQ(console.Execute(construct), std::string(construct).find("MemLost") == std::string::npos) << construct;
+    ASSERT_EQ(console.Execute(construct), std::string(construct).find("MemLost") == std::string::npos)
+        << construct;
   }
   for (const char* id : {"MemCheck", "MemKeep", "MemTree", "MemGlow", "MemNav", "MemPlain", "MemLost",
                          "ZRKTPSCmdHideAllHdr", "ZRKTPSEnableDisplayHdr", "TPSClippingPlane"}) {

@@ -34,7 +34,8 @@ TEST_P(ParseSecondsTest, ReadsMillisecondsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(Words, ParseSecondsTest,
                          ::testing::Values(SecondsCase{"Zero", "0", 0}, SecondsCase{"Whole", "2", 2000},
-                                           SecondsCase{"Half", "0.5", 500}, SecondsCase{"BareFraction", ".25", 250},
+                                           SecondsCase{"Half", "0.5", 500},
+                                           SecondsCase{"BareFraction", ".25", 250},
                                            SecondsCase{"Milliseconds", "1.005", 1005},
                                            SecondsCase{"ADay", "86400", 86400000},
                                            SecondsCase{"JustOverADay", "86400.001", std::nullopt},

@@ -60,8 +60,12 @@ TEST(SplitWordsTest, UnterminatedQuoteAndControlCharactersAreErrors) {
       {std::string("click A\0B", 9), "control character 0x00 in a command"},
       {"click \x1b[2JHdr", "control character 0x1B in a command"},
       {"menu '\x7f'", "control character 0x7F in a command"},
-      {"click A\xc2\x9b" "2J", "control character U+009B in a command"},
-      {"click A\x9b" "2J", "invalid UTF-8 byte 0x9B in a command"},
+      {"click A\xc2\x9b"
+       "2J",
+       "control character U+009B in a command"},
+      {"click A\x9b"
+       "2J",
+       "invalid UTF-8 byte 0x9B in a command"},
       {"click \xc3", "invalid UTF-8 byte 0xC3 in a command"},
   };
   for (const auto& c : cases) {

@@ -30,7 +30,8 @@ std::string FirstWord(const std::string& text) { return text.substr(0, text.find
 DocumentedCommands ManPageCommands(const std::string& page) {
   const std::string section = SectionOf(page, "\n.SH COMMANDS\n", "\n.SH ");
   DocumentedCommands commands;
-  for (std::size_t tag = section.find("\n.TP\n"); tag != std::string::npos; tag = section.find("\n.TP\n", tag + 1)) {
+  for (std::size_t tag = section.find("\n.TP\n"); tag != std::string::npos;
+       tag = section.find("\n.TP\n", tag + 1)) {
     const std::size_t lineStart = tag + 5;
     std::string line = section.substr(lineStart, section.find('\n', lineStart) - lineStart);
     line = line.substr(line.find(' ') + 1);  // the font macro
@@ -45,7 +46,8 @@ DocumentedCommands ManPageCommands(const std::string& page) {
 DocumentedCommands ReferencePageCommands(const std::string& page) {
   const std::string section = SectionOf(page, "\n## Commands\n", "\n## ");
   DocumentedCommands commands;
-  for (std::size_t row = section.find("\n| `"); row != std::string::npos; row = section.find("\n| `", row + 1)) {
+  for (std::size_t row = section.find("\n| `"); row != std::string::npos;
+       row = section.find("\n| `", row + 1)) {
     const std::size_t usageStart = row + 4;
     std::string usage = section.substr(usageStart, section.find('`', usageStart) - usageStart);
     for (std::size_t bar = usage.find("\\|"); bar != std::string::npos; bar = usage.find("\\|", bar)) {
@@ -81,7 +83,8 @@ TEST_P(CommandReference, NamesEveryCommandHelpLists) {
 
 TEST_P(CommandReference, NamesNoCommandHelpLacks) {
   for (const auto& [name, usage] : Documented()) {
-    EXPECT_NE(FindCommand(name), nullptr) << "'" << name << "' is in " << GetParam().path << " but not in help";
+    EXPECT_NE(FindCommand(name), nullptr)
+        << "'" << name << "' is in " << GetParam().path << " but not in help";
   }
 }
 
@@ -95,7 +98,8 @@ TEST_P(CommandReference, GivesEachCommandTheUsageHelpGives) {
 
 INSTANTIATE_TEST_SUITE_P(Documents, CommandReference,
                          testing::Values(Document{"ManPage", "host/console/man/zrkframe.1", ManPageCommands},
-                                         Document{"ReferencePage", "docs/reference.md", ReferencePageCommands}),
+                                         Document{"ReferencePage", "docs/reference.md",
+                                                  ReferencePageCommands}),
                          [](const testing::TestParamInfo<Document>& info) { return info.param.name; });
 
 }  // namespace

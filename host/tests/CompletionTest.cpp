@@ -22,8 +22,9 @@ std::vector<std::string> Names(NameKind kind, const std::string& scope) {
       if (scope == "ZRKTPSCheckHdr") return {"ShowNames", "ShowTree"};
       if (scope == "ZRKTPSPrefs") return {"Glow"};
       return {};
-    case NameKind::File: return scope.rfind("ma", 0) == 0 ? std::vector<std::string>{"macro.zrk", "macros/"}
-                                                          : std::vector<std::string>{};
+    case NameKind::File:
+      return scope.rfind("ma", 0) == 0 ? std::vector<std::string>{"macro.zrk", "macros/"}
+                                       : std::vector<std::string>{};
     default: return {};
   }
 }

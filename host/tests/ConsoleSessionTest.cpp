@@ -1,6 +1,6 @@
 // zrkframe driven as a user drives it: -c, scripts, standard input; settings kept across runs.
-#include "TemporaryFolder.h"
 #include "LineInput.h"
+#include "TemporaryFolder.h"
 #include "ZrkframeProcess.h"
 
 #include <nlohmann/json.hpp>
@@ -95,8 +95,10 @@ TEST_F(ConsoleSessionTest, BasicHeadersStartTheirCommandsInZRKDfcBase) {
     const char* did;
   } cases[] = {
       {"ZRKTPSDisplayCaptureHdr", "ZRKTPSCmdCaptureDisplay", "displayed capture 'Front capture'"},
-      {"ZRKTPSCmdHideAllHdr", "ZRKTPSCmdHideAll", "display disabled on 'Front annotations', 'Rear annotations'"},
-      {"ZRKTPSCmdShowAllHdr", "ZRKTPSCmdShowAll", "display enabled on 'Front annotations', 'Rear annotations'"},
+      {"ZRKTPSCmdHideAllHdr", "ZRKTPSCmdHideAll",
+       "display disabled on 'Front annotations', 'Rear annotations'"},
+      {"ZRKTPSCmdShowAllHdr", "ZRKTPSCmdShowAll",
+       "display enabled on 'Front annotations', 'Rear annotations'"},
       {"ZRKTPSDisableDisplayHdr", "ZRKTPSCmdDisableDisplay", "display disabled on 'Front annotations'"},
       {"ZRKTPSEnableDisplayHdr", "ZRKTPSCmdEnableDisplay", "display enabled on 'Front annotations'"},
       {"ZRKTPSCmdShowHdr", "ZRKTPSCmdShow", "showed set 'Front annotations' and capture 'Front capture'"},
@@ -118,7 +120,8 @@ TEST_F(ConsoleSessionTest, BasicHeadersStartTheirCommandsInZRKDfcBase) {
 TEST_F(ConsoleSessionTest, DisplayAndSetCurrentCaptureHeaderComesWithItsVariable) {
   const char* commands = "click ZRKTPSDisplayAndSetCurrentCaptureHdr";
   EXPECT_THAT(
-      ConsoleErrors(RunZrkframe({"--settings", settings_.Path(), "-c", commands}, "", {{}, {"ZRK_VCUI_LA"}}).err),
+      ConsoleErrors(
+          RunZrkframe({"--settings", settings_.Path(), "-c", commands}, "", {{}, {"ZRK_VCUI_LA"}}).err),
       Contains("zrkframe: -c:1: unknown header ID 'ZRKTPSDisplayAndSetCurrentCaptureHdr'"));
 
   const ProcessResult result =
@@ -182,8 +185,7 @@ TEST_F(ConsoleSessionTest, EachBadInputGivesItsErrorAndTheConsoleGoesOn) {
   std::vector<std::string> placed;
   for (std::size_t line = 0; line < errors.size(); ++line)
     placed.push_back("zrkframe: " + script + ':' + std::to_string(line + 1) + ": " + errors[line]);
-  EXPECT_EQ(ConsoleErrors(result.err), placed)
-      << result.err;
+  EXPECT_EQ(ConsoleErrors(result.err), placed) << result.err;
   // Why a module was not loaded is the loader's to say, once, on the line before.
   const std::vector<std::string> err = Lines(result.err);
   for (const std::string module : {"../evil", "NoSuchModule"}) {
@@ -195,7 +197,8 @@ TEST_F(ConsoleSessionTest, EachBadInputGivesItsErrorAndTheConsoleGoesOn) {
     EXPECT_THAT(*(named - 1), HasSubstr('"' + module + '"')) << result.err;
   }
   // The module's headers are listed and the program links it: it stays, and says why.
-  const auto refused = std::find(err.begin(), err.end(), "zrkframe: " + script + ":16: cannot unload module 'ZRKTolvane'");
+  const auto refused =
+      std::find(err.begin(), err.end(), "zrkframe: " + script + ":16: cannot unload module 'ZRKTolvane'");
   ASSERT_NE(refused, err.begin()) << result.err;
   EXPECT_THAT(*(refused - 1), HasSubstr("the listed headers ")) << result.err;
   EXPECT_THAT(*(refused - 1), HasSubstr("ZRKTPSDisplayCaptureHdr")) << result.err;
@@ -228,11 +231,13 @@ TEST_F(ConsoleSessionTest, AClickWhoseSaveFailsSaysSoEndsWithStatusOneAndTriesAg
     for (const bool piped : {false, true}) {
       SCOPED_TRACE(planted + (piped ? ", piped" : ", -c"));
       const ProcessResult result =
-          piped ? RunZrkframe({"--settings", settings_.Path()},
-                              "click ZRKTPSCmdHideAllHdr\ncheck ZRKTPSNamesHdr ShowNames 0\nclick ZRKTPSNamesHdr\n")
+          piped ? RunZrkframe(
+                      {"--settings", settings_.Path()},
+                      "click ZRKTPSCmdHideAllHdr\ncheck ZRKTPSNamesHdr ShowNames 0\nclick ZRKTPSNamesHdr\n")
                 : Run("click ZRKTPSCmdHideAllHdr; check ZRKTPSNamesHdr ShowNames 0; click ZRKTPSNamesHdr");
       EXPECT_EQ(result.exitStatus, 1);
-      EXPECT_TRUE(HasLine(result.out, "  setting written: ZRKTPSCheckHdr ShowNames = 1 (was unset)")) << result.out;
+      EXPECT_TRUE(HasLine(result.out, "  setting written: ZRKTPSCheckHdr ShowNames = 1 (was unset)"))
+          << result.out;
       EXPECT_TRUE(HasLine(result.out, "  save failed: " + failure)) << result.out;
       EXPECT_THAT(result.out, ::testing::Not(HasSubstr("  saved: "))) << result.out;
       const std::string input = std::string("zrkframe: ") + (piped ? "<stdin>" : "-c");
@@ -241,8 +246,7 @@ TEST_F(ConsoleSessionTest, AClickWhoseSaveFailsSaysSoEndsWithStatusOneAndTriesAg
       if (planted == file) errors.push_back(input + ":2: the frame reported an error (above)");
       errors.push_back(input + ":3: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit");
       errors.push_back("zrkframe: not saved at quit: " + file + ": " + failure);
-      EXPECT_EQ(ConsoleErrors(result.err), errors)
-          << result.err;
+      EXPECT_EQ(ConsoleErrors(result.err), errors) << result.err;
     }
     ASSERT_EQ(::remove(planted.c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -255,8 +259,9 @@ TEST_F(ConsoleSessionTest, JsonTellsEachCommandsEffectAndFailureAsOneObject) {
   const std::string file = settings_.Path() + "/settings/ZRKTPSCheckHdr.zrkset";
   std::filesystem::create_directories(settings_.Path() + "/settings");
   ASSERT_EQ(::mkfifo((file + ".lock").c_str(), 0644), 0);
-  const ProcessResult result = RunZrkframe(
-      {"--settings", settings_.Path(), "--json", "-c", "check ZRKTPSNamesHdr ShowNames 0; click ZRKTPSNamesHdr; objects"});
+  const ProcessResult result =
+      RunZrkframe({"--settings", settings_.Path(), "--json", "-c",
+                   "check ZRKTPSNamesHdr ShowNames 0; click ZRKTPSNamesHdr; objects"});
   EXPECT_EQ(result.exitStatus, 1);
   const std::vector<std::string> lines = Lines(result.out);
   ASSERT_EQ(lines.size(), 3u) << result.out;
@@ -276,7 +281,8 @@ TEST_F(ConsoleSessionTest, JsonTellsEachCommandsEffectAndFailureAsOneObject) {
   const auto objects = nlohmann::json::parse(lines[2]);
   EXPECT_TRUE(objects["effects"].empty());
   EXPECT_THAT(objects["output"].get<std::string>(), HasSubstr("Front capture"));
-  EXPECT_THAT(result.err, HasSubstr("zrkframe: -c:2: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit"));
+  EXPECT_THAT(result.err,
+              HasSubstr("zrkframe: -c:2: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit"));
 }
 
 TEST_F(ConsoleSessionTest, UnreadableScriptIsNamed) {
@@ -289,8 +295,8 @@ TEST_F(ConsoleSessionTest, UnreadableScriptIsNamed) {
   } cases[] = {
       {missing, "zrkframe: cannot read the script '" + missing + "': No such file or directory"},
       {settings_.Path(), "zrkframe: cannot read the script '" + settings_.Path() + "': it is a folder"},
-      {endless, "zrkframe: " + endless + ":1: line longer than " + std::to_string(zrkframe::host::kLineLimit) +
-                    " bytes; the rest of the input is not read"},
+      {endless, "zrkframe: " + endless + ":1: line longer than " +
+                    std::to_string(zrkframe::host::kLineLimit) + " bytes; the rest of the input is not read"},
   };
   for (const auto& c : cases) {
     const ProcessResult result = RunZrkframe({"--settings", settings_.Path(), "--script", c.script});
@@ -377,7 +383,8 @@ TEST_F(ConsoleSessionTest, FrameStateCommandsChangeWhatTheModuleReads) {
     std::vector<::testing::Matcher<std::string>> lines;
   } cases[] = {
       {"workbench ZRKOtherWorkbench; prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 0; click ZRKTPSTreeHdr",
-       {"workbench: ZRKOtherWorkbench", "  setting written: ZRKDbrBrowsers Tree_ZRKOtherWorkbench = 1 (was unset)"}},
+       {"workbench: ZRKOtherWorkbench",
+        "  setting written: ZRKDbrBrowsers Tree_ZRKOtherWorkbench = 1 (was unset)"}},
       {"record capture; prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 1",
        {"record: capture", "constructed ZRKDfuHeaderCheckPreference ZRKTPSTreeHdr: unchecked"}},
       {"record replay; record off; prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 1",
@@ -413,7 +420,8 @@ TEST_F(ConsoleSessionTest, UnknownNamesComeWithTheNameMeant) {
        "zrkframe: -c:1: unknown header ID 'ZRKTPSCmdHideAlHdr' (did you mean 'ZRKTPSCmdHideAllHdr'?)"},
       {"click tpsclippingplane",
        "zrkframe: -c:1: unknown header ID 'tpsclippingplane' ('TPSClippingPlane' differs only in case)"},
-      {"select front capture", "zrkframe: -c:1: unknown object 'front capture' ('Front capture' differs only in case)"},
+      {"select front capture",
+       "zrkframe: -c:1: unknown object 'front capture' ('Front capture' differs only in case)"},
       {"menu Rear captur", "zrkframe: -c:1: unknown object 'Rear captur' (did you mean 'Rear capture'?)"},
       {"load ZRKDfcBse", "zrkframe: -c:1: cannot load module 'ZRKDfcBse' (did you mean 'ZRKDfcBase'?)"},
       {"help clik", "zrkframe: -c:1: unknown command 'clik' (did you mean 'click'?)"},
@@ -429,9 +437,10 @@ TEST_F(ConsoleSessionTest, UnknownNamesComeWithTheNameMeant) {
   // complete until something is stored under it.
   const ProcessResult repository = Run("settings ZRKTPSChekHdr");
   EXPECT_EQ(repository.exitStatus, 1) << repository.err;
-  EXPECT_THAT(ConsoleErrors(repository.err),
-              Contains("zrkframe: -c:1: no settings or preferences are stored under 'ZRKTPSChekHdr' yet (did you "
-                       "mean 'ZRKTPSCheckHdr'?)"))
+  EXPECT_THAT(
+      ConsoleErrors(repository.err),
+      Contains("zrkframe: -c:1: no settings or preferences are stored under 'ZRKTPSChekHdr' yet (did you "
+               "mean 'ZRKTPSCheckHdr'?)"))
       << repository.err;
   EXPECT_THAT(repository.out, ::testing::Not(HasSubstr("ZRKTPSChekHdr"))) << repository.out;
 }
@@ -441,11 +450,11 @@ TEST_F(ConsoleSessionTest, HelpOnACommandShowsItsUsageAndAnExampleThatRuns) {
   const ProcessResult help = Run("help click; help headers");
   ASSERT_EQ(help.exitStatus, 0) << help.err;
   const std::vector<std::string> lines = Lines(help.out);
-  EXPECT_TRUE(ContainsBlock(lines, {"usage: click ID", "click the header listed under ID and tell what it did",
-                                    "example: click ZRKTPSCmdHideAllHdr"}))
+  EXPECT_TRUE(
+      ContainsBlock(lines, {"usage: click ID", "click the header listed under ID and tell what it did",
+                            "example: click ZRKTPSCmdHideAllHdr"}))
       << help.out;
   EXPECT_THAT(lines, Contains(::testing::StartsWith("flags: V visible, R repeatable"))) << help.out;
-
 }
 
 // Every line of the header table fits a narrow terminal, and the full view of one header keeps
@@ -457,9 +466,10 @@ TEST_F(ConsoleSessionTest, HeaderTableFitsAHundredColumnsAndOneHeaderShowsInFull
   ASSERT_EQ(result.exitStatus, 0) << result.err;
   for (const std::string& line : Lines(result.out)) EXPECT_LE(line.size(), 100u) << line;
   const std::vector<std::string> rows = TableRows(result.out);
-  for (const char* row : {"module | ZRKDfcBase", "command class | ZRKTPSCmdCaptureDisplay", "mode navaddin (4) | unavailable",
-                          "mode unused (8) | available", "mode part (32) | available (the current mode)",
-                          "state | command ready (command state 0)", "repeatable | 1"})
+  for (const char* row :
+       {"module | ZRKDfcBase", "command class | ZRKTPSCmdCaptureDisplay", "mode navaddin (4) | unavailable",
+        "mode unused (8) | available", "mode part (32) | available (the current mode)",
+        "state | command ready (command state 0)", "repeatable | 1"})
     EXPECT_THAT(rows, Contains(row)) << result.out;
 }
 
@@ -467,9 +477,8 @@ TEST_F(ConsoleSessionTest, HeaderTableFitsAHundredColumnsAndOneHeaderShowsInFull
 TEST_F(ConsoleSessionTest, HelpOptionNamesTheEnvironmentAndGivesExamples) {
   const ProcessResult help = RunZrkframe({"--help"});
   ASSERT_EQ(help.exitStatus, 0);
-  for (const char* variable :
-       {"ZRK_SETTINGS_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "ZRK_MODULE_PATH", "ZRK_RESOURCE_PATH",
-        "ZRK_DEVELOPMENT_STAGE"})
+  for (const char* variable : {"ZRK_SETTINGS_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "ZRK_MODULE_PATH",
+                               "ZRK_RESOURCE_PATH", "ZRK_DEVELOPMENT_STAGE"})
     EXPECT_THAT(help.out, HasSubstr("  " + std::string(variable) + " ")) << variable;
   const std::vector<std::string> lines = Lines(help.out);
   const auto examples = std::find(lines.begin(), lines.end(), "Examples:");
@@ -495,14 +504,18 @@ TEST_F(ConsoleSessionTest, EveryErrorReportedEndsTheRunWithStatusOne) {
     std::vector<std::string> arguments;
     std::string error;
   } cases[] = {
-      {"MissingModule", {"--settings", settings_.Path(), "-c", "header ZRKTPSLostHdr NoSuchModule Lost; click ZRKTPSLostHdr"},
+      {"MissingModule",
+       {"--settings", settings_.Path(), "-c", "header ZRKTPSLostHdr NoSuchModule Lost; click ZRKTPSLostHdr"},
        "zrkframe: -c:2: the frame reported an error (above)"},
-      {"SettingsFolderIsAFile", {"--settings", file, "-c", "objects"},
+      {"SettingsFolderIsAFile",
+       {"--settings", file, "-c", "objects"},
        "zrkframe: the settings folder '" + file + "' is not a folder"},
       // Read by a command that tells no effect: the run's end says it.
-      {"CorruptSettingsFile", {"--settings", corrupt.Path(), "-c", "settings ZRKTPSCheckHdr"},
+      {"CorruptSettingsFile",
+       {"--settings", corrupt.Path(), "-c", "settings ZRKTPSCheckHdr"},
        "zrkframe: the frame reported an error (above)"},
-      {"ClipOnAView", {"--settings", settings_.Path(), "-c", "clip TPSClippingPlane Front view"},
+      {"ClipOnAView",
+       {"--settings", settings_.Path(), "-c", "clip TPSClippingPlane Front view"},
        "zrkframe: -c:1: the clipping-plane header TPSClippingPlane did not take 'Front view': failed: not what it "
        "expected (E_UNEXPECTED)"},
   };
@@ -517,15 +530,19 @@ TEST_F(ConsoleSessionTest, EveryErrorReportedEndsTheRunWithStatusOne) {
 // and the run ends quietly rather than killed by SIGPIPE.
 TEST_F(ConsoleSessionTest, OutputThatCannotBeWrittenIsAnErrorUnlessItsReaderWentAway) {
   for (const char* arguments : {"--help", "--version", "-c objects", "demo"}) {
-    const ProcessResult full = RunShell(std::string("zrkframe ") + arguments + " > /dev/full", settings_.Path());
+    const ProcessResult full =
+        RunShell(std::string("zrkframe ") + arguments + " > /dev/full", settings_.Path());
     EXPECT_EQ(full.exitStatus, 1) << arguments;
-    EXPECT_THAT(ConsoleErrors(full.err), Contains("zrkframe: cannot write to standard output: No space left on device"))
-        << arguments << '\n' << full.err;
+    EXPECT_THAT(ConsoleErrors(full.err),
+                Contains("zrkframe: cannot write to standard output: No space left on device"))
+        << arguments << '\n'
+        << full.err;
   }
   std::string helps = "help";
   for (int i = 0; i < 300; ++i) helps += "; help";
   const ProcessResult gone = RunShell(
-      "{ zrkframe -c '" + helps + "' 2> err.txt; echo $? > status.txt; } | true; cat status.txt err.txt", settings_.Path());
+      "{ zrkframe -c '" + helps + "' 2> err.txt; echo $? > status.txt; } | true; cat status.txt err.txt",
+      settings_.Path());
   EXPECT_EQ(gone.out, "0\n") << gone.err;
 }
 
@@ -569,8 +586,8 @@ TEST(SettingsFolderTest, OptionWinsOverTheEnvironmentWhichWinsOverTheConfigFolde
                       "settings folder: " + config.Path() + "/zrktolvane"));
   const ProcessEnvironment environment{
       {{"ZRK_SETTINGS_DIR", fromEnvironment.Path()}, {"XDG_CONFIG_HOME", config.Path()}}, {}};
-  EXPECT_TRUE(
-      HasLine(RunZrkframe({"-c", "settings"}, "", environment).out, "settings folder: " + fromEnvironment.Path()));
+  EXPECT_TRUE(HasLine(RunZrkframe({"-c", "settings"}, "", environment).out,
+                      "settings folder: " + fromEnvironment.Path()));
   EXPECT_TRUE(HasLine(RunZrkframe({"--settings", fromOption.Path(), "-c", "settings"}, "", environment).out,
                       "settings folder: " + fromOption.Path()));
 }

@@ -26,7 +26,8 @@ class DemoTest : public ::testing::Test {
   static std::vector<std::string> OutputWithoutTitles() {
     static const std::regex title("^(\\s*submenu \\S+) \".*\"$");
     std::vector<std::string> lines;
-    for (const std::string& line : Lines(result_->out)) lines.push_back(std::regex_replace(line, title, "$1"));
+    for (const std::string& line : Lines(result_->out))
+      lines.push_back(std::regex_replace(line, title, "$1"));
     return lines;
   }
 
@@ -112,13 +113,15 @@ TEST_F(DemoTest, EachKindOfCheckButtonWritesWhereItShould) {
 
 TEST_F(DemoTest, ClippingPlaneGoesOffAndOnThroughTheServices) {
   const std::vector<std::string> lines = Lines(result_->out);
-  EXPECT_TRUE(ContainsBlock(lines, {"  services called: DeactivateClippingPlane()",
-                                    "  services called: SetClippingPlaneState(on=0, fromCapture=0, option=0)"}));
+  EXPECT_TRUE(
+      ContainsBlock(lines, {"  services called: DeactivateClippingPlane()",
+                            "  services called: SetClippingPlaneState(on=0, fromCapture=0, option=0)"}));
   EXPECT_THAT(lines, Contains("  header TPSClippingPlane: checked -> unchecked"));
-  EXPECT_TRUE(ContainsBlock(lines, {"  services called: ActivateClippingPlane()",
-                                    "    with set 'Front annotations', capture 'Front capture', a transformation",
-                                    "  services called: SetClippingPlaneState(on=1, fromCapture=0, option=0)",
-                                    "    with set 'Front annotations', capture 'Front capture'"}));
+  EXPECT_TRUE(
+      ContainsBlock(lines, {"  services called: ActivateClippingPlane()",
+                            "    with set 'Front annotations', capture 'Front capture', a transformation",
+                            "  services called: SetClippingPlaneState(on=1, fromCapture=0, option=0)",
+                            "    with set 'Front annotations', capture 'Front capture'"}));
   EXPECT_THAT(lines, Contains("  header TPSClippingPlane: unchecked -> checked"));
   EXPECT_THAT(lines, Contains("  header ZRKTPSSavedActiveViewHdr: unchecked -> checked"));
 }
@@ -130,25 +133,27 @@ TEST_F(DemoTest, ContextualMenuIsFilledOnlyInReviewMode) {
     Block menu;
   } cases[] = {
       {"outside review mode",
-       {"zrkframe> menu Front annotations", "FillContextualMenu for 'Front annotations': succeeded (S_OK)", "menu ContextMenu", "",
-        "zrkframe> mode review on"}},
+       {"zrkframe> menu Front annotations", "FillContextualMenu for 'Front annotations': succeeded (S_OK)",
+        "menu ContextMenu", "", "zrkframe> mode review on"}},
       {"a set whose display is disabled",
        {"menu ContextMenu", "  separator AnnotSetDisplaySep", "  submenu AnnotSetDisplay",
-        "    starter ZRKTPSEnableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr", "    starter ZRKTPSCmdShowAllHdr",
-        "    starter ZRKTPSCmdShowHdr", "    starter ZRKTPSSetVisuHdr", ""}},
+        "    starter ZRKTPSEnableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr",
+        "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr", "    starter ZRKTPSSetVisuHdr",
+        ""}},
       {"a capture of a set whose display is enabled",
-       {"FillContextualMenu for 'Rear capture': succeeded (S_OK)", "menu ContextMenu", "  separator AnnotSetDisplaySep",
-        "  submenu AnnotSetDisplay", "    starter ZRKTPSDisableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr",
-        "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr", "    starter ZRKTPSDisplayCaptureHdr",
-        "    starter ZRKTPSSetVisuHdr", ""}},
+       {"FillContextualMenu for 'Rear capture': succeeded (S_OK)", "menu ContextMenu",
+        "  separator AnnotSetDisplaySep", "  submenu AnnotSetDisplay", "    starter ZRKTPSDisableDisplayHdr",
+        "    starter ZRKTPSCmdHideAllHdr", "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr",
+        "    starter ZRKTPSDisplayCaptureHdr", "    starter ZRKTPSSetVisuHdr", ""}},
       {"a view",
-       {"FillContextualMenu for 'Front view': succeeded (S_OK)", "menu ContextMenu", "  separator AnnotSetDisplaySep",
-        "  submenu AnnotSetDisplay", "    starter ZRKTPSEnableDisplayHdr", "    starter ZRKTPSCmdHideAllHdr",
-        "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr", "    starter ZRKTPSDisplayLightViewHdr",
-        "    starter ZRKTPSSetVisuHdr", ""}},
+       {"FillContextualMenu for 'Front view': succeeded (S_OK)", "menu ContextMenu",
+        "  separator AnnotSetDisplaySep", "  submenu AnnotSetDisplay", "    starter ZRKTPSEnableDisplayHdr",
+        "    starter ZRKTPSCmdHideAllHdr", "    starter ZRKTPSCmdShowAllHdr", "    starter ZRKTPSCmdShowHdr",
+        "    starter ZRKTPSDisplayLightViewHdr", "    starter ZRKTPSSetVisuHdr", ""}},
       {"an annotation in refinement mode",
-       {"FillContextualMenu for 'Hole 12H7': succeeded (S_OK)", "menu ContextMenu", "  separator AnnotSetDisplaySep",
-        "  submenu AnnotSetDisplay", "    starter ZRKTPSDisableDisplayHdr", "    starter ZRKTPSSetVisuHdr", ""}},
+       {"FillContextualMenu for 'Hole 12H7': succeeded (S_OK)", "menu ContextMenu",
+        "  separator AnnotSetDisplaySep", "  submenu AnnotSetDisplay", "    starter ZRKTPSDisableDisplayHdr",
+        "    starter ZRKTPSSetVisuHdr", ""}},
   };
   for (const auto& c : cases) EXPECT_TRUE(ContainsBlock(lines, c.menu)) << c.name;
   EXPECT_THAT(Lines(result_->out), Contains(::testing::MatchesRegex("  submenu AnnotSetDisplay \".+\"")));

@@ -64,8 +64,11 @@ Effect ClickOf(const char* id) {
 
 Effect WrittenAndSaved() {
   Effect effect = ClickOf("ZRKTPSShowNamesHdr");
-  effect.repositories.push_back(
-      {kCheckRepository, "/settings/ZRKTPSCheckHdr.zrkset", {{"ShowNames", std::nullopt, std::vector<int>{1}}}, true, {}});
+  effect.repositories.push_back({kCheckRepository,
+                                 "/settings/ZRKTPSCheckHdr.zrkset",
+                                 {{"ShowNames", std::nullopt, std::vector<int>{1}}},
+                                 true,
+                                 {}});
   effect.headersChanged.push_back({"ZRKTPSShowNamesHdr", kUnchecked, kChecked});
   return effect;
 }
@@ -86,8 +89,12 @@ Effect RemovedPreferenceAndServicesCall() {
   RepositoryEffect& preference = effect.repositories.emplace_back();
   preference.repository = {RepositoryKind::Preferences, "ZRKGWMSetVisu"};
   preference.keys = {{"Shown", std::vector<int>{1}, {}}};
-  effect.servicesCalls.push_back(
-      {"SetClippingPlaneState", {{"on", 1}, {"fromCapture", 0}}, "Front annotations", "Front capture", false, true});
+  effect.servicesCalls.push_back({"SetClippingPlaneState",
+                                  {{"on", 1}, {"fromCapture", 0}},
+                                  "Front annotations",
+                                  "Front capture",
+                                  false,
+                                  true});
   effect.clippingPlanesRemoved = 1;
   return effect;
 }
@@ -95,8 +102,10 @@ Effect RemovedPreferenceAndServicesCall() {
 Effect PreferenceHeaderConstructed() {
   Effect effect;
   effect.action = Action::Construct;
-  effect.constructed = HeaderSummary{"ZRKTPSHighlightHdr", "ZRKDfuHeaderCheckPreference", {false, true, false, 0}};
-  effect.binding = HeaderBinding{RepositoryName{RepositoryKind::Preferences, "ZRKTPSDisplayPrefs"}, "Highlight", {}, {}};
+  effect.constructed =
+      HeaderSummary{"ZRKTPSHighlightHdr", "ZRKDfuHeaderCheckPreference", {false, true, false, 0}};
+  effect.binding =
+      HeaderBinding{RepositoryName{RepositoryKind::Preferences, "ZRKTPSDisplayPrefs"}, "Highlight", {}, {}};
   effect.headersListed.push_back(*effect.constructed);
   return effect;
 }
@@ -106,8 +115,11 @@ Effect TakenFromElsewhere(bool anything) {
   effect.action = Action::FollowSaves;
   if (!anything) return effect;
   effect.savedElsewhere.push_back({kCheckRepository, "/settings/ZRKTPSCheckHdr.zrkset"});
-  effect.repositories.push_back(
-      {kCheckRepository, "/settings/ZRKTPSCheckHdr.zrkset", {{"ShowNames", std::nullopt, std::vector<int>{1}}}, false, {}});
+  effect.repositories.push_back({kCheckRepository,
+                                 "/settings/ZRKTPSCheckHdr.zrkset",
+                                 {{"ShowNames", std::nullopt, std::vector<int>{1}}},
+                                 false,
+                                 {}});
   return effect;
 }
 
@@ -124,32 +136,36 @@ TEST_P(EffectRenderingTest, TextAndJsonTellTheSameEffect) {
   EXPECT_EQ(text.str(), c.text);
 
   const Json json = EffectJson(c.effect, *session_);
-  for (const auto& [pointer, value] : c.json) EXPECT_EQ(json.at(Json::json_pointer(pointer)), value) << pointer;
+  for (const auto& [pointer, value] : c.json)
+    EXPECT_EQ(json.at(Json::json_pointer(pointer)), value) << pointer;
   // Every list of what changed is there, empty or not, so that a script need not ask.
-  for (const char* list : {"/modules_loaded", "/repositories", "/services_calls", "/headers_listed", "/headers_gone",
-                           "/headers_changed", "/log", "/saved_elsewhere"})
+  for (const char* list : {"/modules_loaded", "/repositories", "/services_calls", "/headers_listed",
+                           "/headers_gone", "/headers_changed", "/log", "/saved_elsewhere"})
     EXPECT_TRUE(json.at(Json::json_pointer(list)).is_array()) << list;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, EffectRenderingTest,
     ::testing::Values(
-        RenderingCase{"WrittenAndSaved", WrittenAndSaved(),
-                      "click ZRKTPSShowNamesHdr (ZRKTPSBrowserCheckHeader)\n"
-                      "  no command started\n"
-                      "  setting written: ZRKTPSCheckHdr ShowNames = 1 (was unset)\n"
-                      "  saved: ZRKTPSCheckHdr -> <settings>/settings/ZRKTPSCheckHdr.zrkset\n"
-                      "  header ZRKTPSShowNamesHdr: unchecked -> checked\n",
-                      {{"/action", "click"},
-                       {"/command_started", nullptr},
-                       {"/repositories/0/kind", "settings"},
-                       {"/repositories/0/keys/0", Json{{"key", "ShowNames"}, {"before", nullptr}, {"now", {1}}}},
-                       {"/repositories/0/saved", true},
-                       {"/repositories/0/file", "<settings>/settings/ZRKTPSCheckHdr.zrkset"},
-                       {"/repositories/0/save_failure", nullptr},
-                       {"/headers_changed/0/before/text", "unchecked"},
-                       {"/headers_changed/0/now/value", 1}}},
-        RenderingCase{"SaveFailed", SaveFailed(),
+        RenderingCase{
+            "WrittenAndSaved",
+            WrittenAndSaved(),
+            "click ZRKTPSShowNamesHdr (ZRKTPSBrowserCheckHeader)\n"
+            "  no command started\n"
+            "  setting written: ZRKTPSCheckHdr ShowNames = 1 (was unset)\n"
+            "  saved: ZRKTPSCheckHdr -> <settings>/settings/ZRKTPSCheckHdr.zrkset\n"
+            "  header ZRKTPSShowNamesHdr: unchecked -> checked\n",
+            {{"/action", "click"},
+             {"/command_started", nullptr},
+             {"/repositories/0/kind", "settings"},
+             {"/repositories/0/keys/0", Json{{"key", "ShowNames"}, {"before", nullptr}, {"now", {1}}}},
+             {"/repositories/0/saved", true},
+             {"/repositories/0/file", "<settings>/settings/ZRKTPSCheckHdr.zrkset"},
+             {"/repositories/0/save_failure", nullptr},
+             {"/headers_changed/0/before/text", "unchecked"},
+             {"/headers_changed/0/now/value", 1}}},
+        RenderingCase{"SaveFailed",
+                      SaveFailed(),
                       "click ZRKTPSShowNamesHdr (ZRKTPSBrowserCheckHeader)\n"
                       "  command started: ZRKDfuCheckPreferenceCmd\n"
                       "  setting written: ZRKTPSCheckHdr ShowNames = 1 2 (was 0)\n"
@@ -159,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"/repositories/0/keys/0/now", {1, 2}},
                        {"/repositories/0/saved", false},
                        {"/repositories/0/save_failure", "cannot save it: the lock is a FIFO"}}},
-        RenderingCase{"RemovedPreferenceAndServicesCall", RemovedPreferenceAndServicesCall(),
+        RenderingCase{"RemovedPreferenceAndServicesCall",
+                      RemovedPreferenceAndServicesCall(),
                       "click TPSClippingPlane (ZRKTPSBrowserCheckHeader)\n"
                       "  no command started\n"
                       "  preference removed: ZRKGWMSetVisu Shown\n"
@@ -172,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"/services_calls/0/capture", "Front capture"},
                        {"/services_calls/0/path", true},
                        {"/clipping_planes_removed", 1}}},
-        RenderingCase{"PreferenceHeaderConstructed", PreferenceHeaderConstructed(),
+        RenderingCase{"PreferenceHeaderConstructed",
+                      PreferenceHeaderConstructed(),
                       "constructed ZRKDfuHeaderCheckPreference ZRKTPSHighlightHdr: unchecked\n"
                       "  key Highlight in preferences ZRKTPSDisplayPrefs\n",
                       {{"/action", "construct"},
@@ -181,12 +199,14 @@ INSTANTIATE_TEST_SUITE_P(
                        {"/binding/key", "Highlight"},
                        {"/headers_listed/0/id", "ZRKTPSHighlightHdr"}}},
         RenderingCase{"NothingSavedElsewhere", TakenFromElsewhere(false), "", {{"/action", "follow"}}},
-        RenderingCase{"SavedElsewhere", TakenFromElsewhere(true),
-                      "saved by another process: ZRKTPSCheckHdr -> <settings>/settings/ZRKTPSCheckHdr.zrkset\n"
-                      "  setting written: ZRKTPSCheckHdr ShowNames = 1 (was unset)\n",
-                      {{"/saved_elsewhere/0/name", "ZRKTPSCheckHdr"},
-                       {"/repositories/0/saved", false},
-                       {"/repositories/0/keys/0/key", "ShowNames"}}}),
+        RenderingCase{
+            "SavedElsewhere",
+            TakenFromElsewhere(true),
+            "saved by another process: ZRKTPSCheckHdr -> <settings>/settings/ZRKTPSCheckHdr.zrkset\n"
+            "  setting written: ZRKTPSCheckHdr ShowNames = 1 (was unset)\n",
+            {{"/saved_elsewhere/0/name", "ZRKTPSCheckHdr"},
+             {"/repositories/0/saved", false},
+             {"/repositories/0/keys/0/key", "ShowNames"}}}),
     [](const ::testing::TestParamInfo<RenderingCase>& info) { return std::string(info.param.name); });
 
 TEST(UnsavedMessageTest, NamesEveryRepositoryWhoseSaveFailed) {
@@ -195,7 +215,8 @@ TEST(UnsavedMessageTest, NamesEveryRepositoryWhoseSaveFailed) {
   RepositoryEffect& unsaved = effect.repositories.emplace_back();
   unsaved.repository = {RepositoryKind::Preferences, "ZRKGWMSetVisu"};
   unsaved.saveFailure = "full";
-  EXPECT_EQ(UnsavedMessage(effect), "not saved: ZRKTPSCheckHdr, ZRKGWMSetVisu; kept in memory, saved again at quit");
+  EXPECT_EQ(UnsavedMessage(effect),
+            "not saved: ZRKTPSCheckHdr, ZRKGWMSetVisu; kept in memory, saved again at quit");
   EXPECT_EQ(UnsavedMessage(WrittenAndSaved()), "");
 }
 

@@ -35,7 +35,8 @@ TEST_F(HeaderStateTrackerTest, TellsWhatChangedSinceItSettledInConstructionOrder
   check_->SetCheck(1, 0);
   ZRKCheckHeader* later = new ZRKCheckHeader("LaterHdr", "");
   later->SetCheck(1, 0);  // constructed since: settled as it is, not told
-  EXPECT_EQ(Changes(), (std::vector<std::string>{"CheckHdr: unchecked -> checked", "CommandHdr: command ready -> command running"}));
+  EXPECT_EQ(Changes(), (std::vector<std::string>{"CheckHdr: unchecked -> checked",
+                                                 "CommandHdr: command ready -> command running"}));
   EXPECT_EQ(Changes(), std::vector<std::string>{});
 
   later->SetCheck(0, 0);
@@ -43,7 +44,8 @@ TEST_F(HeaderStateTrackerTest, TellsWhatChangedSinceItSettledInConstructionOrder
   check_->SetCheck(1, 0);  // back where it was: nothing to tell
   command_->BecomeUnavailable();
   EXPECT_EQ(Changes(),
-            (std::vector<std::string>{"CommandHdr: command running -> command running, unavailable", "LaterHdr: checked -> unchecked"}));
+            (std::vector<std::string>{"CommandHdr: command running -> command running, unavailable",
+                                      "LaterHdr: checked -> unchecked"}));
 
   check_->SetCheck(0, 0);
   tracker_.Settle();

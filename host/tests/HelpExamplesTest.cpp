@@ -44,7 +44,10 @@ void ExpectRuns(const std::string& script, const std::string& where) {
   ASSERT_FALSE(script.empty()) << "no examples in " << where;
   const TemporaryFolder folder("zrkframe-examples");
   const ProcessResult result = RunShell(script, folder.Path());
-  EXPECT_EQ(result.exitStatus, 0) << where << ":\n" << script << "\nout:\n" << result.out << "\nerr:\n" << result.err;
+  EXPECT_EQ(result.exitStatus, 0) << where << ":\n"
+                                  << script << "\nout:\n"
+                                  << result.out << "\nerr:\n"
+                                  << result.err;
 }
 
 TEST(HelpExamplesTest, TheExamplesOfHelpRunAsWritten) {

@@ -35,8 +35,12 @@ const Hostile kHostileTexts[] = {
     {"Clipboard", "\x1b]52;c;ZXZpbA==\x07"},
     {"Bell", "\x07"},
     {"Newline", std::string("\n") + kForgedLine},
-    {"C1Csi", "\xc2\x9b" "2J"},
-    {"InvalidUtf8", "\x9b" "2J\xff"},
+    {"C1Csi",
+     "\xc2\x9b"
+     "2J"},
+    {"InvalidUtf8",
+     "\x9b"
+     "2J\xff"},
 };
 
 // A key as a settings file holds it: the store's own escapes, so that any byte can be saved.
@@ -89,12 +93,13 @@ class HostileTextTest : public ::testing::TestWithParam<Hostile> {
 
   // Records a macro of a click on a header that starts the test module's command, then more,
   // and checks that neither the run's output nor the macro shows the text unescaped.
-  ProcessResult RecordClickOf(const std::string& command, const std::string& macro, const std::string& more) const {
+  ProcessResult RecordClickOf(const std::string& command, const std::string& macro,
+                              const std::string& more) const {
     SaveSource(Path("recorded"));
-    const ProcessResult recorded = RunZrkframe(
-        {"--settings", Path("recorded"), "-c",
-         "record macro " + macro + "; header ZRKHostTestHdr ZRKHostTestModule " + command + "; click ZRKHostTestHdr; " +
-             more + "; record off"});
+    const ProcessResult recorded =
+        RunZrkframe({"--settings", Path("recorded"), "-c",
+                     "record macro " + macro + "; header ZRKHostTestHdr ZRKHostTestModule " + command +
+                         "; click ZRKHostTestHdr; " + more + "; record off"});
     EXPECT_EQ(recorded.exitStatus, 0) << recorded.err;
     ExpectNothingUnescaped(recorded.out, "standard output");
     ExpectNothingUnescaped(recorded.err, "standard error");
@@ -119,15 +124,18 @@ TEST_P(HostileTextTest, InKeysItIsShownAndRecordedEscapedAndTheMacroReplaysAsRec
   SaveSource(Path("fresh"));
   const ProcessResult replayed = RunZrkframe({"--settings", Path("fresh"), "--script", macro, "--replay"});
   EXPECT_EQ(replayed.exitStatus, 0) << replayed.err;
-  EXPECT_THAT(Lines(replayed.out), ::testing::Contains(::testing::StartsWith("replay: as recorded ("))) << replayed.err;
+  EXPECT_THAT(Lines(replayed.out), ::testing::Contains(::testing::StartsWith("replay: as recorded (")))
+      << replayed.err;
   const std::vector<std::string> lines = Lines(replayed.out);
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("click ", 0) == 0; }),
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.rfind("click ", 0) == 0; }),
             1)
       << replayed.out;
 }
 
 TEST_P(HostileTextTest, InHeaderIdsItIsShownAndRecordedEscaped) {
-  const ProcessResult recorded = RecordClickOf("ZRKHostTestListHeadersCmd", Path("headers.zrk"), "headers; toolbar");
+  const ProcessResult recorded =
+      RecordClickOf("ZRKHostTestListHeadersCmd", Path("headers.zrk"), "headers; toolbar");
   const std::string shown = std::string("K").append(Printable(GetParam().text));
   EXPECT_THAT(recorded.out, ::testing::HasSubstr(shown)) << recorded.out;
 }
@@ -137,7 +145,8 @@ TEST_P(HostileTextTest, InACatalogueTitleItIsShownEscaped) {
   std::string title = GetParam().text;
   // A catalogue writes a line break as \n.
   for (std::size_t at; (at = title.find('\n')) != std::string::npos;) title.replace(at, 1, "\\n");
-  std::ofstream(Path("resources/msg/ZRKTPSContextualMenu.msg")) << "TPSAnnotSetDisplay.Title = T" << title << "\n";
+  std::ofstream(Path("resources/msg/ZRKTPSContextualMenu.msg"))
+      << "TPSAnnotSetDisplay.Title = T" << title << "\n";
   const ProcessResult result =
       RunZrkframe({"--settings", Path("settings"), "-c", "mode review on; menu Front annotations"}, "",
                   {{{"ZRK_RESOURCE_PATH", Path("resources")}, {"LANG", "C"}}, {"LC_ALL", "LC_MESSAGES"}});

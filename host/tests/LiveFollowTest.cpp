@@ -91,7 +91,8 @@ TEST_F(LiveFollowTest, CtrlCEndsAWaitingScriptWithStatus130) {
   ASSERT_TRUE(waiting.ReadUntil("Front capture")) << waiting.Unconsumed();
   waiting.Interrupt();
   EXPECT_EQ(waiting.Finish(), 130);
-  EXPECT_NE(waiting.Unconsumed().find("zrkframe: -c:2: interrupted"), std::string::npos) << waiting.Unconsumed();
+  EXPECT_NE(waiting.Unconsumed().find("zrkframe: -c:2: interrupted"), std::string::npos)
+      << waiting.Unconsumed();
   EXPECT_EQ(waiting.Unconsumed().find("ZRKTPSCmdHideAllHdr"), std::string::npos) << waiting.Unconsumed();
 }
 
@@ -107,14 +108,18 @@ TEST_F(LiveFollowTest, WaitChecksItsSecondsAndFailsWhenTheHeaderDidNotChange) {
       {"check ZRKTPSShowNamesHdr ShowNames 0; wait 0.1 ZRKTPSShowNamesHdr", 1,
        "zrkframe: -c:2: header ZRKTPSShowNamesHdr is still unchecked after 0.1 seconds"},
       {"wait 0 ZRKTPSNoSuchHdr", 1, "zrkframe: -c:1: unknown header ID 'ZRKTPSNoSuchHdr'"},
-      {"wait -1", 1, "zrkframe: -c:1: seconds must be a number from 0 to 86400 with at most 3 decimals, not '-1'"},
-      {"wait 1e3", 1, "zrkframe: -c:1: seconds must be a number from 0 to 86400 with at most 3 decimals, not '1e3'"},
+      {"wait -1", 1,
+       "zrkframe: -c:1: seconds must be a number from 0 to 86400 with at most 3 decimals, not '-1'"},
+      {"wait 1e3", 1,
+       "zrkframe: -c:1: seconds must be a number from 0 to 86400 with at most 3 decimals, not '1e3'"},
       {"wait 86401", 1,
        "zrkframe: -c:1: seconds must be a number from 0 to 86400 with at most 3 decimals, not '86401'"},
       {"wait 0.0001", 1,
        "zrkframe: -c:1: seconds must be a number from 0 to 86400 with at most 3 decimals, not '0.0001'"},
-      {"wait 1.", 1, "zrkframe: -c:1: seconds must be a number from 0 to 86400 with at most 3 decimals, not '1.'"},
-      {"wait .", 1, "zrkframe: -c:1: seconds must be a number from 0 to 86400 with at most 3 decimals, not '.'"},
+      {"wait 1.", 1,
+       "zrkframe: -c:1: seconds must be a number from 0 to 86400 with at most 3 decimals, not '1.'"},
+      {"wait .", 1,
+       "zrkframe: -c:1: seconds must be a number from 0 to 86400 with at most 3 decimals, not '.'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.commands);

@@ -29,8 +29,8 @@ class MacroTest : public ::testing::Test {
   std::string Folder(const std::string& name) const { return folder_.Path() + "/" + name; }
 
   ProcessResult Record(const std::string& commands, const std::string& settings = "recorded") const {
-    return RunZrkframe(
-        {"--settings", Folder(settings), "-c", "record capture " + macro_ + "; " + commands + "; record off"});
+    return RunZrkframe({"--settings", Folder(settings), "-c",
+                        "record capture " + macro_ + "; " + commands + "; record off"});
   }
   ProcessResult Replay(const std::string& settings) const {
     return RunZrkframe({"--settings", Folder(settings), "--script", macro_, "--replay"});
@@ -91,9 +91,10 @@ TEST_F(MacroTest, AReplayThatDivergesSaysWhere) {
   const auto line = std::find(lines.begin(), lines.end(), "#= setting ZRKTPSCheckHdr ShowNames 1");
   ASSERT_NE(line, lines.end()) << MacroText();
   const std::string number = std::to_string(line - lines.begin() + 1);
-  EXPECT_THAT(ConsoleErrors(diverged.err), Contains("zrkframe: " + macro_ + ":" + number +
-                                                    ": replay diverged: setting ZRKTPSCheckHdr ShowNames is 0, "
-                                                    "recorded 1"))
+  EXPECT_THAT(ConsoleErrors(diverged.err),
+              Contains("zrkframe: " + macro_ + ":" + number +
+                       ": replay diverged: setting ZRKTPSCheckHdr ShowNames is 0, "
+                       "recorded 1"))
       << diverged.err;
   EXPECT_THAT(ConsoleErrors(diverged.err),
               Contains(HasSubstr(": header ZRKTPSShowNamesHdr is unchecked, recorded checked")));
@@ -115,7 +116,8 @@ TEST_F(MacroTest, BadMacrosAndPlacesAreRefusedWithTheirReason) {
       {{"-c", "record capture " + fifo}, "zrkframe: -c:1: cannot record to '"},
       {{"-c", "record capture " + Folder("a.zrk") + "; record capture " + Folder("b.zrk")},
        "zrkframe: -c:2: a macro is being recorded to '"},
-      {{"-c", "record replay " + plain}, "zrkframe: -c:1: usage: record macro FILE|capture [FILE]|replay|off"},
+      {{"-c", "record replay " + plain},
+       "zrkframe: -c:1: usage: record macro FILE|capture [FILE]|replay|off"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> arguments{"--settings", Folder("bad")};
@@ -144,11 +146,13 @@ TEST_F(MacroTest, AnOlderMacroWithStatesInNumbersStillReplaysAsRecorded) {
 
 // A key the macro's commands removed is recorded as unset, and a replay compares it as such.
 TEST_F(MacroTest, AKeyRemovedWhileRecordingLeavesAnUnsetLine) {
-  const ProcessResult recorded =
-      RunZrkframe({"--settings", Folder("recorded"), "-c",
-                   "header ZRKHostTestCountHdr ZRKHostTestModule ZRKHostTestCountCmd; click ZRKHostTestCountHdr; "
-                   "record capture " + macro_ + "; header ZRKHostTestForgetHdr ZRKHostTestModule ZRKHostTestForgetCmd; "
-                   "click ZRKHostTestForgetHdr; record off"});
+  const ProcessResult recorded = RunZrkframe(
+      {"--settings", Folder("recorded"), "-c",
+       "header ZRKHostTestCountHdr ZRKHostTestModule ZRKHostTestCountCmd; click ZRKHostTestCountHdr; "
+       "record capture " +
+           macro_ +
+           "; header ZRKHostTestForgetHdr ZRKHostTestModule ZRKHostTestForgetCmd; "
+           "click ZRKHostTestForgetHdr; record off"});
   ASSERT_EQ(recorded.exitStatus, 0) << recorded.err;
   EXPECT_THAT(Lines(MacroText()), Contains("#= setting ZRKHostTestOwn Starts unset")) << MacroText();
 }
@@ -171,8 +175,9 @@ TEST_F(MacroTest, RecordingOverAFileLeavesItsOtherNamesAsTheyWere) {
 
 // A session that ends while recording finishes its macro: nothing recorded is lost.
 TEST_F(MacroTest, TheEndOfTheSessionFinishesTheMacro) {
-  RunZrkframe({"--settings", Folder("recorded"), "-c",
-               "record capture " + macro_ + "; check ZRKTPSShowNamesHdr ShowNames 0; click ZRKTPSShowNamesHdr"});
+  RunZrkframe(
+      {"--settings", Folder("recorded"), "-c",
+       "record capture " + macro_ + "; check ZRKTPSShowNamesHdr ShowNames 0; click ZRKTPSShowNamesHdr"});
   EXPECT_THAT(Lines(MacroText()), Contains("#= header ZRKTPSShowNamesHdr checked")) << MacroText();
   EXPECT_EQ(Replay("fresh").exitStatus, 0);
 }

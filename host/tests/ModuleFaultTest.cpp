@@ -31,7 +31,8 @@ void WriteMetadata(const fs::path& folder, const std::string& id, const std::str
   std::ofstream(folder / ("lib" + id + ".json"))
       << "{\"id\": \"" << id << "\", \"version\": \"2.0\", \"sdk_abi\": \"" << abi
       << "\", \"title\": {\"\": \"Broken\", \"fr\": \"Cassé\"}, \"description\": \"A module with a fault\","
-      << " \"workbenches\": [" << (workbench.empty() ? "" : "\"" + workbench + "\"") << "], \"dependencies\": []}";
+      << " \"workbenches\": [" << (workbench.empty() ? "" : "\"" + workbench + "\"")
+      << "], \"dependencies\": []}";
 }
 
 struct FaultCase {
@@ -87,58 +88,66 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"AbortsAtLoad",
                   [](const fs::path& modules) { CopyModule("ZRKBrokenAbortsAtLoad", modules); },
                   "load ZRKBrokenAbortsAtLoad",
-                  {"module \"ZRKBrokenAbortsAtLoad\" not loaded", "its initialisers ended the process with signal"}},
-        FaultCase{"ThrowsInCommand",
-                  [](const fs::path& modules) { CopyModule("ZRKBrokenThrowsInCommand", modules); },
-                  "load ZRKBrokenThrowsInCommand; workbench ZRKBrokenThrowWorkbench; click ZRKBrokenThrowHdr",
-                  {"header \"ZRKBrokenThrowHdr\" of module \"ZRKBrokenThrowsInCommand\": command \"ZRKBrokenThrowCmd\" "
-                   "of module \"ZRKBrokenThrowsInCommand\" threw while starting and was not started: the command's "
-                   "document is gone",
-                   "no command started"}},
-        FaultCase{"ThrowsInClick",
-                  [](const fs::path& modules) { CopyModule("ZRKBrokenThrowsInCommand", modules); },
-                  "load ZRKBrokenThrowsInCommand; workbench ZRKBrokenThrowWorkbench; click ZRKBrokenClickHdr",
-                  {"header \"ZRKBrokenClickHdr\" of module \"ZRKBrokenThrowsInCommand\" threw when clicked, and "
-                   "started nothing: the header lost its document",
-                   "no command started"}},
-        FaultCase{"DuplicateCommand",
-                  [](const fs::path& modules) {
-                    CopyModule("ZRKBrokenDuplicateA", modules);
-                    CopyModule("ZRKBrokenDuplicateB", modules);
-                  },
-                  "load ZRKBrokenDuplicateA; load ZRKBrokenDuplicateB; workbench ZRKBrokenDuplicateWorkbench; "
-                  "click ZRKBrokenSharedHdr",
-                  {"refused command \"ZRKBrokenSharedCmd\": module \"ZRKBrokenDuplicateB\" binds the name, which "
-                   "module \"ZRKBrokenDuplicateA\" bound already",
-                   "header \"ZRKBrokenSharedHdr\" of module \"ZRKBrokenDuplicateB\" not started: its command class "
-                   "\"ZRKBrokenSharedCmd\" is bound by module \"ZRKBrokenDuplicateA\"",
-                   "no command started"}},
-        FaultCase{"DuplicateHeaderId",
-                  [](const fs::path& modules) { CopyModule("ZRKBrokenDuplicateB", modules); },
-                  "header ZRKBrokenSharedHdr ZRKDfcBase ZRKTPSCmdShow; load ZRKBrokenDuplicateB; "
-                  "workbench ZRKBrokenDuplicateWorkbench",
-                  {"header ID \"ZRKBrokenSharedHdr\" of module \"ZRKBrokenDuplicateB\" shadows the header of module "
-                   "\"ZRKDfcBase\""}},
-        FaultCase{"MissingDependency",
-                  [](const fs::path& modules) { CopyModule("ZRKBrokenNeedsMissing", modules); },
-                  "load ZRKBrokenNeedsMissing",
-                  {"libZRKBrokenNeedsMissing.so was found, but it needs libzrk_broken_dependency.so, which is in none "
-                   "of the folders"}},
-        FaultCase{"UndefinedSymbol",
-                  [](const fs::path& modules) { CopyModule("ZRKBrokenUsesUndefined", modules); },
-                  "load ZRKBrokenUsesUndefined",
-                  {"libZRKBrokenUsesUndefined.so was found, but it uses ZRKBrokenNowhere(int), which none of the "
-                   "libraries it is linked with defines"}},
+                  {"module \"ZRKBrokenAbortsAtLoad\" not loaded",
+                   "its initialisers ended the process with signal"}},
+        FaultCase{
+            "ThrowsInCommand",
+            [](const fs::path& modules) { CopyModule("ZRKBrokenThrowsInCommand", modules); },
+            "load ZRKBrokenThrowsInCommand; workbench ZRKBrokenThrowWorkbench; click ZRKBrokenThrowHdr",
+            {"header \"ZRKBrokenThrowHdr\" of module \"ZRKBrokenThrowsInCommand\": command \"ZRKBrokenThrowCmd\" "
+             "of module \"ZRKBrokenThrowsInCommand\" threw while starting and was not started: the command's "
+             "document is gone",
+             "no command started"}},
+        FaultCase{
+            "ThrowsInClick",
+            [](const fs::path& modules) { CopyModule("ZRKBrokenThrowsInCommand", modules); },
+            "load ZRKBrokenThrowsInCommand; workbench ZRKBrokenThrowWorkbench; click ZRKBrokenClickHdr",
+            {"header \"ZRKBrokenClickHdr\" of module \"ZRKBrokenThrowsInCommand\" threw when clicked, and "
+             "started nothing: the header lost its document",
+             "no command started"}},
+        FaultCase{
+            "DuplicateCommand",
+            [](const fs::path& modules) {
+              CopyModule("ZRKBrokenDuplicateA", modules);
+              CopyModule("ZRKBrokenDuplicateB", modules);
+            },
+            "load ZRKBrokenDuplicateA; load ZRKBrokenDuplicateB; workbench ZRKBrokenDuplicateWorkbench; "
+            "click ZRKBrokenSharedHdr",
+            {"refused command \"ZRKBrokenSharedCmd\": module \"ZRKBrokenDuplicateB\" binds the name, which "
+             "module \"ZRKBrokenDuplicateA\" bound already",
+             "header \"ZRKBrokenSharedHdr\" of module \"ZRKBrokenDuplicateB\" not started: its command class "
+             "\"ZRKBrokenSharedCmd\" is bound by module \"ZRKBrokenDuplicateA\"",
+             "no command started"}},
+        FaultCase{
+            "DuplicateHeaderId",
+            [](const fs::path& modules) { CopyModule("ZRKBrokenDuplicateB", modules); },
+            "header ZRKBrokenSharedHdr ZRKDfcBase ZRKTPSCmdShow; load ZRKBrokenDuplicateB; "
+            "workbench ZRKBrokenDuplicateWorkbench",
+            {"header ID \"ZRKBrokenSharedHdr\" of module \"ZRKBrokenDuplicateB\" shadows the header of module "
+             "\"ZRKDfcBase\""}},
+        FaultCase{
+            "MissingDependency",
+            [](const fs::path& modules) { CopyModule("ZRKBrokenNeedsMissing", modules); },
+            "load ZRKBrokenNeedsMissing",
+            {"libZRKBrokenNeedsMissing.so was found, but it needs libzrk_broken_dependency.so, which is in none "
+             "of the folders"}},
+        FaultCase{
+            "UndefinedSymbol",
+            [](const fs::path& modules) { CopyModule("ZRKBrokenUsesUndefined", modules); },
+            "load ZRKBrokenUsesUndefined",
+            {"libZRKBrokenUsesUndefined.so was found, but it uses ZRKBrokenNowhere(int), which none of the "
+             "libraries it is linked with defines"}},
         // The file holds a module whose initialiser throws: the refusal comes before any of its code
         // runs, in the probe or in the host.
-        FaultCase{"WrongAbi",
-                  [](const fs::path& modules) {
-                    CopyModule("ZRKBrokenThrowsAtLoad", modules, "ZRKBrokenWrongAbi");
-                    WriteMetadata(modules, "ZRKBrokenWrongAbi", "9.9");
-                  },
-                  "load ZRKBrokenWrongAbi",
-                  {"module \"ZRKBrokenWrongAbi\" not loaded",
-                   "is refused: it was built for SDK ABI 9.9, and this frame has SDK ABI " ZRK_SDK_ABI_OF_BUILD}},
+        FaultCase{
+            "WrongAbi",
+            [](const fs::path& modules) {
+              CopyModule("ZRKBrokenThrowsAtLoad", modules, "ZRKBrokenWrongAbi");
+              WriteMetadata(modules, "ZRKBrokenWrongAbi", "9.9");
+            },
+            "load ZRKBrokenWrongAbi",
+            {"module \"ZRKBrokenWrongAbi\" not loaded",
+             "is refused: it was built for SDK ABI 9.9, and this frame has SDK ABI " ZRK_SDK_ABI_OF_BUILD}},
         FaultCase{"MetadataOfAnotherModule",
                   [](const fs::path& modules) {
                     CopyModule("ZRKBrokenThrowsAtLoad", modules, "ZRKBrokenMislabelled");
@@ -146,22 +155,27 @@ INSTANTIATE_TEST_SUITE_P(
                     fs::rename(modules / "libZRKBrokenOther.json", modules / "libZRKBrokenMislabelled.json");
                   },
                   "load ZRKBrokenMislabelled",
-                  {"is refused: ", "libZRKBrokenMislabelled.json describes module \"ZRKBrokenOther\", not "
-                                   "\"ZRKBrokenMislabelled\""}},
+                  {"is refused: ",
+                   "libZRKBrokenMislabelled.json describes module \"ZRKBrokenOther\", not "
+                   "\"ZRKBrokenMislabelled\""}},
         FaultCase{"UnreadableMetadata",
                   [](const fs::path& modules) {
                     CopyModule("ZRKBrokenThrowsAtLoad", modules, "ZRKBrokenUnreadable");
-                    std::ofstream(modules / "libZRKBrokenUnreadable.json") << "{\"id\": \"ZRKBrokenUnreadable\"";
+                    std::ofstream(modules / "libZRKBrokenUnreadable.json")
+                        << "{\"id\": \"ZRKBrokenUnreadable\"";
                   },
-                  "load ZRKBrokenUnreadable", {"is refused: ", "libZRKBrokenUnreadable.json: "}},
+                  "load ZRKBrokenUnreadable",
+                  {"is refused: ", "libZRKBrokenUnreadable.json: "}},
         FaultCase{"FifoAtTheLibraryPath",
                   [](const fs::path& modules) {
                     ASSERT_EQ(mkfifo((modules / "libZRKBrokenFifo.so").c_str(), 0600), 0);
                   },
-                  "load ZRKBrokenFifo", {"libZRKBrokenFifo.so is a FIFO, not a library"}},
+                  "load ZRKBrokenFifo",
+                  {"libZRKBrokenFifo.so is a FIFO, not a library"}},
         FaultCase{"FolderAtTheLibraryPath",
                   [](const fs::path& modules) { fs::create_directory(modules / "libZRKBrokenFolder.so"); },
-                  "load ZRKBrokenFolder", {"libZRKBrokenFolder.so is a folder, not a library"}}),
+                  "load ZRKBrokenFolder",
+                  {"libZRKBrokenFolder.so is a folder, not a library"}}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 // Listing reads metadata only: a module whose initialiser would end the process is listed, with
@@ -174,7 +188,8 @@ TEST_F(ModuleFaultTest, ModulesListsWithoutRunningAnyModulesCode) {
       RunZrkframe({"modules"}, "", {{{"ZRK_MODULE_PATH", modules_.Path()}, {"LANG", "fr_FR.UTF-8"}}, {}},
                   Streams::Together);
   EXPECT_EQ(result.exitStatus, 0) << result.out;
-  EXPECT_THAT(result.out, HasSubstr("ZRKBrokenAbortsAtLoad 2.0 workbenches: ZRKBrokenAbortWorkbench\tCassé\n"));
+  EXPECT_THAT(result.out,
+              HasSubstr("ZRKBrokenAbortsAtLoad 2.0 workbenches: ZRKBrokenAbortWorkbench\tCassé\n"));
   EXPECT_THAT(result.out, HasSubstr("libZRKBrokenUnreadable.so: unreadable metadata: "));
   EXPECT_THAT(result.out, HasSubstr("ZRKTolvane 0.1.0 workbenches: none"));
 }

@@ -34,7 +34,8 @@ TEST(OfferedNamesTest, ATypedRepositoryNameIsOfferedOnlyOnceItHoldsAKey) {
   EXPECT_TRUE(Offered(session, "ZRKTPSCheckHdr")) << "the host's own repositories are offered, empty or not";
 
   const int one = 1;
-  ZRKSettingRepository::GetRepository("ZRKTPSChekHdr", 0, ZRKSettingReadWrite, nullptr)->WriteSetting("K", &one, 1, 0);
+  ZRKSettingRepository::GetRepository("ZRKTPSChekHdr", 0, ZRKSettingReadWrite, nullptr)
+      ->WriteSetting("K", &one, 1, 0);
   EXPECT_TRUE(Offered(session, "ZRKTPSChekHdr"));
   EXPECT_TRUE(console.Execute("settings ZRKTPSChekHdr")) << err.str();
   EXPECT_NE(out.str().find("  K = 1"), std::string::npos) << out.str();

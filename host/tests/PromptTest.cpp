@@ -7,9 +7,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -291,8 +291,9 @@ TEST_F(PromptTest, AClickWhoseSaveFailedSaysSoAndQuittingSavesTheValueOnceThePat
   shown.clear();
   Type("click ZRKTPSNamesHdr");
   ASSERT_TRUE(ReadUntil("saved again at quit", shown)) << shown;
-  EXPECT_NE(shown.find("  save failed: cannot save " + file + ": " + file + ".lock is a FIFO, not a regular file"),
-            std::string::npos)
+  EXPECT_NE(
+      shown.find("  save failed: cannot save " + file + ": " + file + ".lock is a FIFO, not a regular file"),
+      std::string::npos)
       << shown;
   EXPECT_NE(shown.find("zrkframe: not saved: ZRKTPSCheckHdr; kept in memory, saved again at quit"),
             std::string::npos)
@@ -320,7 +321,8 @@ TEST_F(PromptTest, WhatAnotherProcessSavesShowsWhileThePromptWaitsAndThePromptCo
   ASSERT_EQ(other.exitStatus, 0) << other.err;
   ASSERT_TRUE(ReadUntil(std::string("header ZRKTPSNamesHdr: unchecked -> checked\r\n") + kPrompt, shown))
       << shown;
-  EXPECT_EQ(shown.rfind(kPrompt, 0), std::string::npos) << "the report starts on a line of its own: " << shown;
+  EXPECT_EQ(shown.rfind(kPrompt, 0), std::string::npos)
+      << "the report starts on a line of its own: " << shown;
   EXPECT_NE(shown.find("\r\nsaved by another process: ZRKTPSCheckHdr -> "), std::string::npos) << shown;
 
   EXPECT_EQ(QuitAndWait(shown), 0);

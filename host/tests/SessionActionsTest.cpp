@@ -63,10 +63,11 @@ TEST_P(SessionActionsTest, AnswersWhatItDid) {
 INSTANTIATE_TEST_SUITE_P(
     Actions, SessionActionsTest,
     ::testing::Values(
-        ActionCase{"ConstructingListsTheHeaderWithItsBinding", {},
+        ActionCase{"ConstructingListsTheHeaderWithItsBinding",
+                   {},
                    [](HostSession& session) {
-                     return ConstructCheckHeader(session, BoundCheckKind::Browser, "ZRKTPSShowNamesHdr", "ShowNames",
-                                                 true);
+                     return ConstructCheckHeader(session, BoundCheckKind::Browser, "ZRKTPSShowNamesHdr",
+                                                 "ShowNames", true);
                    },
                    [](const Effect& effect, HostSession&) {
                      EXPECT_EQ(effect.action, Action::Construct);
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(saved.repositories[0].saved);
                      EXPECT_TRUE(std::filesystem::exists(CheckFile(session)));
                    }},
-        ActionCase{"ABasicHeaderStartsItsCommand", {},
+        ActionCase{"ABasicHeaderStartsItsCommand",
+                   {},
                    [](HostSession& session) { return Click(session, "ZRKTPSCmdHideAllHdr"); },
                    [](const Effect& effect, HostSession& session) {
                      EXPECT_EQ(effect.commandStarted, "ZRKTPSCmdHideAll");
@@ -137,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const Effect& effect, HostSession&) {
                      EXPECT_FALSE(effect.commandStarted);
                      ASSERT_FALSE(effect.log.empty());
-                     EXPECT_NE(effect.log.back().message.find("no command class \"ZRKTPSCmdNoSuch\""), std::string::npos);
+                     EXPECT_NE(effect.log.back().message.find("no command class \"ZRKTPSCmdNoSuch\""),
+                               std::string::npos);
                      EXPECT_FALSE(effect.log.back().abend);
                    }},
         ActionCase{"AMenuEntryActsOnTheObjectItWasChosenOn",
@@ -166,20 +169,23 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(effect.menu[3].name, "ZRKTPSEnableDisplayHdr");
                      EXPECT_TRUE(effect.menu[3].headerListed);
                    }},
-        ActionCase{"SelectingMakesTheObjectCurrent", {},
+        ActionCase{"SelectingMakesTheObjectCurrent",
+                   {},
                    [](HostSession& session) { return Select(session, "Rear capture"); },
                    [](const Effect& effect, HostSession& session) {
                      EXPECT_EQ(effect.madeCurrent, "Rear capture");
                      EXPECT_EQ(CurrentObject(), session.Part().Find("Rear capture"));
                    }},
-        ActionCase{"AModeSwitchAnswersTheModes", {},
+        ActionCase{"AModeSwitchAnswersTheModes",
+                   {},
                    [](HostSession& session) { return SetMode(session, Mode::NavAddin, true); },
                    [](const Effect& effect, HostSession&) {
                      ASSERT_TRUE(effect.modes);
                      EXPECT_TRUE(effect.modes->navAddin);
                      EXPECT_FALSE(effect.modes->review);
                    }},
-        ActionCase{"LoadingALoadedModuleSaysSo", {},
+        ActionCase{"LoadingALoadedModuleSaysSo",
+                   {},
                    [](HostSession& session) { return LoadModule(session, "ZRKDfcBase"); },
                    [](const Effect& effect, HostSession&) {
                      EXPECT_TRUE(effect.alreadyLoaded);
@@ -198,8 +204,10 @@ TEST(SessionActionErrorsTest, AnUnknownNameThrowsAndChangesNothing) {
     const char* message;
   } cases[] = {
       {"click", [&] { Click(session, "ZRKTPSShowNameHdr"); }, "unknown header ID 'ZRKTPSShowNameHdr'"},
-      {"select", [&] { Select(session, "Rear captur"); }, "unknown object 'Rear captur' (did you mean 'Rear capture'?)"},
-      {"menu entry", [&] { RunMenuEntry(session, "Rear capture", "NoSuchHdr"); }, "unknown header ID 'NoSuchHdr'"},
+      {"select", [&] { Select(session, "Rear captur"); },
+       "unknown object 'Rear captur' (did you mean 'Rear capture'?)"},
+      {"menu entry", [&] { RunMenuEntry(session, "Rear capture", "NoSuchHdr"); },
+       "unknown header ID 'NoSuchHdr'"},
       {"empty ID", [&] { ConstructNavAddinHeader(session, ""); }, "a header ID must not be empty"},
       {"unload", [&] { UnloadModule(session, "NoSuchModule"); }, "module 'NoSuchModule' is not loaded"},
   };

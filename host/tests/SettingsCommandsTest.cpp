@@ -27,7 +27,9 @@ std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 // The text after the first line that starts with heading; empty when there is none.
 std::string After(const std::string& text, const std::string& heading) {
@@ -41,7 +43,9 @@ class SettingsCommandsTest : public ::testing::Test {
     more.insert(more.begin(), {"--settings", folder.Path()});
     return more;
   }
-  ProcessResult Run(const std::string& commands) const { return RunZrkframe(In(settings_, {"-c", commands})); }
+  ProcessResult Run(const std::string& commands) const {
+    return RunZrkframe(In(settings_, {"-c", commands}));
+  }
 
   TemporaryFolder settings_{"zrkframe-settings-commands"};
 };
@@ -63,10 +67,12 @@ struct ResetCase {
 
 constexpr BoundHeaderRow kRows[] = {
     {"BrowserCheckHeader", "check ZRKTPSNamesHdr ShowNames 1", "ZRKTPSCheckHdr", "ShowNames", false},
-    {"PreferenceHeaderOnSettings", "prefcheck ZRKTPSNamesHdr ZRKTPSDisplay Names 1", "ZRKTPSDisplay", "Names", false},
+    {"PreferenceHeaderOnSettings", "prefcheck ZRKTPSNamesHdr ZRKTPSDisplay Names 1", "ZRKTPSDisplay", "Names",
+     false},
     {"PerWorkbenchKey", "prefcheck ZRKTPSNamesHdr ZRKDbrBrowsers Names 1", "ZRKDbrBrowsers",
      "Names_ZRKTPSWorkbench", false},
-    {"PreferenceRepository", "prefcheck ZRKTPSNamesHdr ZRKTPSDisplay Names pref 1", "ZRKTPSDisplay", "Names", true},
+    {"PreferenceRepository", "prefcheck ZRKTPSNamesHdr ZRKTPSDisplay Names pref 1", "ZRKTPSDisplay", "Names",
+     true},
 };
 
 class ResetTest : public SettingsCommandsTest, public ::testing::WithParamInterface<ResetCase> {
@@ -82,13 +88,11 @@ class ResetTest : public SettingsCommandsTest, public ::testing::WithParamInterf
   }
   std::string Written(const char* was) const {
     const BoundHeaderRow& row = GetParam().row;
-    return std::string("  ") + (row.preferences ? "preference" : "setting") + " written: " + row.repository + " " +
-           row.key + " = " + (was ? "1 (was " + std::string(was) + ")" : "0 (was unset)");
+    return std::string("  ") + (row.preferences ? "preference" : "setting") + " written: " + row.repository +
+           " " + row.key + " = " + (was ? "1 (was " + std::string(was) + ")" : "0 (was unset)");
   }
   // How the header shows checked or unchecked.
-  std::string State(bool checked) const {
-    return checked ? "checked" : "unchecked";
-  }
+  std::string State(bool checked) const { return checked ? "checked" : "unchecked"; }
 };
 
 // The header starts checked (its default, nothing stored); a click elsewhere stores 0; the reset
@@ -126,7 +130,8 @@ TEST_P(ResetTest, TheBoundHeadersHereAndInAWaitingProcessShowTheDefaultAgain) {
   }
   waiting.Type(std::string("settings ") + row.repository);
   // Checked: followed back to its default, or, read once, never moved from it.
-  ASSERT_TRUE(waiting.ReadUntil(std::string("  ") + row.key + " = 1\n    bound: ZRKTPSNamesHdr " + State(true)))
+  ASSERT_TRUE(
+      waiting.ReadUntil(std::string("  ") + row.key + " = 1\n    bound: ZRKTPSNamesHdr " + State(true)))
       << waiting.Unconsumed();
   waiting.Type("quit");
   EXPECT_EQ(waiting.Finish(), 0);
@@ -136,7 +141,8 @@ TEST_P(ResetTest, TheBoundHeadersHereAndInAWaitingProcessShowTheDefaultAgain) {
 std::vector<ResetCase> ResetCases() {
   std::vector<ResetCase> cases;
   for (const BoundHeaderRow& row : kRows)
-    for (const Scope scope : {Scope::Key, Scope::Repository, Scope::Everything}) cases.push_back({row, scope});
+    for (const Scope scope : {Scope::Key, Scope::Repository, Scope::Everything})
+      cases.push_back({row, scope});
   return cases;
 }
 
@@ -154,8 +160,9 @@ TEST_F(SettingsCommandsTest, AResetRemovesWhatNoHeaderDeclaresADefaultForAndSays
   ASSERT_EQ(result.exitStatus, 0) << result.err;
   const std::vector<std::string> report = Lines(After(result.out, "reset "));
   EXPECT_THAT(report, Contains("reset 2 keys to the default"));
-  EXPECT_THAT(report, Contains("  note: the headers bound to Shared declare different defaults (ZRKTPSOnHdr 1, "
-                               "ZRKTPSOffHdr 0): removed, each shows its own after the next start"));
+  EXPECT_THAT(report,
+              Contains("  note: the headers bound to Shared declare different defaults (ZRKTPSOnHdr 1, "
+                       "ZRKTPSOffHdr 0): removed, each shows its own after the next start"));
   EXPECT_THAT(report, Contains("  setting removed: ZRKTPSCheckHdr Loose"));
   EXPECT_THAT(report, Contains("  setting removed: ZRKTPSCheckHdr Shared"));
   EXPECT_THAT(report, Contains("  Shared (nothing stored)"));
@@ -174,10 +181,11 @@ TEST_F(SettingsCommandsTest, AResetRemovesWhatNoHeaderDeclaresADefaultForAndSays
 class ProfileTest : public SettingsCommandsTest {
  protected:
   ProfileTest() {
-    const ProcessResult made = Run(
-        "set ZRKTPSCheckHdr ShowNames 1; set ZRKTPSCheckHdr Wide -1 0 2147483647; "
-        "prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 0; click ZRKTPSTreeHdr; "
-        "prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0; click ZRKTPSGlowHdr; export " + profile_);
+    const ProcessResult made =
+        Run("set ZRKTPSCheckHdr ShowNames 1; set ZRKTPSCheckHdr Wide -1 0 2147483647; "
+            "prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 0; click ZRKTPSTreeHdr; "
+            "prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 0; click ZRKTPSGlowHdr; export " +
+            profile_);
     EXPECT_EQ(made.exitStatus, 0) << made.err;
     EXPECT_THAT(made.out, HasSubstr("exported 4 keys of 3 repositories to " + profile_)) << made.out;
   }
@@ -196,7 +204,8 @@ TEST_F(ProfileTest, ExportedThenImportedIntoAnEmptyFolderGivesTheSameKeys) {
   const ProcessResult imported = RunZrkframe(In(empty_, {"-c", "import " + profile_}));
   ASSERT_EQ(imported.exitStatus, 0) << imported.err;
   EXPECT_THAT(Lines(imported.out), Contains("imported 4 keys from " + profile_));
-  EXPECT_THAT(Lines(imported.out), Contains("  setting written: ZRKTPSCheckHdr Wide = -1 0 2147483647 (was unset)"));
+  EXPECT_THAT(Lines(imported.out),
+              Contains("  setting written: ZRKTPSCheckHdr Wide = -1 0 2147483647 (was unset)"));
   for (const char* file : {"/settings/ZRKDbrBrowsers.zrkset", "/settings/ZRKTPSCheckHdr.zrkset",
                            "/preferences/ZRKTPSPrefs.zrkset"}) {
     EXPECT_EQ(ReadFile(empty_.Path() + file), ReadFile(settings_.Path() + file)) << file;
@@ -206,16 +215,17 @@ TEST_F(ProfileTest, ExportedThenImportedIntoAnEmptyFolderGivesTheSameKeys) {
 }
 
 TEST_F(ProfileTest, ADryRunShowsEachKeyOldToNewAndChangesNothing) {
-  ASSERT_EQ(RunZrkframe(In(empty_, {"-c", "set ZRKTPSCheckHdr ShowNames 0; set ZRKTPSCheckHdr Mine 3"})).exitStatus,
-            0);
+  ASSERT_EQ(
+      RunZrkframe(In(empty_, {"-c", "set ZRKTPSCheckHdr ShowNames 0; set ZRKTPSCheckHdr Mine 3"})).exitStatus,
+      0);
   const std::string before = ReadFile(empty_.Path() + "/settings/ZRKTPSCheckHdr.zrkset");
   const ProcessResult dryRun = RunZrkframe(In(empty_, {"-c", "import " + profile_ + " --dry-run"}));
   ASSERT_EQ(dryRun.exitStatus, 0) << dryRun.err;
   EXPECT_TRUE(ContainsBlock(Lines(dryRun.out), {"importing " + profile_ + " would change 4 keys:",
-                                                 "  settings ZRKDbrBrowsers Tree_ZRKTPSWorkbench: unset -> 1",
-                                                 "  settings ZRKTPSCheckHdr ShowNames: 0 -> 1",
-                                                 "  settings ZRKTPSCheckHdr Wide: unset -> -1 0 2147483647",
-                                                 "  preferences ZRKTPSPrefs Glow: unset -> 1"}))
+                                                "  settings ZRKDbrBrowsers Tree_ZRKTPSWorkbench: unset -> 1",
+                                                "  settings ZRKTPSCheckHdr ShowNames: 0 -> 1",
+                                                "  settings ZRKTPSCheckHdr Wide: unset -> -1 0 2147483647",
+                                                "  preferences ZRKTPSPrefs Glow: unset -> 1"}))
       << dryRun.out;
   EXPECT_EQ(ReadFile(empty_.Path() + "/settings/ZRKTPSCheckHdr.zrkset"), before);
   struct stat status {};
@@ -267,7 +277,8 @@ TEST_F(ProfileTest, AnImportWhileAnotherProcessClicksLosesNeitherSidesKeys) {
   constexpr int kImported = 300;
   constexpr int kClicked = 40;
   std::string big = "ZRKProfile 1\n[settings ZRKTPSCheckHdr]\n";
-  for (int i = 0; i < kImported; ++i) big += "\"Imported" + std::to_string(i) + "\" = " + std::to_string(i) + "\n";
+  for (int i = 0; i < kImported; ++i)
+    big += "\"Imported" + std::to_string(i) + "\" = " + std::to_string(i) + "\n";
   const std::string path = files_.Path() + "/big.zrkprofile";
   WriteFile(path, big);
 
@@ -283,7 +294,8 @@ TEST_F(ProfileTest, AnImportWhileAnotherProcessClicksLosesNeitherSidesKeys) {
   const std::string stored = ReadFile(empty_.Path() + "/settings/ZRKTPSCheckHdr.zrkset");
   for (int i = 0; i < kImported; ++i)
     EXPECT_THAT(stored, HasSubstr("\"Imported" + std::to_string(i) + "\" = " + std::to_string(i) + "\n"));
-  for (int i = 0; i < kClicked; ++i) EXPECT_THAT(stored, HasSubstr("\"Clicked" + std::to_string(i) + "\" = 1\n"));
+  for (int i = 0; i < kClicked; ++i)
+    EXPECT_THAT(stored, HasSubstr("\"Clicked" + std::to_string(i) + "\" = 1\n"));
 }
 
 TEST_F(SettingsCommandsTest, RecoverListsTheCopiesKeptAsideAndRestoresOneAsANewState) {
@@ -297,8 +309,9 @@ TEST_F(SettingsCommandsTest, RecoverListsTheCopiesKeptAsideAndRestoresOneAsANewS
   const ProcessResult listed = Run("set ZRKTPSCheckHdr Live 0; recover");
   ASSERT_EQ(listed.exitStatus, 1) << listed.err;
   const std::vector<std::string> rows = TableRows(listed.out);
-  EXPECT_THAT(rows, Contains(::testing::AllOf(::testing::StartsWith("1 | " + file + ".corrupt-1 | "),
-                                              HasSubstr(" UTC | " + std::to_string(damaged.size()) + " | damaged, line 3: "))))
+  EXPECT_THAT(rows, Contains(::testing::AllOf(
+                        ::testing::StartsWith("1 | " + file + ".corrupt-1 | "),
+                        HasSubstr(" UTC | " + std::to_string(damaged.size()) + " | damaged, line 3: "))))
       << listed.out;
   EXPECT_THAT(rows, Contains(::testing::AllOf(::testing::StartsWith("2 | " + file + ".corrupt-2 | "),
                                               ::testing::EndsWith("| unusable: a FIFO, not a regular file"))))
@@ -306,11 +319,11 @@ TEST_F(SettingsCommandsTest, RecoverListsTheCopiesKeptAsideAndRestoresOneAsANewS
 
   const ProcessResult dryRun = Run("recover ZRKTPSCheckHdr 1 --dry-run");
   ASSERT_EQ(dryRun.exitStatus, 0) << dryRun.err;
-  EXPECT_TRUE(ContainsBlock(Lines(dryRun.out), {"restoring " + file + ".corrupt-1 would change:",
-                                                 "  left out, line 3: key not closed by '\"'",
-                                                 "  settings ZRKTPSCheckHdr Live: 0 -> removed",
-                                                 "  settings ZRKTPSCheckHdr ShowNames: unset -> 1",
-                                                 "  settings ZRKTPSCheckHdr Wide: unset -> 2 3"}))
+  EXPECT_TRUE(ContainsBlock(
+      Lines(dryRun.out),
+      {"restoring " + file + ".corrupt-1 would change:", "  left out, line 3: key not closed by '\"'",
+       "  settings ZRKTPSCheckHdr Live: 0 -> removed", "  settings ZRKTPSCheckHdr ShowNames: unset -> 1",
+       "  settings ZRKTPSCheckHdr Wide: unset -> 2 3"}))
       << dryRun.out;
   EXPECT_EQ(ReadFile(file), "ZRKSettings 1\n\"Live\" = 0\n");
 
@@ -319,30 +332,33 @@ TEST_F(SettingsCommandsTest, RecoverListsTheCopiesKeptAsideAndRestoresOneAsANewS
   ASSERT_TRUE(waiting.ReadUntil("ZRKTPSNamesHdr: unchecked\n")) << waiting.Unconsumed();
   const ProcessResult restored = Run("recover ZRKTPSCheckHdr 1");
   ASSERT_EQ(restored.exitStatus, 0) << restored.err;
-  EXPECT_THAT(Lines(restored.out), Contains("restored " + file + ".corrupt-1; the state it replaced is kept in " + file +
-                                            ".replaced-1"));
+  EXPECT_THAT(
+      Lines(restored.out),
+      Contains("restored " + file + ".corrupt-1; the state it replaced is kept in " + file + ".replaced-1"));
   EXPECT_EQ(ReadFile(file), "ZRKSettings 1\n\"ShowNames\" = 1\n\"Wide\" = 2 3\n");
   EXPECT_EQ(ReadFile(file + ".replaced-1"), "ZRKSettings 1\n\"Live\" = 0\n");
   ASSERT_TRUE(waiting.ReadUntil("  header ZRKTPSNamesHdr: unchecked -> checked\n")) << waiting.Unconsumed();
   waiting.Type("quit");
   EXPECT_EQ(waiting.Finish(), 0);
 
-  const ProcessResult back = Run("recover ZRKTPSCheckHdr r1; recover ZRKTPSCheckHdr 2; recover ZRKTPSCheckHdr 9");
+  const ProcessResult back =
+      Run("recover ZRKTPSCheckHdr r1; recover ZRKTPSCheckHdr 2; recover ZRKTPSCheckHdr 9");
   EXPECT_EQ(ReadFile(file), "ZRKSettings 1\n\"Live\" = 0\n") << back.out << back.err;
   EXPECT_EQ(ReadFile(file + ".replaced-2"), "ZRKSettings 1\n\"ShowNames\" = 1\n\"Wide\" = 2 3\n");
   const std::vector<std::string> errors = ConsoleErrors(back.err);
   ASSERT_EQ(errors.size(), 2u) << back.err;
-  EXPECT_EQ(errors[0], "zrkframe: -c:2: cannot read the copy: " + file + ".corrupt-2: a FIFO, not a regular file");
+  EXPECT_EQ(errors[0],
+            "zrkframe: -c:2: cannot read the copy: " + file + ".corrupt-2: a FIFO, not a regular file");
   EXPECT_EQ(errors[1], "zrkframe: -c:3: no copy '9' of 'ZRKTPSCheckHdr' (recover ZRKTPSCheckHdr lists them)");
 }
 
 // --json gives the effects of the settings actions as it gives a click's: every key old -> now,
 // the save, the headers that followed, and what a user should know besides.
 TEST_F(SettingsCommandsTest, TheSettingsActionsAnswerEffectsInJson) {
-  const ProcessResult result =
-      RunZrkframe(In(settings_, {"--json", "-c",
-                                 "check ZRKTPSOnHdr Shared 1; check ZRKTPSOffHdr Shared 0; check ZRKTPSNamesHdr "
-                                 "ShowNames 1; set ZRKTPSCheckHdr ShowNames 0; reset ZRKTPSCheckHdr"}));
+  const ProcessResult result = RunZrkframe(
+      In(settings_, {"--json", "-c",
+                     "check ZRKTPSOnHdr Shared 1; check ZRKTPSOffHdr Shared 0; check ZRKTPSNamesHdr "
+                     "ShowNames 1; set ZRKTPSCheckHdr ShowNames 0; reset ZRKTPSCheckHdr"}));
   ASSERT_EQ(result.exitStatus, 0) << result.err;
   const std::vector<std::string> lines = Lines(result.out);
   ASSERT_EQ(lines.size(), 5u) << result.out;
@@ -356,7 +372,8 @@ TEST_F(SettingsCommandsTest, TheSettingsActionsAnswerEffectsInJson) {
   const nlohmann::json& repository = effect["repositories"].at(0);
   EXPECT_EQ(repository["name"], "ZRKTPSCheckHdr");
   EXPECT_EQ(repository["saved"], true);
-  EXPECT_EQ(repository["keys"], nlohmann::json::parse(R"([{"key": "ShowNames", "before": [0], "now": [1]}])"));
+  EXPECT_EQ(repository["keys"],
+            nlohmann::json::parse(R"([{"key": "ShowNames", "before": [0], "now": [1]}])"));
   EXPECT_EQ(effect["headers_changed"].at(0)["id"], "ZRKTPSNamesHdr");
   EXPECT_EQ(effect["headers_changed"].at(0)["now"]["text"], "checked");
   EXPECT_FALSE(effect.contains("notes")) << "the headers of Shared disagree, but nothing is stored to remove";
@@ -366,12 +383,14 @@ TEST_F(SettingsCommandsTest, TheSettingsActionsAnswerEffectsInJson) {
 // escaped, as the file writes it, never as bytes that a terminal would obey.
 TEST_F(SettingsCommandsTest, AKeyWithControlBytesIsShownQuoted) {
   ASSERT_EQ(::mkdir((settings_.Path() + "/settings").c_str(), 0700), 0);
-  WriteFile(settings_.Path() + "/settings/ZRKTPSCheckHdr.zrkset", "ZRKSettings 1\n\"clear\\x1b[2J\\r\" = 1\n");
+  WriteFile(settings_.Path() + "/settings/ZRKTPSCheckHdr.zrkset",
+            "ZRKSettings 1\n\"clear\\x1b[2J\\r\" = 1\n");
   const ProcessResult listed = Run("settings ZRKTPSCheckHdr");
   EXPECT_THAT(Lines(listed.out), Contains("  \"clear\\x1B[2J\\r\" = 1")) << listed.out;
   EXPECT_EQ(listed.out.find('\x1b'), std::string::npos);
   const ProcessResult reset = Run("reset ZRKTPSCheckHdr");
-  EXPECT_THAT(Lines(reset.out), Contains("  setting removed: ZRKTPSCheckHdr \"clear\\x1B[2J\\r\"")) << reset.out;
+  EXPECT_THAT(Lines(reset.out), Contains("  setting removed: ZRKTPSCheckHdr \"clear\\x1B[2J\\r\""))
+      << reset.out;
   EXPECT_EQ(reset.out.find('\x1b'), std::string::npos);
 }
 

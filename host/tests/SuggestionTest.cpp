@@ -30,7 +30,8 @@ TEST(SuggestionTest, EditDistanceCountsInsertionsDeletionsAndSubstitutions) {
     const char* b;
     std::size_t distance;
   } cases[] = {
-      {"", "", 0}, {"", "abc", 3}, {"abc", "", 3}, {"kitten", "sitting", 3}, {"flaw", "lawn", 2}, {"same", "same", 0},
+      {"", "", 0},         {"", "abc", 3},      {"abc", "", 3}, {"kitten", "sitting", 3},
+      {"flaw", "lawn", 2}, {"same", "same", 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EditDistance(c.a, c.b), c.distance) << c.a << " / " << c.b;

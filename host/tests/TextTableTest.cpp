@@ -58,7 +58,8 @@ TEST(TextTableTest, WrapsTheLastColumnToTheWidthAtBlanks) {
   for (const std::size_t wide : {std::size_t{200}, std::size_t{20}}) {
     std::ostringstream whole;
     table.Print(whole, wide);
-    EXPECT_NE(whole.str().find("click ID  click the header listed under ID and tell what it did\n"), std::string::npos)
+    EXPECT_NE(whole.str().find("click ID  click the header listed under ID and tell what it did\n"),
+              std::string::npos)
         << wide;
   }
 }

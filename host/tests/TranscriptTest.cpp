@@ -44,9 +44,9 @@ TEST_P(TranscriptTest, ShowsWhatItsTranscriptSays) {
   const TemporaryFolder work("zrkframe-transcript");
   std::filesystem::copy_file(folder / file, work.Path() + "/" + file);
   const std::string command = std::regex_replace(run[1].str(), std::regex("%s"), file);
-  const ProcessResult result =
-      RunShell("status=0; (" + command + ") > .transcript 2>&1 || status=$?; cat .transcript; echo \"[exit $status]\"",
-               work.Path());
+  const ProcessResult result = RunShell(
+      "status=0; (" + command + ") > .transcript 2>&1 || status=$?; cat .transcript; echo \"[exit $status]\"",
+      work.Path());
   const std::string shown = std::regex_replace(result.out, std::regex(work.Path()), "<folder>");
   EXPECT_EQ(shown, FileText(folder / (GetParam() + ".out"))) << "as " << command;
 }

@@ -2,10 +2,10 @@
 
 #include <QAbstractScrollArea>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QSplitter>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -47,7 +47,8 @@ void NameScrollParts(QAbstractScrollArea& area) {
 }  // namespace
 
 void NameToolbarExtension(QWidget& toolbar) {
-  if (auto* more = toolbar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly)) {
+  if (auto* more = toolbar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"),
+                                                   Qt::FindDirectChildrenOnly)) {
     Name(*more, WindowText("Toolbar.MoreName", "More headers"),
          WindowText("Toolbar.MoreDescription", "Shows the headers that do not fit on the toolbar"));
     more->setToolTip(more->accessibleName());
@@ -67,9 +68,12 @@ void NameWindowParts(MainWindow& window, QWidget& browserSearch) {
        WindowText("Console.Description", "Runs console commands as zrkframe does"));
   Name(window.Log(), window.Log().windowTitle(), WindowText("Log.Description", "What each action did"));
   if (auto* log = window.Log().findChild<QPlainTextEdit*>())
-    Name(*log, WindowText("Log.TextName", "Log text"), WindowText("Log.TextDescription", "Each action's report"));
-  if (QWidget* consoleBody = window.Console().widget()) Name(*consoleBody, window.Console().windowTitle(), {});
-  if (QWidget* browserPane = browserSearch.parentWidget()) Name(*browserPane, window.Browser().accessibleName(), {});
+    Name(*log, WindowText("Log.TextName", "Log text"),
+         WindowText("Log.TextDescription", "Each action's report"));
+  if (QWidget* consoleBody = window.Console().widget())
+    Name(*consoleBody, window.Console().windowTitle(), {});
+  if (QWidget* browserPane = browserSearch.parentWidget())
+    Name(*browserPane, window.Browser().accessibleName(), {});
   Name(*window.menuBar(), WindowText("MenuBar.Name", "Menu bar"), {});
   Name(*window.statusBar(), WindowText("StatusBar.Name", "Status bar"), {});
   if (auto* grip = window.statusBar()->findChild<QSizeGrip*>())
@@ -77,7 +81,8 @@ void NameWindowParts(MainWindow& window, QWidget& browserSearch) {
   if (auto* splitter = qobject_cast<QSplitter*>(window.centralWidget())) {
     Name(*splitter, WindowText("Panes.Name", "Browser and 3D view"), {});
     for (int i = 1; i < splitter->count(); ++i)
-      Name(*splitter->handle(i), WindowText("Panes.Divider", "Divider between the browser and the 3D view"), {});
+      Name(*splitter->handle(i), WindowText("Panes.Divider", "Divider between the browser and the 3D view"),
+           {});
   }
   for (QAbstractScrollArea* area : window.findChildren<QAbstractScrollArea*>()) NameScrollParts(*area);
 

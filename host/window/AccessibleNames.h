@@ -1,6 +1,6 @@
 // Names and descriptions for the window's panes and controls, for screen readers and other
-// assistive tools (the parts of its scroll areas and splitter included), and a Tab order that goes toolbar, browser search, browser, 3D panel,
-// console input, console output, log.
+// assistive tools (the parts of its scroll areas and splitter included), and a Tab order that goes toolbar,
+// browser search, browser, 3D panel, console input, console output, log.
 #pragma once
 
 class QWidget;

@@ -58,7 +58,8 @@ bool InstallQtTranslations(const QLocale& locale) {
 }
 
 QString UserGuidePath() {
-  const QFileInfo guide(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/doc/zrktolvane/window.md"));
+  const QFileInfo guide(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/../share/doc/zrktolvane/window.md"));
   return guide.isFile() ? guide.canonicalFilePath() : QString();
 }
 

@@ -17,7 +17,8 @@ namespace {
 SearchEntry EntryOf(const QTreeWidgetItem& item) {
   SearchEntry entry;
   for (int column = 0; column < item.columnCount(); ++column)
-    entry.push_back({PrepareSearchText(item.text(column)), column == 0 ? TextWeight::Title : TextWeight::Help});
+    entry.push_back(
+        {PrepareSearchText(item.text(column)), column == 0 ? TextWeight::Title : TextWeight::Help});
   return entry;
 }
 
@@ -28,7 +29,8 @@ void ShowMatchesAndTheirParents(QTreeWidget& tree, const std::vector<bool>& matc
   i = 0;
   for (QTreeWidgetItemIterator it(&tree); *it; ++it, ++i) {
     if (!matched[i]) continue;
-    for (QTreeWidgetItem* parent = (*it)->parent(); parent; parent = parent->parent()) parent->setHidden(false);
+    for (QTreeWidgetItem* parent = (*it)->parent(); parent; parent = parent->parent())
+      parent->setHidden(false);
   }
 }
 
@@ -41,8 +43,8 @@ BrowserPane::BrowserPane(AnnotationBrowser* browser, QWidget* parent)
   search_->setPlaceholderText(WindowText("Browser.Search", "Filter the objects"));
   search_->setClearButtonEnabled(true);
   search_->setAccessibleName(WindowText("Browser.SearchName", "Filter the annotation browser"));
-  search_->setAccessibleDescription(
-      WindowText("Browser.SearchDescription", "Shows the objects whose name, kind or state hold what is typed"));
+  search_->setAccessibleDescription(WindowText(
+      "Browser.SearchDescription", "Shows the objects whose name, kind or state hold what is typed"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);

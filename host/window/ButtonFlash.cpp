@@ -24,7 +24,8 @@ void FlashButton(QToolBar& toolbar, QAction* button) {
   if (!button) return;
   auto* shown = qobject_cast<QToolButton*>(toolbar.widgetForAction(button));
   if (!shown || !shown->isVisible())
-    shown = toolbar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+    shown =
+        toolbar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
   if (shown) Blink(shown, kFlashes * 2);
 }
 

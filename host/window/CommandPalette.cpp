@@ -96,14 +96,17 @@ void CommandPalette::Search(const QString& query) {
   shortcut_->setEnabled(found > 0);
 }
 
-ZRKCommandHeader* CommandPalette::CurrentHeader() const { return model_->HeaderAt(results_->currentIndex().row()); }
+ZRKCommandHeader* CommandPalette::CurrentHeader() const {
+  return model_->HeaderAt(results_->currentIndex().row());
+}
 
 void CommandPalette::RunCurrent() {
   ZRKCommandHeader* header = CurrentHeader();
   if (!header) return;
   if (!host::IsUsableNow(*header)) {
-    note_->setText(WindowText("Palette.NotNow", "/p1 cannot be used in the current mode.",
-                              model_->data(results_->currentIndex(), Qt::DisplayRole).toString().section('\n', 0, 0)));
+    note_->setText(
+        WindowText("Palette.NotNow", "/p1 cannot be used in the current mode.",
+                   model_->data(results_->currentIndex(), Qt::DisplayRole).toString().section('\n', 0, 0)));
     return;
   }
   accept();
@@ -132,11 +135,8 @@ bool CommandPalette::eventFilter(QObject* watched, QEvent* event) {
       case Qt::Key_Up:
       case Qt::Key_Down:
       case Qt::Key_PageUp:
-      case Qt::Key_PageDown:
-        QCoreApplication::sendEvent(results_, event);
-        return true;
-      default:
-        break;
+      case Qt::Key_PageDown: QCoreApplication::sendEvent(results_, event); return true;
+      default: break;
     }
   }
   return QDialog::eventFilter(watched, event);

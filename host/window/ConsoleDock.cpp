@@ -51,7 +51,8 @@ ConsoleDock::ConsoleDock(host::HostSession& session, QWidget* parent)
   layout->addWidget(input_);
   setWidget(body);
   output_->setAccessibleName(WindowText("Console.OutputName", "Console output"));
-  output_->setAccessibleDescription(WindowText("Console.OutputDescription", "What each console command wrote"));
+  output_->setAccessibleDescription(
+      WindowText("Console.OutputDescription", "What each console command wrote"));
   input_->setAccessibleName(WindowText("Console.InputName", "Console command"));
   input_->setAccessibleDescription(
       WindowText("Console.InputDescription", "Up and Down recall earlier commands, Tab completes a name"));
@@ -90,7 +91,8 @@ void ConsoleDock::ShowWaitingLines() {
   const qsizetype lines = unshown_.count(QLatin1Char('\n')) + 1;
   if (lines > kScrollbackLines) {
     qsizetype cut = -1;
-    for (qsizetype dropped = 0; dropped < lines - kScrollbackLines; ++dropped) cut = unshown_.indexOf(QLatin1Char('\n'), cut + 1);
+    for (qsizetype dropped = 0; dropped < lines - kScrollbackLines; ++dropped)
+      cut = unshown_.indexOf(QLatin1Char('\n'), cut + 1);
     unshown_.remove(0, cut + 1);
   }
   output_->appendPlainText(unshown_);

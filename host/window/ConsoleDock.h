@@ -14,7 +14,7 @@ class QPlainTextEdit;
 namespace zrkframe::host {
 class HostSession;
 struct Effect;
-}
+}  // namespace zrkframe::host
 
 namespace zrkframe::window {
 

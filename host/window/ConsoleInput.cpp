@@ -65,7 +65,8 @@ bool ConsoleInput::CompleteWord() {
 bool ConsoleInput::event(QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && !text().isEmpty() && CompleteWord())
+    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && !text().isEmpty() &&
+        CompleteWord())
       return true;
   }
   return QLineEdit::event(event);

@@ -37,7 +37,8 @@ void AddStarter(QMenu& into, const host::MenuItem& starter, const ChooseEntry& c
 
 }  // namespace
 
-QMenu* BuildContextMenu(const std::vector<host::MenuItem>& items, const ChooseEntry& choose, QWidget* parent) {
+QMenu* BuildContextMenu(const std::vector<host::MenuItem>& items, const ChooseEntry& choose,
+                        QWidget* parent) {
   auto* view = new QMenu(parent);
   // Every item the menu holds is shown, a separator that comes first included.
   view->setSeparatorsCollapsible(false);

@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QDir>
-#include <QLineEdit>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <iostream>
@@ -14,12 +14,12 @@
 #include "ButtonFlash.h"
 #include "CommandPalette.h"
 #include "ConsoleDock.h"
-#include "LogDock.h"
 #include "FocusRing.h"
 #include "HeaderAvailability.h"
 #include "HeaderTexts.h"
 #include "HeaderToolbar.h"
 #include "HelpMenu.h"
+#include "LogDock.h"
 #include "MainWindow.h"
 #include "ShortcutStore.h"
 #include "StatusField.h"
@@ -35,7 +35,9 @@ namespace zrkframe::window {
 
 namespace {
 
-QString Plain(const QString& text) { return QString(text).remove(QLatin1Char('&')).remove(QStringLiteral("...")); }
+QString Plain(const QString& text) {
+  return QString(text).remove(QLatin1Char('&')).remove(QStringLiteral("..."));
+}
 
 QMenu* MenuTitled(QMenuBar& menuBar, const QString& title) {
   for (QAction* action : menuBar.actions())
@@ -62,14 +64,15 @@ DesktopShell::DesktopShell(MainWindow& window, ZRKFrame& frame, BrowserPane& bro
       status_(new StatusField(frame, &window)) {
   findHeader_->setObjectName(QStringLiteral("Help.FindHeader"));
   findHeader_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-  findHeader_->setStatusTip(WindowText("Tip.Help.FindHeader", "Find a header by its title, help or ID and run it"));
+  findHeader_->setStatusTip(
+      WindowText("Tip.Help.FindHeader", "Find a header by its title, help or ID and run it"));
   window.addAction(findHeader_);
   connect(findHeader_, &QAction::triggered, this, &DesktopShell::OpenPalette);
   connect(palette_, &CommandPalette::headerChosen, this, &DesktopShell::Run);
 
   HeaderToolbar& toolbar = window.Toolbar();
-  toolbarMenu_ = new ToolbarMenu(index_, toolbar, *shortcuts_, findHeader_, [this](ZRKCommandHeader* header) { Run(header); },
-                                 &window);
+  toolbarMenu_ = new ToolbarMenu(
+      index_, toolbar, *shortcuts_, findHeader_, [this](ZRKCommandHeader* header) { Run(header); }, &window);
   QMenuBar& menuBar = *window.menuBar();
   if (QMenu* view = MenuTitled(menuBar, WindowText("Menu.View", "&View"))) {
     menuBar.insertMenu(view->menuAction(), toolbarMenu_);
@@ -79,10 +82,10 @@ DesktopShell::DesktopShell(MainWindow& window, ZRKFrame& frame, BrowserPane& bro
   } else {
     menuBar.addMenu(toolbarMenu_);
   }
-  AddHelpMenu(window, findHeader_,
-              {FromUtf8(frame.SettingsFolder()), settingsProblem_.isEmpty()
-                                                     ? QDir::toNativeSeparators(settings_.fileName())
-                                                     : settingsProblem_});
+  AddHelpMenu(
+      window, findHeader_,
+      {FromUtf8(frame.SettingsFolder()),
+       settingsProblem_.isEmpty() ? QDir::toNativeSeparators(settings_.fileName()) : settingsProblem_});
 
   // Actions without a name get one, for their status tips and for the tests.
   window.Console().toggleViewAction()->setObjectName(QStringLiteral("View.Console"));
@@ -102,8 +105,8 @@ DesktopShell::DesktopShell(MainWindow& window, ZRKFrame& frame, BrowserPane& bro
   connect(shortcuts_, &ShortcutStore::changed, this, &DesktopShell::MakeShortcutActions);
   window.installEventFilter(this);
   if (!settingsProblem_.isEmpty()) {
-    const QString unkept = WindowText("WindowSettings.Unkept", "/p1: the window's layout and shortcuts are not kept",
-                                      settingsProblem_);
+    const QString unkept = WindowText(
+        "WindowSettings.Unkept", "/p1: the window's layout and shortcuts are not kept", settingsProblem_);
     std::cerr << "zrkframe-window: " << unkept.toStdString() << '\n';
     window.statusBar()->showMessage(unkept);
   }
@@ -141,8 +144,8 @@ void DesktopShell::OpenPalette() {
 void DesktopShell::Run(ZRKCommandHeader* header) {
   if (!header) return;
   if (!host::IsUsableNow(*header)) {
-    window_.statusBar()->showMessage(
-        WindowText("Status.NotNow", "/p1 cannot be used in the current mode.", HeaderName(header->GetID().str())));
+    window_.statusBar()->showMessage(WindowText("Status.NotNow", "/p1 cannot be used in the current mode.",
+                                                HeaderName(header->GetID().str())));
     return;
   }
   const std::string id = header->GetID().str();
@@ -163,7 +166,8 @@ void DesktopShell::MakeShortcutActions() {
     connect(action, &QAction::triggered, this, [this, held] {
       ZRKCommandHeader* header = ZRKCommandHeader::GetHeaderFromList(held.c_str(), 0);
       if (header) return Run(header);
-      window_.statusBar()->showMessage(WindowText("Status.NoHeader", "No header /p1 is listed.", FromUtf8(held)));
+      window_.statusBar()->showMessage(
+          WindowText("Status.NoHeader", "No header /p1 is listed.", FromUtf8(held)));
     });
     window_.addAction(action);
     shortcutActions_.push_back(action);

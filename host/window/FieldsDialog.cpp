@@ -25,7 +25,8 @@ FieldCheck Needed(const QString& what) {
 
 QString CheckNewHeaderId(const QString& id) {
   if (id.isEmpty()) return WindowText("Field.IdNeeded", "A header ID is needed.");
-  const bool plain = std::none_of(id.begin(), id.end(), [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
+  const bool plain = std::none_of(
+      id.begin(), id.end(), [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
   if (!plain) return WindowText("Field.IdNotPlain", "A header ID has no blanks or control characters.");
   if (ZRKCommandHeader::GetHeaderFromList(id.toUtf8().constData(), 0))
     return WindowText("Field.IdTaken", "A header is already listed under /p1.", id);
@@ -83,7 +84,9 @@ std::optional<std::vector<QString>> AskFields(QWidget* parent, const QString& ti
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (auto* box = qobject_cast<QCheckBox*>(editors[i])) {
       const bool on = box->isChecked();
-      answers.push_back(on ? QStringLiteral("1") : fields[i].kind == FieldKind::State ? QStringLiteral("0") : QString());
+      answers.push_back(on                                   ? QStringLiteral("1")
+                        : fields[i].kind == FieldKind::State ? QStringLiteral("0")
+                                                             : QString());
     } else {
       answers.push_back(static_cast<QLineEdit*>(editors[i])->text());
     }

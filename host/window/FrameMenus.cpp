@@ -32,7 +32,11 @@ int Integer(const QString& text) {
 }  // namespace
 
 FrameMenus::FrameMenus(QMainWindow& window, host::HostSession& session, Act act, ConsoleLine console)
-    : QObject(&window), window_(window), session_(session), act_(std::move(act)), console_(std::move(console)) {
+    : QObject(&window),
+      window_(window),
+      session_(session),
+      act_(std::move(act)),
+      console_(std::move(console)) {
   AddModesMenu();
   AddRecordMenu();
   AddWorkbenchMenu();
@@ -63,8 +67,9 @@ void FrameMenus::AddModesMenu() {
     action->setObjectName(QStringLiteral("Mode.") + QString::fromLatin1(mode.mode));
     action->setCheckable(true);
     const host::Mode value = mode.value;
-    connect(action, &QAction::triggered, this,
-            [this, value](bool on) { act_([this, value, on] { return host::SetMode(session_, value, on); }); });
+    connect(action, &QAction::triggered, this, [this, value](bool on) {
+      act_([this, value, on] { return host::SetMode(session_, value, on); });
+    });
   }
 }
 
@@ -174,21 +179,29 @@ void FrameMenus::AddHeadersMenu() {
     Construct construct;
   } constructions[] = {
       {"Construct.Check", "&Browser check header...", {id, key, initial}, check(BoundCheckKind::Browser)},
-      {"Construct.KeepDisplay", "&Keep-display check header...", {id, key, initial},
+      {"Construct.KeepDisplay",
+       "&Keep-display check header...",
+       {id, key, initial},
        check(BoundCheckKind::KeepDisplay)},
       {"Construct.PrefCheck",
        "&Preference check header...",
-       {id, text("Field.Repository", "&Repository:"), key,
-        {WindowText("Field.Preference", "In a &preference repository"), {}, FieldKind::Flag, {}}, initial},
+       {id,
+        text("Field.Repository", "&Repository:"),
+        key,
+        {WindowText("Field.Preference", "In a &preference repository"), {}, FieldKind::Flag, {}},
+        initial},
        [this](const std::vector<QString>& a) {
-         return host::ConstructPreferenceCheckHeader(session_, Utf8(a[0]), Utf8(a[1]), Utf8(a[2]), !a[3].isEmpty(),
-                                                     Integer(a[4]));
+         return host::ConstructPreferenceCheckHeader(session_, Utf8(a[0]), Utf8(a[1]), Utf8(a[2]),
+                                                     !a[3].isEmpty(), Integer(a[4]));
        }},
-      {"Construct.NavAddin", "&Navigation add-in check header...", {id},
+      {"Construct.NavAddin",
+       "&Navigation add-in check header...",
+       {id},
        [this](const std::vector<QString>& a) { return host::ConstructNavAddinHeader(session_, Utf8(a[0])); }},
       {"Construct.Header",
        "P&lain header...",
-       {id, text("Field.Module", "&Module:", QStringLiteral("ZRKDfcBase")), text("Field.Command", "Command &class:")},
+       {id, text("Field.Module", "&Module:", QStringLiteral("ZRKDfcBase")),
+        text("Field.Command", "Command &class:")},
        [this](const std::vector<QString>& a) {
          return host::ConstructPlainHeader(session_, Utf8(a[0]), Utf8(a[1]), Utf8(a[2]));
        }},

@@ -44,7 +44,8 @@ class FrameMenus : public QObject {
   void AddWorkbenchMenu();
   void AddModuleWorkbenches(QMenu& menu);
   void AddHeadersMenu();
-  QAction* AddAction(QMenu& menu, const QString& name, const QString& text, std::function<host::Effect()> action);
+  QAction* AddAction(QMenu& menu, const QString& name, const QString& text,
+                     std::function<host::Effect()> action);
   // Asks for what construct needs and constructs it with the answers.
   using Construct = std::function<host::Effect(const std::vector<QString>& answers)>;
   void AskAndConstruct(const QString& title, const std::vector<Field>& fields, const Construct& construct);

@@ -101,7 +101,8 @@ bool HeaderIndex::AddNewest(const std::vector<ZRKCommandHeader*>& headers) {
   for (std::size_t i = first; i < headers_.size(); ++i) {
     const HeaderTexts texts = TextsOf(*headers_[i].header);
     if (FromUtf8(texts.title) != headers_[i].title) AddText(entries_[i], texts.title, TextWeight::Title);
-    if (FromUtf8(texts.shortHelp) != headers_[i].help) AddText(entries_[i], texts.shortHelp, TextWeight::Help);
+    if (FromUtf8(texts.shortHelp) != headers_[i].help)
+      AddText(entries_[i], texts.shortHelp, TextWeight::Help);
   }
   return true;
 }

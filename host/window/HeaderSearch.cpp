@@ -117,7 +117,8 @@ std::vector<std::size_t> RankEntries(const QString& query, const std::vector<Sea
     }
     if (all) ranked.emplace_back(total, e);
   }
-  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
   order.reserve(ranked.size());
   for (const auto& [score, entry] : ranked) order.push_back(entry);
   return order;

@@ -49,7 +49,8 @@ void HeaderToolbar::Follow(ZRKCommandHeader& header, unsigned int changes) {
   if (changes & ZRKHeaderGone) {
     std::erase(listed_, &header);
     // An older header under its ID may be the newest again: the buttons are built anew.
-    if (actionOfHeader_.erase(&header) > 0 || std::find(beyond_.begin(), beyond_.end(), &header) != beyond_.end())
+    if (actionOfHeader_.erase(&header) > 0 ||
+        std::find(beyond_.begin(), beyond_.end(), &header) != beyond_.end())
       rebuild_ = true;
     return;
   }
@@ -84,7 +85,8 @@ bool HeaderToolbar::AddListed() {
   // Newest first: of the headers listed under one ID only the newest gets a button.
   for (auto header = listed_.rbegin(); header != listed_.rend(); ++header) {
     const std::string& id = (*header)->GetID().str();
-    if (ZRKCommandHeader::GetHeaderFromList((*header)->GetID(), 0) != *header || !ids.insert(id).second) continue;
+    if (ZRKCommandHeader::GetHeaderFromList((*header)->GetID(), 0) != *header || !ids.insert(id).second)
+      continue;
     if (idsWithButtons_.contains(id)) return false;
     added.push_back(*header);
   }
@@ -152,8 +154,9 @@ void HeaderToolbar::FillMoreMenu() {
   const std::size_t shown = std::min(beyond_.size(), kMenuEntries);
   for (std::size_t i = 0; i < shown; ++i) ShowState(*beyond_[i], MakeAction(*beyond_[i], *more_));
   if (shown < beyond_.size()) {
-    more_->addAction(WindowText("Toolbar.MoreLeft", "/p1 more: the console dock's 'headers' lists them all",
-                                QString::number(beyond_.size() - shown)))
+    more_
+        ->addAction(WindowText("Toolbar.MoreLeft", "/p1 more: the console dock's 'headers' lists them all",
+                               QString::number(beyond_.size() - shown)))
         ->setEnabled(false);
   }
 }

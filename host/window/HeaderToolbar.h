@@ -78,7 +78,7 @@ class HeaderToolbar : public QToolBar {
 
   ZRKFrame& frame_;
   std::vector<std::pair<ZRKCommandHeader*, QAction*>> buttons_;  // on the toolbar itself
-  std::vector<ZRKCommandHeader*> beyond_;                         // in the "more" menu
+  std::vector<ZRKCommandHeader*> beyond_;                        // in the "more" menu
   std::unordered_map<const ZRKCommandHeader*, QAction*> actionOfHeader_;
   std::unordered_set<std::string> idsWithButtons_;
   std::function<QKeySequence(const std::string& id)> shortcutOf_;

@@ -1,8 +1,8 @@
 #include "HelpMenu.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -33,24 +33,28 @@ void OpenUserGuide(QMainWindow& window) {
     return;
   }
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(guide)))
-    QMessageBox::information(&window, title, WindowText("Guide.NotOpened", "No viewer could open /p1.", guide));
+    QMessageBox::information(&window, title,
+                             WindowText("Guide.NotOpened", "No viewer could open /p1.", guide));
 }
 
 QMenu* AddHelpMenu(QMainWindow& window, QAction* findHeader, const SettingsPlaces& places) {
   QMenu* menu = window.menuBar()->addMenu(WindowText("Menu.Help", "Hel&p"));
   menu->setObjectName(QStringLiteral("Menu.Help"));
   menu->addAction(findHeader);
-  QAction* guide = menu->addAction(WindowText("Help.Guide", "User &guide"), &window, [&window] { OpenUserGuide(window); });
+  QAction* guide =
+      menu->addAction(WindowText("Help.Guide", "User &guide"), &window, [&window] { OpenUserGuide(window); });
   guide->setObjectName(QStringLiteral("Help.Guide"));
   guide->setShortcut(QKeySequence::HelpContents);
   guide->setStatusTip(WindowText("Tip.Help.Guide", "Open the window's user guide"));
   menu->addSeparator();
-  QAction* about = menu->addAction(WindowText("Help.About", "&About zrkframe-window"), &window, [&window, places] {
-    QMessageBox::about(&window, WindowText("About.Title", "About zrkframe-window"), AboutText(places));
-  });
+  QAction* about =
+      menu->addAction(WindowText("Help.About", "&About zrkframe-window"), &window, [&window, places] {
+        QMessageBox::about(&window, WindowText("About.Title", "About zrkframe-window"), AboutText(places));
+      });
   about->setObjectName(QStringLiteral("Help.About"));
   about->setMenuRole(QAction::AboutRole);
-  about->setStatusTip(WindowText("Tip.Help.About", "The version, the Qt version and where the settings live"));
+  about->setStatusTip(
+      WindowText("Tip.Help.About", "The version, the Qt version and where the settings live"));
   return menu;
 }
 

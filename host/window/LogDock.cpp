@@ -38,8 +38,9 @@ QString Heading(const host::Effect& effect) {
                         subject + ": " + FromUtf8(host::ResultName(effect.result.value_or(E_FAIL))));
     case Action::CreateClippingHeader:
       return WindowText("Log.ClippingHeader", "clipping-plane header: /p1",
-                        effect.constructed ? FromUtf8(effect.constructed->className + ' ' + effect.constructed->id)
-                                           : WindowText("Log.NoneCreated", "none created"));
+                        effect.constructed
+                            ? FromUtf8(effect.constructed->className + ' ' + effect.constructed->id)
+                            : WindowText("Log.NoneCreated", "none created"));
     case Action::SetMode: return WindowText("Log.Modes", "modes changed");
     case Action::SetRecord: return WindowText("Log.Record", "record: /p1", subject);
     case Action::SelectWorkbench: return WindowText("Log.Workbench", "workbench: /p1", subject);
@@ -54,7 +55,8 @@ QString Heading(const host::Effect& effect) {
     case Action::ImportProfile: return WindowText("Log.Imported", "imported: /p1", subject);
     case Action::RestoreCopy:
       return WindowText("Log.Restored", "restored: /p1", subject) + "; " +
-             WindowText("Log.KeptAside", "the state it replaced is kept in /p1", FromUtf8(effect.keptAside.value_or("")));
+             WindowText("Log.KeptAside", "the state it replaced is kept in /p1",
+                        FromUtf8(effect.keptAside.value_or("")));
   }
   return {};
 }
@@ -65,12 +67,14 @@ QStringList Changes(const host::Effect& effect) {
   if (effect.madeCurrent && effect.action == host::Action::RunMenuEntry)
     lines << WindowText("Log.Current", "current object: /p1", FromUtf8(*effect.madeCurrent));
   if (effect.action == host::Action::Click || effect.action == host::Action::RunMenuEntry) {
-    lines << (effect.commandStarted ? WindowText("Log.Started", "command started: /p1", FromUtf8(*effect.commandStarted))
-                                    : WindowText("Log.NoCommand", "no command started"));
+    lines << (effect.commandStarted
+                  ? WindowText("Log.Started", "command started: /p1", FromUtf8(*effect.commandStarted))
+                  : WindowText("Log.NoCommand", "no command started"));
   }
   for (const std::string& note : effect.notes) lines << FromUtf8(note);
   for (const host::SavedElsewhere& saved : effect.savedElsewhere)
-    lines << WindowText("Log.SavedElsewhere", "saved by another process: /p1", FromUtf8(saved.repository.name));
+    lines << WindowText("Log.SavedElsewhere", "saved by another process: /p1",
+                        FromUtf8(saved.repository.name));
   for (const host::RepositoryEffect& repository : effect.repositories) {
     const QString name = FromUtf8(repository.repository.name);
     for (const host::KeyChange& change : repository.keys) {
@@ -100,7 +104,8 @@ QStringList Changes(const host::Effect& effect) {
 
 }  // namespace
 
-LogDock::LogDock(QWidget* parent) : QDockWidget(WindowText("Log.Title", "Log"), parent), text_(new QPlainTextEdit) {
+LogDock::LogDock(QWidget* parent)
+    : QDockWidget(WindowText("Log.Title", "Log"), parent), text_(new QPlainTextEdit) {
   setObjectName(QStringLiteral("LogDock"));
   text_->setReadOnly(true);
   text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -118,7 +123,8 @@ void LogDock::AddEffect(const host::Effect& effect) {
   for (const QString& line : changes) Add(QStringLiteral("  ") + line);
   for (const host::LogLine& line : effect.log) {
     const QString message = FromUtf8(line.message);
-    Add(line.abend ? WindowText("Log.Abend", "abend: /p1", message) : WindowText("Log.Error", "error: /p1", message));
+    Add(line.abend ? WindowText("Log.Abend", "abend: /p1", message)
+                   : WindowText("Log.Error", "error: /p1", message));
   }
 }
 

@@ -43,7 +43,8 @@ MainWindow::MainWindow(host::HostSession& session)
       menus_(nullptr),
       viewer_(new ViewerPanel(session.Part())) {
   setObjectName(QStringLiteral("MainWindow"));
-  setWindowTitle(WindowText("Window.Title", "ZRKTolvane - annotation browser") + QStringLiteral(" - Bracket.1"));
+  setWindowTitle(WindowText("Window.Title", "ZRKTolvane - annotation browser") +
+                 QStringLiteral(" - Bracket.1"));
   resize(DefaultSize());
 
   QMenu* file = menuBar()->addMenu(WindowText("Menu.File", "&File"));
@@ -79,7 +80,8 @@ MainWindow::MainWindow(host::HostSession& session)
   resizeDocks({console_}, {250}, Qt::Vertical);
 
   follower_ = HeaderStateFollower::Follow(
-      session.Frame(), [this](ZRKCommandHeader& header, unsigned int changes) { toolbar_->Follow(header, changes); });
+      session.Frame(),
+      [this](ZRKCommandHeader& header, unsigned int changes) { toolbar_->Follow(header, changes); });
   connect(toolbar_, &HeaderToolbar::headerClicked, this, &MainWindow::Click);
   connect(console_, &ConsoleDock::lineEntered, this, &MainWindow::RunConsoleLine);
   // What the other widgets show of a console line is shown once the line is done.
@@ -95,7 +97,8 @@ MainWindow::MainWindow(host::HostSession& session)
   }
   ZRKFrame::SetLockWait(&MainWindow::WaitForLock, this);
 
-  desktop_ = new DesktopShell(*this, session.Frame(), *browserPane, [this](ZRKCommandHeader* header) { Click(header); });
+  desktop_ = new DesktopShell(*this, session.Frame(), *browserPane,
+                              [this](ZRKCommandHeader* header) { Click(header); });
   toolbar_->Rebuild();
   browser_->setFocus();
 }
@@ -201,7 +204,9 @@ QMenu* MainWindow::OpenContextMenu(const QString& object, const QPoint& globalPo
   if (!filled) return nullptr;
   QMenu* view = BuildContextMenu(
       filled->menu,
-      [this, name](const std::string& id) { Act([this, name, id] { return host::RunMenuEntry(session_, name, id); }); },
+      [this, name](const std::string& id) {
+        Act([this, name, id] { return host::RunMenuEntry(session_, name, id); });
+      },
       this);
   view->setAttribute(Qt::WA_DeleteOnClose);
   openMenu_ = view;

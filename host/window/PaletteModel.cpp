@@ -23,7 +23,10 @@ QIcon EmptyIcon() {
 }  // namespace
 
 PaletteModel::PaletteModel(const HeaderIndex& index, ShortcutOf shortcutOf, PlaceOf placeOf, QObject* parent)
-    : QAbstractListModel(parent), index_(index), shortcutOf_(std::move(shortcutOf)), placeOf_(std::move(placeOf)) {}
+    : QAbstractListModel(parent),
+      index_(index),
+      shortcutOf_(std::move(shortcutOf)),
+      placeOf_(std::move(placeOf)) {}
 
 void PaletteModel::Show(std::vector<std::size_t> rows) {
   beginResetModel();
@@ -32,12 +35,15 @@ void PaletteModel::Show(std::vector<std::size_t> rows) {
 }
 
 ZRKCommandHeader* PaletteModel::HeaderAt(int row) const {
-  return row >= 0 && std::size_t(row) < rows_.size() ? index_.Headers()[rows_[std::size_t(row)]].header : nullptr;
+  return row >= 0 && std::size_t(row) < rows_.size() ? index_.Headers()[rows_[std::size_t(row)]].header
+                                                     : nullptr;
 }
 
 const std::string& PaletteModel::IdAt(int row) const { return index_.Headers()[rows_[std::size_t(row)]].id; }
 
-int PaletteModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+int PaletteModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(rows_.size());
+}
 
 QString PaletteModel::Details(int row) const {
   ZRKCommandHeader& header = *HeaderAt(row);
@@ -48,7 +54,8 @@ QString PaletteModel::Details(int row) const {
                                      : WindowText("Palette.Unchecked", "unchecked"));
   details << (host::IsUsableNow(header) ? WindowText("Palette.Usable", "available")
                                         : WindowText("Palette.Unusable", "not available in this mode"));
-  if (const ZRKFrmContext* context = ZRKFrmContext::GetContext(); context && !context->GetWorkbenchName().str().empty())
+  if (const ZRKFrmContext* context = ZRKFrmContext::GetContext();
+      context && !context->GetWorkbenchName().str().empty())
     details << WindowText("Palette.Workbench", "workbench /p1", FromUtf8(context->GetWorkbenchName().str()));
   if (const QKeySequence keys = shortcutOf_(id); !keys.isEmpty())
     details << keys.toString(QKeySequence::NativeText);
@@ -60,22 +67,17 @@ QVariant PaletteModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const IndexedHeader& shown = index_.Headers()[rows_[std::size_t(index.row())]];
   switch (role) {
-    case Qt::DisplayRole:
-      return shown.title + QLatin1Char('\n') + Details(index.row());
-    case Qt::AccessibleTextRole:
-      return shown.title + QStringLiteral(", ") + Details(index.row());
+    case Qt::DisplayRole: return shown.title + QLatin1Char('\n') + Details(index.row());
+    case Qt::AccessibleTextRole: return shown.title + QStringLiteral(", ") + Details(index.row());
     case Qt::DecorationRole: {
       // A header without an icon keeps its title in line with the others'.
       static auto* none = new QIcon(EmptyIcon());
       const QIcon icon = IconFromSvg(shown.iconFile);
       return icon.isNull() ? *none : icon;
     }
-    case Qt::ToolTipRole:
-      return shown.help.isEmpty() ? QVariant() : QVariant(shown.help);
-    case Qt::UserRole:
-      return FromUtf8(shown.id);
-    default:
-      return {};
+    case Qt::ToolTipRole: return shown.help.isEmpty() ? QVariant() : QVariant(shown.help);
+    case Qt::UserRole: return FromUtf8(shown.id);
+    default: return {};
   }
 }
 

@@ -11,8 +11,8 @@ class MainWindow;
 struct ScreenshotScene {
   QString pressedHeader;  // a header whose toolbar button is pressed first; empty: none
   QString menuObject;     // an object whose contextual menu is open, its first submenu too; empty: none
-  QString raisedDock;     // the dock brought to the front: "Settings" for the SettingsDock; empty: as it opens
-  QString paletteQuery;   // what is typed in the open command palette; empty: no palette
+  QString raisedDock;    // the dock brought to the front: "Settings" for the SettingsDock; empty: as it opens
+  QString paletteQuery;  // what is typed in the open command palette; empty: no palette
 };
 
 // Sets the scene as a user would and writes the window's picture. Answers an error text, empty

@@ -33,7 +33,8 @@ constexpr int kCopyLabelRole = Qt::UserRole + 1;
 QString PlanText(const std::vector<host::RepositoryChanges>& plan) {
   QString text;
   for (const host::RepositoryChanges& repository : plan) {
-    for (const host::KeyChange& change : repository.changes) text += FromUtf8(host::ChangeText(repository.name, change)) + '\n';
+    for (const host::KeyChange& change : repository.changes)
+      text += FromUtf8(host::ChangeText(repository.name, change)) + '\n';
     for (const std::string& note : repository.notes) text += FromUtf8("note: " + note) + '\n';
   }
   return text;
@@ -48,9 +49,12 @@ bool AskWithDialog(QWidget* parent, const QString& question, const QString& deta
 }
 
 QString ChooseWithDialog(QWidget* parent, bool save) {
-  const QString filter = WindowText("Settings.ProfileFilter", "Settings profiles (*.zrkprofile);;All files (*)");
-  return save ? QFileDialog::getSaveFileName(parent, WindowText("Settings.Export", "Export settings"), {}, filter)
-              : QFileDialog::getOpenFileName(parent, WindowText("Settings.Import", "Import settings"), {}, filter);
+  const QString filter =
+      WindowText("Settings.ProfileFilter", "Settings profiles (*.zrkprofile);;All files (*)");
+  return save ? QFileDialog::getSaveFileName(parent, WindowText("Settings.Export", "Export settings"), {},
+                                             filter)
+              : QFileDialog::getOpenFileName(parent, WindowText("Settings.Import", "Import settings"), {},
+                                             filter);
 }
 
 QPushButton* AddButton(QHBoxLayout* row, const QString& text, const char* name) {
@@ -84,7 +88,9 @@ SettingsDock::SettingsDock(host::HostSession& session, HeaderToolbar& toolbar, A
       tabs_(new QTabWidget),
       tree_(new SettingsTree(nullptr)),
       copies_(new QTreeWidget),
-      confirm_([this](const QString& question, const QString& details) { return AskWithDialog(this, question, details); }),
+      confirm_([this](const QString& question, const QString& details) {
+        return AskWithDialog(this, question, details);
+      }),
       choose_([this](bool save) { return ChooseWithDialog(this, save); }) {
   setObjectName(QStringLiteral("SettingsDock"));
   search_->setObjectName(QStringLiteral("SettingsSearch"));
@@ -157,9 +163,11 @@ void SettingsDock::ShowCopies() {
       item->setText(0, FromUtf8(session_.ShownPath(copy.path)));
       item->setText(1, FromUtf8(host::ModifiedText(copy)));
       item->setText(2, QString::number(copy.size));
-      item->setText(3, copy.usable ? (copy.parses ? WindowText("Settings.Parses", "parses")
-                                                  : WindowText("Settings.Damaged", "damaged, /p1", FromUtf8(copy.problem)))
-                                   : WindowText("Settings.Unusable", "unusable: /p1", FromUtf8(copy.problem)));
+      item->setText(
+          3, copy.usable
+                 ? (copy.parses ? WindowText("Settings.Parses", "parses")
+                                : WindowText("Settings.Damaged", "damaged, /p1", FromUtf8(copy.problem)))
+                 : WindowText("Settings.Unusable", "unusable: /p1", FromUtf8(copy.problem)));
       item->setData(0, kCopyRepositoryRole, FromUtf8(repository.name.name));
       item->setData(0, kCopyLabelRole, FromUtf8(host::CopyLabel(copy)));
       if (!copy.usable) item->setDisabled(true);
@@ -236,7 +244,8 @@ bool SettingsDock::Import() {
   if (path.isEmpty()) return false;
   std::vector<host::RepositoryChanges> plan;
   if (!Planned([&] { plan = host::PlanImport(session_, path.toStdString()); })) return false;
-  const QString question = WindowText("Settings.ConfirmImport", "Importing /p1 changes these keys. Go on?", path);
+  const QString question =
+      WindowText("Settings.ConfirmImport", "Importing /p1 changes these keys. Go on?", path);
   return ApplyConfirmed(std::move(plan), question, host::Action::ImportProfile, path.toStdString());
 }
 
@@ -248,9 +257,10 @@ bool SettingsDock::RestoreSelectedCopy() {
   std::optional<host::CopyDifference> difference;
   if (!Planned([&] { difference = host::CompareKeptAside(session_, repository, label); })) return false;
   QString details = PlanText({{difference->name, difference->changes, {}, false, {}}});
-  for (const std::string& skipped : difference->contents.skippedLines) details += FromUtf8("left out, " + skipped) + '\n';
-  const QString question =
-      WindowText("Settings.ConfirmRestore", "Restore /p1? The state it replaces is kept aside.", item->text(0));
+  for (const std::string& skipped : difference->contents.skippedLines)
+    details += FromUtf8("left out, " + skipped) + '\n';
+  const QString question = WindowText("Settings.ConfirmRestore",
+                                      "Restore /p1? The state it replaces is kept aside.", item->text(0));
   if (!confirm_(question, details)) return false;
   return act_([&] { return host::RestoreCopy(session_, repository, label); }).has_value();
 }

@@ -40,7 +40,8 @@ class SettingsDock : public QDockWidget {
   // Tells the user something that changed nothing; or what could not be done.
   using Say = std::function<void(const QString& message)>;
 
-  SettingsDock(host::HostSession& session, HeaderToolbar& toolbar, Act act, Say inform, Say fail, QWidget* parent);
+  SettingsDock(host::HostSession& session, HeaderToolbar& toolbar, Act act, Say inform, Say fail,
+               QWidget* parent);
 
   // Reads every repository again; nothing while the dock is closed.
   void Refresh();

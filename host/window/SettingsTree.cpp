@@ -31,7 +31,8 @@ void Mark(QTreeWidgetItem* item, const SettingsItem& what) {
   item->setData(0, kHeaderRole, FromUtf8(what.headerId));
 }
 
-void AddKey(QTreeWidgetItem* parent, const host::RepositoryName& repository, const host::SettingEntry& entry) {
+void AddKey(QTreeWidgetItem* parent, const host::RepositoryName& repository,
+            const host::SettingEntry& entry) {
   auto* item = new QTreeWidgetItem(parent);
   Mark(item, {SettingsItem::Kind::Key, repository, entry.key, {}});
   item->setText(SettingsTree::KeyColumn, FromUtf8(host::ShownKey(entry.key)));
@@ -55,13 +56,14 @@ void AddKey(QTreeWidgetItem* parent, const host::RepositoryName& repository, con
     header->setText(SettingsTree::KeyColumn, FromUtf8(id));
     header->setText(SettingsTree::ValueColumn, FromUtf8(host::DescribeState(*bound.header)));
     header->setText(SettingsTree::DefaultColumn, QString::number(bound.defaultValue));
-    if (!bound.followsChanges) header->setText(SettingsTree::ChangedColumn, WindowText("Settings.ReadOnce", "read once"));
+    if (!bound.followsChanges)
+      header->setText(SettingsTree::ChangedColumn, WindowText("Settings.ReadOnce", "read once"));
   }
 }
 
 bool SameItem(const std::optional<SettingsItem>& a, const SettingsItem& b) {
-  return a && a->kind == b.kind && a->repository.kind == b.repository.kind && a->repository.name == b.repository.name &&
-         a->key == b.key && a->headerId == b.headerId;
+  return a && a->kind == b.kind && a->repository.kind == b.repository.kind &&
+         a->repository.name == b.repository.name && a->key == b.key && a->headerId == b.headerId;
 }
 
 }  // namespace
@@ -118,7 +120,8 @@ std::optional<SettingsItem> SettingsTree::Selected() const { return ItemOf(curre
 QTreeWidgetItem* SettingsTree::KeyItem(const std::string& name, const std::string& key) const {
   for (QTreeWidgetItemIterator it(const_cast<SettingsTree*>(this)); *it; ++it) {
     const std::optional<SettingsItem> what = ItemOf(*it);
-    if (what->kind == SettingsItem::Kind::Key && what->repository.name == name && what->key == key) return *it;
+    if (what->kind == SettingsItem::Kind::Key && what->repository.name == name && what->key == key)
+      return *it;
   }
   return nullptr;
 }

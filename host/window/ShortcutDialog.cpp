@@ -12,7 +12,8 @@
 
 namespace zrkframe::window {
 
-bool AskHeaderShortcut(QWidget* parent, ShortcutStore& shortcuts, const std::string& id, const QString& title) {
+bool AskHeaderShortcut(QWidget* parent, ShortcutStore& shortcuts, const std::string& id,
+                       const QString& title) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("ShortcutDialog"));
   dialog.setWindowTitle(WindowText("Shortcut.Title", "Shortcut of /p1", title));
@@ -22,7 +23,8 @@ bool AskHeaderShortcut(QWidget* parent, ShortcutStore& shortcuts, const std::str
   problem->setObjectName(QStringLiteral("ShortcutProblem"));
   problem->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  QPushButton* clear = buttons->addButton(WindowText("Shortcut.Clear", "&No shortcut"), QDialogButtonBox::ResetRole);
+  QPushButton* clear =
+      buttons->addButton(WindowText("Shortcut.Clear", "&No shortcut"), QDialogButtonBox::ResetRole);
   auto* form = new QFormLayout(&dialog);
   form->addRow(WindowText("Shortcut.Keys", "&Keys:"), keys);
   form->addRow(problem);

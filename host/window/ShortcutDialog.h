@@ -12,6 +12,7 @@ namespace zrkframe::window {
 class ShortcutStore;
 
 // True when the header's shortcut was changed.
-bool AskHeaderShortcut(QWidget* parent, ShortcutStore& shortcuts, const std::string& id, const QString& title);
+bool AskHeaderShortcut(QWidget* parent, ShortcutStore& shortcuts, const std::string& id,
+                       const QString& title);
 
 }  // namespace zrkframe::window

@@ -22,14 +22,16 @@ bool IsHeaderId(const QString& id) {
 
 ShortcutStore::ShortcutStore(QSettings& settings, WindowCommandOf windowCommand, HeaderNameOf headerName,
                              QObject* parent)
-    : QObject(parent), settings_(settings), windowCommand_(std::move(windowCommand)),
+    : QObject(parent),
+      settings_(settings),
+      windowCommand_(std::move(windowCommand)),
       headerName_(std::move(headerName)) {
   const int size = settings_.beginReadArray(QString::fromLatin1(kGroup));
   for (int i = 0; i < size; ++i) {
     settings_.setArrayIndex(i);
     const QString id = settings_.value(QString::fromLatin1(kId)).toString();
-    const QKeySequence keys =
-        QKeySequence::fromString(settings_.value(QString::fromLatin1(kKeys)).toString(), QKeySequence::PortableText);
+    const QKeySequence keys = QKeySequence::fromString(settings_.value(QString::fromLatin1(kKeys)).toString(),
+                                                       QKeySequence::PortableText);
     if (!IsHeaderId(id) || keys.isEmpty()) continue;
     const bool taken = std::any_of(shortcuts_.begin(), shortcuts_.end(), [&](const auto& shortcut) {
       return shortcut.first == id.toStdString() || shortcut.second == keys;
@@ -49,10 +51,12 @@ QString ShortcutStore::Assign(const std::string& id, const QKeySequence& keys) {
   if (!keys.isEmpty()) {
     const QString shown = keys.toString(QKeySequence::NativeText);
     if (const QString command = windowCommand_(keys); !command.isEmpty())
-      return WindowText("Shortcut.TakenByWindow", "/p1 already runs the window's command \"/p2\".", shown, command);
+      return WindowText("Shortcut.TakenByWindow", "/p1 already runs the window's command \"/p2\".", shown,
+                        command);
     for (const auto& [holder, held] : shortcuts_)
       if (held == keys && holder != id)
-        return WindowText("Shortcut.TakenByHeader", "/p1 is already the shortcut of /p2.", shown, headerName_(holder));
+        return WindowText("Shortcut.TakenByHeader", "/p1 is already the shortcut of /p2.", shown,
+                          headerName_(holder));
   }
   const auto before = shortcuts_;
   std::erase_if(shortcuts_, [&](const auto& shortcut) { return shortcut.first == id; });

@@ -30,9 +30,9 @@ std::vector<RepositoryState> States(ZRKFrame& frame) {
   std::vector<RepositoryState> states;
   for (const ZRKFrame::OpenedRepository& opened : frame.OpenedRepositories()) {
     const char* name = opened.name.c_str();
-    states.push_back(opened.preferences
-                         ? StateOf(ZRKSysPreferenceRepository::GetPreferenceRepository(name))
-                         : StateOf(ZRKSettingRepository::GetRepository(name, 0, ZRKSettingReadWrite, nullptr)));
+    states.push_back(opened.preferences ? StateOf(ZRKSysPreferenceRepository::GetPreferenceRepository(name))
+                                        : StateOf(ZRKSettingRepository::GetRepository(
+                                              name, 0, ZRKSettingReadWrite, nullptr)));
   }
   return states;
 }
@@ -44,16 +44,17 @@ StatusField::StatusField(ZRKFrame& frame, QWidget* parent) : QToolButton(parent)
   setAutoRaise(true);
   setToolButtonStyle(Qt::ToolButtonTextOnly);
   setAccessibleName(WindowText("StatusField.Name", "Settings state"));
-  setAccessibleDescription(WindowText("StatusField.Description", "Where settings are kept and whether they are saved; press for details"));
-  connect(this, &QToolButton::clicked, this, [this] {
-    QMessageBox::information(this, WindowText("StatusField.Title", "Settings"), Details());
-  });
+  setAccessibleDescription(WindowText(
+      "StatusField.Description", "Where settings are kept and whether they are saved; press for details"));
+  connect(this, &QToolButton::clicked, this,
+          [this] { QMessageBox::information(this, WindowText("StatusField.Title", "Settings"), Details()); });
   Refresh();
 }
 
 void StatusField::Refresh() {
   const std::vector<RepositoryState> states = States(frame_);
-  const bool failed = std::any_of(states.begin(), states.end(), [](const auto& s) { return !s.failure.isEmpty(); });
+  const bool failed =
+      std::any_of(states.begin(), states.end(), [](const auto& s) { return !s.failure.isEmpty(); });
   const bool unsaved = std::any_of(states.begin(), states.end(), [](const auto& s) { return s.unsaved; });
   state_ = failed ? State::SaveFailed : unsaved ? State::Unsaved : State::Saved;
   const QString folder = FromUtf8(frame_.SettingsFolder());
@@ -66,10 +67,12 @@ void StatusField::Refresh() {
 }
 
 QString StatusField::Details() const {
-  QStringList lines{WindowText("StatusField.Folder", "Settings folder: /p1", FromUtf8(frame_.SettingsFolder()))};
+  QStringList lines{
+      WindowText("StatusField.Folder", "Settings folder: /p1", FromUtf8(frame_.SettingsFolder()))};
   for (const RepositoryState& state : States(frame_)) {
     if (!state.failure.isEmpty())
-      lines << WindowText("StatusField.FileFailed", "/p1: the last save failed: /p2", state.file, state.failure);
+      lines << WindowText("StatusField.FileFailed", "/p1: the last save failed: /p2", state.file,
+                          state.failure);
     else if (state.unsaved)
       lines << WindowText("StatusField.FileUnsaved", "/p1: changes not saved yet", state.file);
   }

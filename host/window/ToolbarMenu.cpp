@@ -51,7 +51,8 @@ void ToolbarMenu::Fill() {
     entry->setEnabled(host::IsUsableNow(*header));
     connect(entry, &QAction::triggered, this, [this, header] { press_(header); });
   }
-  if (entries == 0) addAction(WindowText("Menu.ToolbarEmpty", "(no header on the toolbar)"))->setEnabled(false);
+  if (entries == 0)
+    addAction(WindowText("Menu.ToolbarEmpty", "(no header on the toolbar)"))->setEnabled(false);
 }
 
 }  // namespace zrkframe::window

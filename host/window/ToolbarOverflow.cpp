@@ -27,8 +27,7 @@ bool Presses(const QEvent& event) {
       const int key = static_cast<const QKeyEvent&>(event).key();
       return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -50,7 +49,8 @@ int ToolbarOverflow::HiddenButtons() const {
 
 bool ToolbarOverflow::eventFilter(QObject* watched, QEvent* event) {
   if (!Presses(*event) || HiddenButtons() <= kToolbarMenuEntries) return QObject::eventFilter(watched, event);
-  if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyPress) findHeader_->trigger();
+  if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyPress)
+    findHeader_->trigger();
   return true;
 }
 

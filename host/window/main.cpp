@@ -88,7 +88,8 @@ int RunScript(window::MainWindow& mainWindow, const std::string& path) {
 // answers whether everything is saved.
 bool SaveBeforeQuitting(window::MainWindow& mainWindow, bool shown) {
   const QStringList failures = mainWindow.SaveBeforeQuitting();
-  for (const QString& failure : failures) std::cerr << "zrkframe-window: not saved at quit: " << failure.toStdString() << '\n';
+  for (const QString& failure : failures)
+    std::cerr << "zrkframe-window: not saved at quit: " << failure.toStdString() << '\n';
   if (!failures.isEmpty() && shown) {
     QMessageBox::warning(nullptr, window::WindowText("Quit.Title", "Not saved"),
                          window::WindowText("Quit.Failures", "These settings could not be saved:\n/p1",
@@ -97,18 +98,19 @@ bool SaveBeforeQuitting(window::MainWindow& mainWindow, bool shown) {
   return failures.isEmpty();
 }
 
-int RunWindow(const window::WindowOptions& options, window::MainWindow& mainWindow, QApplication& application) {
+int RunWindow(const window::WindowOptions& options, window::MainWindow& mainWindow,
+              QApplication& application) {
   const int scriptErrors = options.script.empty() ? 0 : RunScript(mainWindow, options.script);
   const int exitStatus = scriptErrors == 0 ? 0 : kExitErrors;
   // A script that quits leaves the window unshown, as quitting in the console dock closes it; a
   // screenshot asked for on the command line is still taken.
   if (mainWindow.QuitRequested() && options.screenshot.empty()) return exitStatus;
   if (!options.screenshot.empty()) {
-    const window::ScreenshotScene scene{QString::fromStdString(options.pressedHeader),
-                                        QString::fromStdString(options.menuObject),
-                                        QString::fromStdString(options.raisedDock),
-                                        QString::fromStdString(options.paletteQuery)};
-    const QString error = window::SaveScreenshot(mainWindow, QString::fromStdString(options.screenshot), scene);
+    const window::ScreenshotScene scene{
+        QString::fromStdString(options.pressedHeader), QString::fromStdString(options.menuObject),
+        QString::fromStdString(options.raisedDock), QString::fromStdString(options.paletteQuery)};
+    const QString error =
+        window::SaveScreenshot(mainWindow, QString::fromStdString(options.screenshot), scene);
     if (!error.isEmpty()) {
       std::cerr << "zrkframe-window: " << error.toStdString() << '\n';
       return kExitErrors;

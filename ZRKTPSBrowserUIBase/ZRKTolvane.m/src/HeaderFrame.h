@@ -26,20 +26,20 @@ inline ZRKMetaClass* RetrieveHeaderMeta(ZRKMetaClass*& slot, const char* classNa
 
 }  // namespace zrktolvane
 
-#define ZRKTPS_IMPLEMENT_HEADER_FRAME(Class, MetaBase, NullLiteral, ResourceLiteral)                      \
-  ZRKMetaClass* Class::meta_object = nullptr;                                                             \
-  ZRKMetaClass* Class::MetaObject() {                                                                     \
-    return zrktolvane::RetrieveHeaderMeta(meta_object, #Class, &MetaBase::MetaObject, NullLiteral);       \
-  }                                                                                                       \
-  const GUID& Class::ClassId() { return MetaObject()->GetClassId(); }                                     \
-  const char* Class::ClassName() { return MetaObject()->GetClassName(); }                                 \
-  ZRKBaseUnknown* Class::CreateItself() { return nullptr; }                                               \
-  ZRKMetaClass* Class::GetMetaObject() const { return MetaObject(); }                                     \
-  const char* Class::IsA() const { return ClassName(); }                                                  \
-  int Class::IsAKindOf(const char* className) const { return MetaObject()->IsAKindOf(className); }        \
-  const char* Class::GetFW() { return zrktolvane::kFramework; }                                           \
-  ZRKString Class::GetResourceFile(int level) {                                                           \
-    static const ZRKString resourceName(ResourceLiteral);                                                 \
-    if (level <= 0) return resourceName;                                                                  \
-    return MetaBase::GetResourceFile(level - 1);                                                          \
+#define ZRKTPS_IMPLEMENT_HEADER_FRAME(Class, MetaBase, NullLiteral, ResourceLiteral)                \
+  ZRKMetaClass* Class::meta_object = nullptr;                                                       \
+  ZRKMetaClass* Class::MetaObject() {                                                               \
+    return zrktolvane::RetrieveHeaderMeta(meta_object, #Class, &MetaBase::MetaObject, NullLiteral); \
+  }                                                                                                 \
+  const GUID& Class::ClassId() { return MetaObject()->GetClassId(); }                               \
+  const char* Class::ClassName() { return MetaObject()->GetClassName(); }                           \
+  ZRKBaseUnknown* Class::CreateItself() { return nullptr; }                                         \
+  ZRKMetaClass* Class::GetMetaObject() const { return MetaObject(); }                               \
+  const char* Class::IsA() const { return ClassName(); }                                            \
+  int Class::IsAKindOf(const char* className) const { return MetaObject()->IsAKindOf(className); }  \
+  const char* Class::GetFW() { return zrktolvane::kFramework; }                                     \
+  ZRKString Class::GetResourceFile(int level) {                                                     \
+    static const ZRKString resourceName(ResourceLiteral);                                           \
+    if (level <= 0) return resourceName;                                                            \
+    return MetaBase::GetResourceFile(level - 1);                                                    \
   }

@@ -105,11 +105,12 @@ ZRKDfuHeaderCheckPreference::ZRKDfuHeaderCheckPreference(const ZRKString& id, co
     if (!settings) return;
     settings->ReadSetting(effectiveKey.CastToCharPtr(), &value, 1);
     Subscribe(*settings);
-    DeclareSettingBinding(
-        {repositoryName_.str(), false, key_.str(), repositoryName_ == kPerWorkbenchRepository, defaultValue, true});
+    DeclareSettingBinding({repositoryName_.str(), false, key_.str(),
+                           repositoryName_ == kPerWorkbenchRepository, defaultValue, true});
   }
   if (const auto arguments = ZRKInterfaceHandle<ZRKAfrCommandHeaderArgs>::Adopt(GetArgs())) {
-    SetBoxedArgument(*arguments.Get(), kUsePrefRepArgument, new ZRKBoxingOfint(usePreferenceRepository ? 1 : 0));
+    SetBoxedArgument(*arguments.Get(), kUsePrefRepArgument,
+                     new ZRKBoxingOfint(usePreferenceRepository ? 1 : 0));
     SetBoxedArgument(*arguments.Get(), kRepositoryArgument, new ZRKBoxingOfZRKString(repositoryName_));
     SetBoxedArgument(*arguments.Get(), kKeyArgument, new ZRKBoxingOfZRKString(key_));
   }
@@ -190,8 +191,7 @@ void ZRKDfuHeaderCheckPreference::SetState(unsigned char checked) {
     case ZRKAfrCommandUnchecked:
       if (checked) SetCmdState(ZRKAfrCommandChecked);
       return;
-    default:
-      ReportConditionAssertion(kSourceFile, __LINE__);
+    default: ReportConditionAssertion(kSourceFile, __LINE__);
   }
 }
 

@@ -46,7 +46,8 @@ HRESULT ZRKTPSBrowserCheckHeader::Init(int defaultState) {
   repository_ = ZRKSettingRepository::GetRepository(kCheckHeaderRepository, 0, ZRKSettingReadWrite, nullptr);
   if (!repository_) return E_FAIL;
   AddCallBack();
-  DeclareSettingBinding({kCheckHeaderRepository, false, settingKey_.str(), false, AsCheckState(defaultState), true});
+  DeclareSettingBinding(
+      {kCheckHeaderRepository, false, settingKey_.str(), false, AsCheckState(defaultState), true});
   int value = AsCheckState(defaultState);
   repository_->ReadSetting(settingKey_.CastToCharPtr(), &value, 1);
   repository_->Commit(1);

@@ -30,8 +30,9 @@ void ZRKTPSNavAddinCheckHeader::SetChecked() {
   command_ = ZRKInterfaceHandle<ZRKTPSNavAddinCmd>::Adopt(new ZRKTPSNavAddinCmd);
   if (!command_) {
     // The button stays checked, so the next check tries again.
-    ZRKSysLogError("ZRKTPSNavAddinCheckHeader: the navigation add-in command could not be allocated; "
-                   "its headers stay as they are\n");
+    ZRKSysLogError(
+        "ZRKTPSNavAddinCheckHeader: the navigation add-in command could not be allocated; "
+        "its headers stay as they are\n");
     return;
   }
   command_->PutHeadersAvailable();

@@ -36,14 +36,14 @@ void BuildHeaders() {
   // module's own msg/ZRKTPSHeader.msg adds these IDs without replacing any shipped text.
   new ZRKTPSBrowserCheckHeader(example::kShowHeader, example::kShowKey, 0, kHeaderFlags);
   new ZRKTPSKeepDisplayCheckHeader(example::kKeepHeader, example::kKeepKey, 1, kHeaderFlags);
-  new ZRKDfuHeaderCheckPreference(example::kPreferenceHeader, example::kBrowserRepository, example::kPreferenceKey,
-                                  0, 0, kHeaderFlags);
+  new ZRKDfuHeaderCheckPreference(example::kPreferenceHeader, example::kBrowserRepository,
+                                  example::kPreferenceKey, 0, 0, kHeaderFlags);
 }
 
 // What the frame makes known when the module loads; it withdraws both when the module unloads.
 const ZRKWorkbenchEntry workbench(example::kWorkbench, "Example workbench", "ExampleWorkbench", &BuildHeaders,
                                   nullptr);
-const ZRKContextMenuContribution markSet(example::kMarkSetContribution, IID_ZRKIGWMSet, example::kMarkSetHeader,
-                                         kMarkSetOrder);
+const ZRKContextMenuContribution markSet(example::kMarkSetContribution, IID_ZRKIGWMSet,
+                                         example::kMarkSetHeader, kMarkSetOrder);
 
 }  // namespace

@@ -35,7 +35,8 @@ void Check(bool ok, const std::string& what) {
 }
 
 void CheckEqual(const std::string& actual, const std::string& expected, const std::string& what) {
-  Check(actual == expected, what + (actual == expected ? "" : " (\"" + actual + "\", not \"" + expected + "\")"));
+  Check(actual == expected,
+        what + (actual == expected ? "" : " (\"" + actual + "\", not \"" + expected + "\")"));
 }
 
 void CheckEqual(int actual, int expected, const std::string& what) {
@@ -44,7 +45,8 @@ void CheckEqual(int actual, int expected, const std::string& what) {
 
 int Stored(const char* repository, const std::string& key) {
   int value = -1;
-  ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository(repository, 0, ZRKSettingReadWrite, nullptr);
+  ZRKSettingRepository* settings =
+      ZRKSettingRepository::GetRepository(repository, 0, ZRKSettingReadWrite, nullptr);
   if (settings) settings->ReadSetting(key.c_str(), &value, 1);
   return value;
 }
@@ -57,7 +59,8 @@ int CheckState(const char* id) {
 }
 
 std::string Text(const char* catalogue, const std::string& key) {
-  return ZRKMsgCatalog::BuildMessage(catalogue, key.c_str(), nullptr, 0, ZRKUnicodeString("(none)")).ConvertToUTF8();
+  return ZRKMsgCatalog::BuildMessage(catalogue, key.c_str(), nullptr, 0, ZRKUnicodeString("(none)"))
+      .ConvertToUTF8();
 }
 
 bool ModuleInProcess(const std::string& path) {
@@ -96,7 +99,8 @@ void Round(int round, const std::string& folder) {
         prefix + "loading declares the workbench and builds nothing yet");
 
   frame.SetWorkbench(example::kWorkbench);
-  CheckEqual(static_cast<int>(frame.WorkbenchHeaders().size()), 5, prefix + "made current, it builds five headers");
+  CheckEqual(static_cast<int>(frame.WorkbenchHeaders().size()), 5,
+             prefix + "made current, it builds five headers");
   CheckEqual(Text(example::kModule, std::string(example::kGreetHeader) + ".Title"), "Greet",
              prefix + "its own catalogue gives its header's title");
   Check(!ZRKMsgCatalog::FindResourceFile("icons", "ExampleGreet.svg").empty(), prefix + "its icon is found");
@@ -106,17 +110,21 @@ void Round(int round, const std::string& folder) {
              prefix + "and the shipped keys of that catalogue stay as they were");
 
   const int shown = round == 1 ? 0 : 1;
-  CheckEqual(CheckState(example::kShowHeader), shown, prefix + "the browser check header shows the stored state");
+  CheckEqual(CheckState(example::kShowHeader), shown,
+             prefix + "the browser check header shows the stored state");
   CheckEqual(CheckState(example::kPreferenceHeader), round == 1 ? 0 : 1,
              prefix + "the preference check header shows its key of this workbench");
-  for (const char* id : {example::kGreetHeader, example::kKeepHeader, example::kShowHeader,
-                         example::kPreferenceHeader})
+  for (const char* id :
+       {example::kGreetHeader, example::kKeepHeader, example::kShowHeader, example::kPreferenceHeader})
     frame.Click(ZRKCommandHeader::GetHeaderFromList(id, 0));
   frame.RunDeferredWork();
-  CheckEqual(Stored(example::kRepository, example::kGreetingsKey), round, prefix + "the command counted its greeting");
-  CheckEqual(Stored("ZRKTPSCheckHdr", example::kShowKey), 1 - shown, prefix + "the check header wrote its key");
-  CheckEqual(Stored(example::kBrowserRepository, std::string(example::kPreferenceKey) + "_" + example::kWorkbench),
-             round == 1 ? 1 : 0, prefix + "the preference check header wrote the key of this workbench");
+  CheckEqual(Stored(example::kRepository, example::kGreetingsKey), round,
+             prefix + "the command counted its greeting");
+  CheckEqual(Stored("ZRKTPSCheckHdr", example::kShowKey), 1 - shown,
+             prefix + "the check header wrote its key");
+  CheckEqual(
+      Stored(example::kBrowserRepository, std::string(example::kPreferenceKey) + "_" + example::kWorkbench),
+      round == 1 ? 1 : 0, prefix + "the preference check header wrote the key of this workbench");
   CheckEqual(Stored(example::kBrowserRepository, example::kPreferenceKey), -1,
              prefix + "and not the key without workbench");
 

@@ -34,8 +34,8 @@ void Wait(CommandContext& context, const std::vector<std::string>& words) {
 std::vector<ConsoleCommand> FollowCommands() {
   return {
       {"wait", "wait SECONDS [ID]",
-       "show what other processes save for SECONDS, or until the state of header ID changes", "wait 0.5", 1, 2,
-       Wait,
+       "show what other processes save for SECONDS, or until the state of header ID changes", "wait 0.5", 1,
+       2, Wait,
        "SECONDS is a number from 0 to 86400 with at most 3 decimals; 0 shows what has come already.\n"
        "With ID, it goes on as soon as that header's state has changed, and fails when it has not.\n"
        "At the prompt and on piped input the same shows at once, without waiting.\n"},

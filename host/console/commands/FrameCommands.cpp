@@ -44,9 +44,8 @@ std::vector<ConsoleCommand> FrameCommands() {
 const std::vector<ConsoleCommand>& AllCommands() {
   static const std::vector<ConsoleCommand> commands = [] {
     std::vector<ConsoleCommand> all;
-    for (auto group :
-         {FrameCommands(), HeaderCommands(), WorkbenchHeaderCommands(), PartCommands(), StateCommands(),
-          SettingsCommands(), FollowCommands(), ModuleCommands()}) {
+    for (auto group : {FrameCommands(), HeaderCommands(), WorkbenchHeaderCommands(), PartCommands(),
+                       StateCommands(), SettingsCommands(), FollowCommands(), ModuleCommands()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;

@@ -53,11 +53,12 @@ void Clip(CommandContext& context, const std::vector<std::string>& words) {
 
 std::vector<ConsoleCommand> HeaderCommands() {
   return {
-      {"headers", "headers [ID]", "the header list as a table, or the header listed under ID in full", "headers", 0, 1,
-       Headers, HeaderTableLegend()},
-      {"toolbar", "toolbar", "build the toolbar buttons (CreateToolbarRep) and show them", "toolbar", 0, 0, Toolbar},
-      {"click", "click ID", "click the header listed under ID and tell what it did", "click ZRKTPSCmdHideAllHdr", 1, 1,
-       ClickHeader},
+      {"headers", "headers [ID]", "the header list as a table, or the header listed under ID in full",
+       "headers", 0, 1, Headers, HeaderTableLegend()},
+      {"toolbar", "toolbar", "build the toolbar buttons (CreateToolbarRep) and show them", "toolbar", 0, 0,
+       Toolbar},
+      {"click", "click ID", "click the header listed under ID and tell what it did",
+       "click ZRKTPSCmdHideAllHdr", 1, 1, ClickHeader},
       {"clip", "clip ID OBJECT", "hand the path of OBJECT to the clipping-plane header ID",
        "clip TPSClippingPlane Front capture", 2, kAnyWordCount, Clip},
   };

@@ -50,7 +50,8 @@ void PrintModuleListing(std::ostream& out) {
       continue;
     }
     const ModuleMetadata& metadata = *listed.metadata;
-    out << Printable(metadata.id) << ' ' << Printable(metadata.version) << " workbenches: " << Joined(metadata.workbenches);
+    out << Printable(metadata.id) << ' ' << Printable(metadata.version)
+        << " workbenches: " << Joined(metadata.workbenches);
     if (ZRKModuleLoader::IsLoaded(metadata.id.c_str())) out << " (loaded)";
     if (listed.shadowed) out << " (hidden by a module of that name found earlier)";
     out << '\t' << Printable(InMessageLanguage(metadata.title)) << '\n';
@@ -59,8 +60,8 @@ void PrintModuleListing(std::ostream& out) {
 
 std::vector<ConsoleCommand> ModuleCommands() {
   return {
-      {"modules", "modules", "the modules on the module path, from their metadata, none loaded for it", "modules", 0,
-       0, Modules},
+      {"modules", "modules", "the modules on the module path, from their metadata, none loaded for it",
+       "modules", 0, 0, Modules},
   };
 }
 

@@ -42,13 +42,13 @@ void ClippingHeader(CommandContext& context, const std::vector<std::string>&) {
 std::vector<ConsoleCommand> PartCommands() {
   return {
       {"objects", "objects", "the objects of the sample part, with their state", "objects", 0, 0, Objects},
-      {"select", "select OBJECT", "make OBJECT the editor's current object", "select Rear capture", 1, kAnyWordCount,
-       SelectObject},
+      {"select", "select OBJECT", "make OBJECT the editor's current object", "select Rear capture", 1,
+       kAnyWordCount, SelectObject},
       {"menu", "menu OBJECT", "the contextual menu of a set, capture, view or annotation, as a tree",
        "menu Front annotations", 1, kAnyWordCount, Menu},
       {"clippingheader", "clippingheader",
-       "the clipping-plane header for the current modes and workshop (CreateClippingPlaneHeader)", "clippingheader", 0,
-       0, ClippingHeader},
+       "the clipping-plane header for the current modes and workshop (CreateClippingPlaneHeader)",
+       "clippingheader", 0, 0, ClippingHeader},
   };
 }
 

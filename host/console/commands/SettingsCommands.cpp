@@ -11,11 +11,11 @@
 #include "HostSession.h"
 #include "RepositoryContent.h"
 #include "SessionNames.h"
+#include "SettingsActions.h"
 #include "SettingsCatalog.h"
 #include "SettingsProfileTransfer.h"
 #include "SettingsRecovery.h"
 #include "SettingsReset.h"
-#include "SettingsActions.h"
 #include "Suggestion.h"
 #include "TextTable.h"
 
@@ -45,13 +45,17 @@ std::string BindingLine(const SettingEntry& entry) {
   return line;
 }
 
-void PrintCatalog(const HostSession& session, const std::vector<RepositoryEntry>& catalog, std::ostream& out) {
+void PrintCatalog(const HostSession& session, const std::vector<RepositoryEntry>& catalog,
+                  std::ostream& out) {
   for (const RepositoryEntry& repository : catalog) {
     const char* kind = KindName(repository.name.kind);
-    if (!repository.opened) throw ConsoleError(std::string("cannot open the ") + kind + " repository '" + repository.name.name + "'");
+    if (!repository.opened)
+      throw ConsoleError(std::string("cannot open the ") + kind + " repository '" + repository.name.name +
+                         "'");
     out << kind << ' ' << repository.name.name << " (" << session.ShownPath(repository.filePath) << ")\n";
-    const bool storesSomething = std::any_of(repository.keys.begin(), repository.keys.end(),
-                                             [](const SettingEntry& entry) { return entry.stored.has_value(); });
+    const bool storesSomething =
+        std::any_of(repository.keys.begin(), repository.keys.end(),
+                    [](const SettingEntry& entry) { return entry.stored.has_value(); });
     if (!storesSomething) out << "  nothing stored\n";
     for (const SettingEntry& entry : repository.keys) {
       out << "  " << ShownKey(entry.key);
@@ -88,7 +92,8 @@ void Settings(CommandContext& context, const std::vector<std::string>& words) {
     throw ConsoleError("no settings or preferences are stored under '" + words[0] + "' yet" +
                        Suggestion(words[0], offered));
   KnownRepositories& known = session.Repositories();
-  for (const RepositoryKind kind : {RepositoryKind::Settings, RepositoryKind::Preferences}) known.Add(kind, words[0]);
+  for (const RepositoryKind kind : {RepositoryKind::Settings, RepositoryKind::Preferences})
+    known.Add(kind, words[0]);
   PrintCatalog(session, CatalogSettings(session, words[0]), context.out);
 }
 
@@ -124,7 +129,8 @@ void Export(CommandContext& context, const std::vector<std::string>& words) {
 
 void PrintPlan(const std::vector<RepositoryChanges>& plan, std::ostream& out) {
   for (const RepositoryChanges& repository : plan) {
-    for (const KeyChange& change : repository.changes) out << "  " << ChangeText(repository.name, change) << '\n';
+    for (const KeyChange& change : repository.changes)
+      out << "  " << ChangeText(repository.name, change) << '\n';
   }
 }
 
@@ -166,7 +172,8 @@ void PrintCopies(const HostSession& session, const std::vector<RepositoryCopies>
 }
 
 void PrintDifference(const CopyDifference& difference, std::ostream& out) {
-  for (const std::string& skipped : difference.contents.skippedLines) out << "  left out, " << skipped << '\n';
+  for (const std::string& skipped : difference.contents.skippedLines)
+    out << "  left out, " << skipped << '\n';
   if (difference.changes.empty()) out << "  the copy holds what the repository holds\n";
   PrintPlan({{difference.name, difference.changes, {}, false, {}}}, out);
 }
@@ -175,8 +182,8 @@ void PrintDifference(const CopyDifference& difference, std::ostream& out) {
 void Recover(CommandContext& context, const std::vector<std::string>& words) {
   HostSession& session = context.session;
   if (words.size() < 2) {
-    return PrintCopies(session, ListKeptAside(session, words.empty() ? std::nullopt : std::optional(words[0])),
-                       context.out);
+    return PrintCopies(
+        session, ListKeptAside(session, words.empty() ? std::nullopt : std::optional(words[0])), context.out);
   }
   const bool dryRun = words.size() == 3;
   if (dryRun && words[2] != "--dry-run") throw ConsoleError("usage: recover [REPOSITORY [COPY [--dry-run]]]");

@@ -92,8 +92,8 @@ void Unload(CommandContext& context, const std::vector<std::string>& words) {
 
 std::vector<ConsoleCommand> StateCommands() {
   return {
-      {"mode", "mode [review|navaddin|refinement on|off]", "switch an annotation mode, or show them", "mode review on",
-       0, 2, ModeCommand},
+      {"mode", "mode [review|navaddin|refinement on|off]", "switch an annotation mode, or show them",
+       "mode review on", 0, 2, ModeCommand},
       {"record", "record macro FILE|capture [FILE]|replay|off",
        "write the commands from then on to FILE as a macro, or set the frame's record state",
        "record macro session.zrk", 1, 2, Record,
@@ -102,12 +102,13 @@ std::vector<ConsoleCommand> StateCommands() {
        "--replay' runs it and says whether they match. While a macro is written the frame's record\n"
        "state is capture, as 'record capture' alone sets it; 'record capture FILE' is the older\n"
        "name of 'record macro FILE'.\n"},
-      {"workbench", "workbench NAME", "make NAME the current workbench", "workbench ZRKTPSWorkbench", 1, 1, Workbench},
+      {"workbench", "workbench NAME", "make NAME the current workbench", "workbench ZRKTPSWorkbench", 1, 1,
+       Workbench},
       {"workshop", "workshop NAME", "make NAME the current workshop", "workshop TPSCapture", 1, 1, Workshop},
       {"log", "log", "the frame's error and abend log", "log", 0, 0, Log},
       {"load", "load MODULE", "load another module by name", "load ZRKDfcBase", 1, 1, Load},
-      {"unload", "unload MODULE", "unload a module, unless something still holds it", "unload ZRKDfcBase", 1, 1,
-       Unload},
+      {"unload", "unload MODULE", "unload a module, unless something still holds it", "unload ZRKDfcBase", 1,
+       1, Unload},
   };
 }
 

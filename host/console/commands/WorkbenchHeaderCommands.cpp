@@ -26,8 +26,8 @@ void PrefCheck(CommandContext& context, const std::vector<std::string>& words) {
   if (preference) ++next;
   const int defaultValue = words.size() > next ? ParseInteger(words[next++], "DEFAULT") : 0;
   if (words.size() > next) throw ConsoleError("usage: prefcheck ID REPOSITORY KEY [pref] [DEFAULT]");
-  Show(context,
-       ConstructPreferenceCheckHeader(context.session, words[0], words[1], words[2], preference, defaultValue));
+  Show(context, ConstructPreferenceCheckHeader(context.session, words[0], words[1], words[2], preference,
+                                               defaultValue));
 }
 
 void NavAddin(CommandContext& context, const std::vector<std::string>& words) {
@@ -42,7 +42,8 @@ void PlainHeader(CommandContext& context, const std::vector<std::string>& words)
 
 std::vector<ConsoleCommand> WorkbenchHeaderCommands() {
   return {
-      {"check", "check ID KEY [DEFAULT]", "construct a ZRKTPSBrowserCheckHeader bound to KEY of ZRKTPSCheckHdr",
+      {"check", "check ID KEY [DEFAULT]",
+       "construct a ZRKTPSBrowserCheckHeader bound to KEY of ZRKTPSCheckHdr",
        "check ZRKTPSShowNamesHdr ShowNames 0", 2, 3, CheckBoundToKey<BoundCheckKind::Browser>},
       {"keepdisplay", "keepdisplay ID KEY [DEFAULT]", "construct a ZRKTPSKeepDisplayCheckHeader bound to KEY",
        "keepdisplay ZRKTPSKeepDisplayHdr KeepDisplay 1", 2, 3, CheckBoundToKey<BoundCheckKind::KeepDisplay>},

@@ -9,7 +9,9 @@ namespace {
 
 ZRKCommand* CreateSharedCommand() { return nullptr; }
 
-void BuildHeaders() { new ZRKCommandHeader("ZRKBrokenSharedHdr", "ZRKBrokenDuplicateB", "ZRKBrokenSharedCmd", nullptr, 1); }
+void BuildHeaders() {
+  new ZRKCommandHeader("ZRKBrokenSharedHdr", "ZRKBrokenDuplicateB", "ZRKBrokenSharedCmd", nullptr, 1);
+}
 
 const ZRKFillDictionary sharedEntry("ZRKBrokenSharedCmd", &CreateSharedCommand);
 const ZRKWorkbenchEntry workbench("ZRKBrokenDuplicateWorkbench", "Duplicates", "", &BuildHeaders, nullptr);

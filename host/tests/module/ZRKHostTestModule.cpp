@@ -71,7 +71,9 @@ const ZRKFillDictionary copyEntry("ZRKHostTestCopyCmd", &CreateCopy);
 const ZRKFillDictionary listHeadersEntry("ZRKHostTestListHeadersCmd", &CreateListHeaders);
 const ZRKFillDictionary forgetEntry("ZRKHostTestForgetCmd", &CreateForget);
 
-void BuildHeaders() { new ZRKCommandHeader("ZRKHostTestCountHdr", "ZRKHostTestModule", "ZRKHostTestCountCmd", nullptr, 1); }
+void BuildHeaders() {
+  new ZRKCommandHeader("ZRKHostTestCountHdr", "ZRKHostTestModule", "ZRKHostTestCountCmd", nullptr, 1);
+}
 
 const ZRKWorkbenchEntry workbench("ZRKHostTestWorkbench", "Counting", "", &BuildHeaders, nullptr);
 

@@ -2,6 +2,7 @@
 // ranking, shortcuts, what the window remembers between runs, its names for assistive tools, its
 // dialogs, menus, status bar, console history and translations; in this process on the offscreen
 // platform, and the program itself as a child process for its command line.
+#include <sys/stat.h>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -26,7 +27,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -52,9 +52,9 @@
 #include "TemporaryFolder.h"
 #include "ToolbarMenu.h"
 #include "WindowState.h"
+#include "WindowTestBase.h"
 #include "ZRKMsgCatalog.h"
 #include "ZRKSettingRepository.h"
-#include "WindowTestBase.h"
 #include "ZRKTPSHeader.h"
 
 using namespace zrkframe;
@@ -85,8 +85,9 @@ QStringList Unnamed(QAccessibleInterface* node, const QString& path) {
   QStringList unnamed;
   if (!node || node->state().invisible) return unnamed;
   const QString name = node->text(QAccessible::Name);
-  const QString here = path + QLatin1Char('/') + (node->object() ? node->object()->metaObject()->className() : "?") +
-                       QLatin1Char('(') + (node->object() ? node->object()->objectName() : QString()) + QLatin1Char(')');
+  const QString here = path + QLatin1Char('/') +
+                       (node->object() ? node->object()->metaObject()->className() : "?") + QLatin1Char('(') +
+                       (node->object() ? node->object()->objectName() : QString()) + QLatin1Char(')');
   if (name.trimmed().isEmpty() && qobject_cast<QWidget*>(node->object())) unnamed << here;
   for (int i = 0; i < node->childCount(); ++i) unnamed << Unnamed(node->child(i), here);
   return unnamed;
@@ -118,23 +119,26 @@ class DesktopTest : public WindowTestBase {
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QString>("query");
     QTest::addColumn<QStringList>("ranked");
-    const QStringList titles{"Rashow", "Display capture", "Show all", "ZRKTPSCmdShowHdr", "Hide all", "Shadow"};
-    QTest::newRow("prefix, word start, inside") << titles << "sho"
-                                                << QStringList{"Show all", "ZRKTPSCmdShowHdr", "Rashow"};
+    const QStringList titles{"Rashow",           "Display capture", "Show all",
+                             "ZRKTPSCmdShowHdr", "Hide all",        "Shadow"};
+    QTest::newRow("prefix, word start, inside")
+        << titles << "sho" << QStringList{"Show all", "ZRKTPSCmdShowHdr", "Rashow"};
     QTest::newRow("letters in order in runs that start words")
         << QStringList{"Mashed salt", "Shadow", "Show all"} << "shal" << QStringList{"Show all"};
     QTest::newRow("in order after the better matches")
-        << QStringList{"Show all", "Shallow", "Set headers all"} << "shal" << QStringList{"Shallow", "Show all", "Set headers all"};
+        << QStringList{"Show all", "Shallow", "Set headers all"} << "shal"
+        << QStringList{"Shallow", "Show all", "Set headers all"};
     QTest::newRow("every word must match") << titles << "all hi" << QStringList{"Hide all"};
     QTest::newRow("the whole text first") << QStringList{"Show all", "Show names", "Show"} << "show"
                                           << QStringList{"Show", "Show all", "Show names"};
-    QTest::newRow("case and accents aside") << QStringList{"Désactiver", "Activer"} << "DESACT"
-                                            << QStringList{"Désactiver"};
+    QTest::newRow("case and accents aside")
+        << QStringList{"Désactiver", "Activer"} << "DESACT" << QStringList{"Désactiver"};
     QTest::newRow("camel-case parts of an ID are words")
         << QStringList{"ZRKTPSCmdHideAllHdr", "ZRKTPSCmdShowAllHdr"} << "hideall"
         << QStringList{"ZRKTPSCmdHideAllHdr"};
     QTest::newRow("nothing") << titles << "xyz" << QStringList{};
-    QTest::newRow("a blank query lists all in order") << QStringList{"b", "a"} << "  " << QStringList{"b", "a"};
+    QTest::newRow("a blank query lists all in order")
+        << QStringList{"b", "a"} << "  " << QStringList{"b", "a"};
   }
 
   void headersAreRankedPrefixFirstThenWordStarts() {
@@ -208,9 +212,10 @@ class DesktopTest : public WindowTestBase {
     window::CommandPalette& palette = Desktop().Palette();
     QTest::keyClicks(palette.Query(), "ZRKTPSShowNamesHdr");
     const QString shown = palette.Results()->model()->index(0, 0).data().toString();
-    for (const QString& part : {QString("ZRKTPSShowNamesHdr"), QString("checked"), QString("available"),
-                                QString("workbench ZRKTPSWorkbench"), QKeySequence("Ctrl+Alt+N").toString(QKeySequence::NativeText),
-                                QString("toolbar Annotation browser, menu Toolbar > ZRKTPSShowNamesHdr")})
+    for (const QString& part :
+         {QString("ZRKTPSShowNamesHdr"), QString("checked"), QString("available"),
+          QString("workbench ZRKTPSWorkbench"), QKeySequence("Ctrl+Alt+N").toString(QKeySequence::NativeText),
+          QString("toolbar Annotation browser, menu Toolbar > ZRKTPSShowNamesHdr")})
       QVERIFY2(shown.contains(part), qPrintable(shown + " lacks " + part));
 
     palette.Query()->setText("ZRKTPSReviewOnlyHdr");
@@ -240,14 +245,19 @@ class DesktopTest : public WindowTestBase {
     Desktop().FindHeader()->trigger();
     palette.Query()->setText("ZRKTPSLaterHdr");
     QTest::keyClick(palette.Query(), Qt::Key_Return);
-    QVERIFY2(Window().Log().Text().contains("setting written: ZRKTPSCheckHdr Again = 1"), qPrintable(Window().Log().Text()));
+    QVERIFY2(Window().Log().Text().contains("setting written: ZRKTPSCheckHdr Again = 1"),
+             qPrintable(Window().Log().Text()));
   }
 
   void aShortcutGivenToAHeaderRunsItAndAClashIsRefusedNamingTheOther() {
     QVERIFY(Window().RunConsoleLine("mode review on"));
     const QKeySequence keys("Ctrl+Alt+1");
     QCOMPARE(Shortcuts().Assign("ZRKTPSCmdHideAllHdr", keys), QString());
-    QVERIFY(Window().Toolbar().ActionOf("ZRKTPSCmdHideAllHdr")->toolTip().contains(keys.toString(QKeySequence::NativeText)));
+    QVERIFY(Window()
+                .Toolbar()
+                .ActionOf("ZRKTPSCmdHideAllHdr")
+                ->toolTip()
+                .contains(keys.toString(QKeySequence::NativeText)));
     Window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Window()));
     QTest::keyClick(&Window(), Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
@@ -307,9 +317,12 @@ class DesktopTest : public WindowTestBase {
   void aSettingsFileThatIsNoneOfOursIsNeitherReadNorWritten_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("FIFO") << "fifo" << "is not a regular file";
-    QTest::newRow("link out of the folder") << "link" << "is not a regular file";
-    QTest::newRow("huge file") << "huge" << "is larger than 1048576 bytes";
+    QTest::newRow("FIFO") << "fifo"
+                          << "is not a regular file";
+    QTest::newRow("link out of the folder") << "link"
+                                            << "is not a regular file";
+    QTest::newRow("huge file") << "huge"
+                               << "is larger than 1048576 bytes";
   }
 
   void aSettingsFileThatIsNoneOfOursIsNeitherReadNorWritten() {
@@ -356,7 +369,8 @@ class DesktopTest : public WindowTestBase {
 
   void everyWidgetInTheAccessibilityTreeHasAName() {
     QVERIFY(Window().RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 0"));
-    for (int i = 0; i < 40; ++i) QVERIFY(Window().RunConsoleLine(QString("check ZRKTPSMany%1Hdr Many%1 0").arg(i)));
+    for (int i = 0; i < 40; ++i)
+      QVERIFY(Window().RunConsoleLine(QString("check ZRKTPSMany%1Hdr Many%1 0").arg(i)));
     QApplication::processEvents();
     Desktop().FindHeader()->trigger();
     QStringList unnamed;
@@ -380,7 +394,8 @@ class DesktopTest : public WindowTestBase {
     bool buddies = true;
     OnNextDialog(this, [&](QDialog& dialog) {
       for (QLabel* label : dialog.findChildren<QLabel*>())
-        if (!label->text().isEmpty() && label->objectName() != "FieldsProblem") buddies = buddies && label->buddy();
+        if (!label->text().isEmpty() && label->objectName() != "FieldsProblem")
+          buddies = buddies && label->buddy();
       const QList<QLineEdit*> fields = dialog.findChildren<QLineEdit*>();
       QAbstractButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
       auto* problem = dialog.findChild<QLabel*>("FieldsProblem");
@@ -403,8 +418,9 @@ class DesktopTest : public WindowTestBase {
     Window().Menus().Action("Construct.Check")->trigger();
     QVERIFY(stayedOpen);
     QVERIFY(buddies);
-    QCOMPARE(refusals, (QStringList{"A header ID is needed.", "A header is already listed under ZRKTPSCmdHideAllHdr.",
-                                    "Setting key is needed."}));
+    QCOMPARE(refusals,
+             (QStringList{"A header ID is needed.", "A header is already listed under ZRKTPSCmdHideAllHdr.",
+                          "Setting key is needed."}));
     QVERIFY2(Window().Log().Text().contains("constructed ZRKTPSBrowserCheckHeader ZRKTPSNewHdr: checked"),
              qPrintable(Window().Log().Text()));
   }
@@ -440,8 +456,10 @@ class DesktopTest : public WindowTestBase {
     std::function<void(const QMenu&)> walk = [&](const QMenu& menu) {
       for (QAction* action : menu.actions()) {
         if (action->isSeparator()) continue;
-        if (action->menu()) walk(*action->menu());
-        else if (action->statusTip().isEmpty()) bare << action->text();
+        if (action->menu())
+          walk(*action->menu());
+        else if (action->statusTip().isEmpty())
+          bare << action->text();
       }
     };
     for (QAction* action : Window().menuBar()->actions()) walk(*action->menu());
@@ -557,7 +575,8 @@ class DesktopTest : public WindowTestBase {
     QVERIFY(repository->SaveRepository(nullptr) < 0);
     QVERIFY(Window().RunConsoleLine("objects"));
     QCOMPARE(field.Shown(), window::StatusField::State::SaveFailed);
-    QVERIFY2(field.Details().contains(QString::fromStdString(repository->GetFilePath())), qPrintable(field.Details()));
+    QVERIFY2(field.Details().contains(QString::fromStdString(repository->GetFilePath())),
+             qPrintable(field.Details()));
     QVERIFY(!field.statusTip().isEmpty());
   }
 
@@ -665,9 +684,10 @@ class DesktopTest : public WindowTestBase {
   void theProgramTellsItsVersionAndTakesQtsOptions_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("out");
-    QTest::newRow("--version") << QStringList{"--version"} << QString("zrkframe-window " ZRKFRAME_VERSION "\nQt ");
-    QTest::newRow("-reverse and -style") << QStringList{"-reverse", "-style", "fusion", "--screenshot", "@/x.png"}
-                                         << QString();
+    QTest::newRow("--version") << QStringList{"--version"}
+                               << QString("zrkframe-window " ZRKFRAME_VERSION "\nQt ");
+    QTest::newRow("-reverse and -style")
+        << QStringList{"-reverse", "-style", "fusion", "--screenshot", "@/x.png"} << QString();
   }
 
   void theProgramTellsItsVersionAndTakesQtsOptions() {
@@ -678,7 +698,8 @@ class DesktopTest : public WindowTestBase {
     program.start(ZRKFRAME_WINDOW_PATH, QStringList{"--settings", Folder()} + arguments);
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitCode(), 0);
-    QVERIFY2(QString::fromUtf8(program.readAllStandardOutput()).startsWith(out), qPrintable(program.readAllStandardError()));
+    QVERIFY2(QString::fromUtf8(program.readAllStandardOutput()).startsWith(out),
+             qPrintable(program.readAllStandardError()));
   }
 
  private:

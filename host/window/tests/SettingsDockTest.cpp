@@ -57,7 +57,8 @@ class SettingsDockTest : public QObject {
     QStringList keys;
     for (QTreeWidgetItemIterator it(&Dock().Tree()); *it; ++it) {
       const std::optional<window::SettingsItem> what = SettingsTree::ItemOf(*it);
-      if (what->kind == window::SettingsItem::Kind::Key) keys << QString::fromStdString(what->repository.name + " " + what->key);
+      if (what->kind == window::SettingsItem::Kind::Key)
+        keys << QString::fromStdString(what->repository.name + " " + what->key);
     }
     return keys;
   }

@@ -1,6 +1,10 @@
 // zrkframe-window as a user drives it: its buttons, contextual menus, mode menus and console dock
 // in this process, on the offscreen platform; the program itself as a child process for its
 // screenshots and its start without a display.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -15,10 +19,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItem>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -102,7 +102,8 @@ class WindowTest : public WindowTestBase {
     Close();
     ZRKFrame fresh(settings_->Path());
     int stored = -1;
-    ZRKSettingRepository::GetRepository("ZRKTPSCheckHdr", 0, ZRKSettingReadWrite, nullptr)->ReadSetting(key, &stored, 1);
+    ZRKSettingRepository::GetRepository("ZRKTPSCheckHdr", 0, ZRKSettingReadWrite, nullptr)
+        ->ReadSetting(key, &stored, 1);
     return stored;
   }
   void Press(const char* id) {
@@ -185,7 +186,8 @@ class WindowTest : public WindowTestBase {
     QCOMPARE(actions.size(), before + 2);
     QAction* shadowing = Button("ZRKTPSFirstHdr");
     QVERIFY(shadowing);
-    QCOMPARE(Window().Toolbar().HeaderOf(shadowing), ZRKCommandHeader::GetHeaderFromList("ZRKTPSFirstHdr", 0));
+    QCOMPARE(Window().Toolbar().HeaderOf(shadowing),
+             ZRKCommandHeader::GetHeaderFromList("ZRKTPSFirstHdr", 0));
     QVERIFY(shadowing->isChecked());
     int named = 0;
     for (const QAction* action : actions) named += action->objectName() == "ZRKTPSFirstHdr" ? 1 : 0;
@@ -234,14 +236,16 @@ class WindowTest : public WindowTestBase {
     QTest::addColumn<QStringList>("texts");  // the dialog's text fields, in order
     QTest::addColumn<QList<bool>>("boxes");  // its check boxes, in order
     QTest::addColumn<QString>("constructed");
-    QTest::newRow("check") << "Construct.Check" << QStringList{"ZRKTPSDialogHdr", "Dialog key"} << QList<bool>{true}
+    QTest::newRow("check") << "Construct.Check" << QStringList{"ZRKTPSDialogHdr", "Dialog key"}
+                           << QList<bool>{true}
                            << "constructed ZRKTPSBrowserCheckHeader ZRKTPSDialogHdr: checked";
     QTest::newRow("keepdisplay") << "Construct.KeepDisplay" << QStringList{"ZRKTPSDialogHdr", "Keep"}
                                  << QList<bool>{false}
                                  << "constructed ZRKTPSKeepDisplayCheckHeader ZRKTPSDialogHdr: unchecked";
-    QTest::newRow("prefcheck")
-        << "Construct.PrefCheck" << QStringList{"ZRKTPSDialogHdr", "ZRKTPSPrefs", "Glow"} << QList<bool>{true, false}
-        << "constructed ZRKDfuHeaderCheckPreference ZRKTPSDialogHdr: unchecked";
+    QTest::newRow("prefcheck") << "Construct.PrefCheck"
+                               << QStringList{"ZRKTPSDialogHdr", "ZRKTPSPrefs", "Glow"}
+                               << QList<bool>{true, false}
+                               << "constructed ZRKDfuHeaderCheckPreference ZRKTPSDialogHdr: unchecked";
     QTest::newRow("navaddin") << "Construct.NavAddin" << QStringList{"ZRKTPSDialogHdr"} << QList<bool>{}
                               << "constructed ZRKTPSNavAddinCheckHeader ZRKTPSDialogHdr: unchecked";
     QTest::newRow("header") << "Construct.Header"
@@ -351,20 +355,25 @@ class WindowTest : public WindowTestBase {
   void aRightClickedRowsEntryActsOnThatRow() {
     Window().Menus().Action("Mode.review")->trigger();
     const ZRKSampleAnnotatedPart& part = session_->Part();
-    QCOMPARE(QString::fromStdString(host::ObjectState(*part.Find("Rear annotations"))), QString("display disabled"));
+    QCOMPARE(QString::fromStdString(host::ObjectState(*part.Find("Rear annotations"))),
+             QString("display disabled"));
     QMenu* menu = RightClick("Rear annotations");
     QVERIFY(menu && Submenu(*menu));
     QCOMPARE(host::CurrentObject(), part.Find("Rear annotations"));
     QAction* enable = Submenu(*menu)->findChild<QAction*>("ZRKTPSEnableDisplayHdr");
     QVERIFY(enable);
     enable->trigger();
-    QCOMPARE(QString::fromStdString(host::ObjectState(*part.Find("Rear annotations"))), QString("display enabled"));
-    QCOMPARE(QString::fromStdString(host::ObjectState(*part.Find("Front annotations"))), QString("display enabled"));
+    QCOMPARE(QString::fromStdString(host::ObjectState(*part.Find("Rear annotations"))),
+             QString("display enabled"));
+    QCOMPARE(QString::fromStdString(host::ObjectState(*part.Find("Front annotations"))),
+             QString("display enabled"));
     QCOMPARE(Window().Browser().ItemOf("Rear annotations")->text(2), QString("display enabled"));
     const QString log = Window().Log().Text();
-    QVERIFY2(log.contains("click ZRKTPSEnableDisplayHdr (ZRKTPSBasicBrowserHeaders)\n  current object: Rear annotations\n"
-                          "  command started: ZRKTPSCmdEnableDisplay"),
-             qPrintable(log));
+    QVERIFY2(
+        log.contains(
+            "click ZRKTPSEnableDisplayHdr (ZRKTPSBasicBrowserHeaders)\n  current object: Rear annotations\n"
+            "  command started: ZRKTPSCmdEnableDisplay"),
+        qPrintable(log));
   }
 
   // The highlight the arrow keys move is the editor's current object, and stays where it went.
@@ -418,11 +427,13 @@ class WindowTest : public WindowTestBase {
     const std::string file = folder + "/ZRKTPSCheckHdr.zrkset";
     QCOMPARE(::mkfifo((file + ".lock").c_str(), 0644), 0);
     Press("ZRKTPSShowNamesHdr");
-    QVERIFY2(Window().Log().Text().contains("kept in memory, saved again at quit"), qPrintable(Window().Log().Text()));
+    QVERIFY2(Window().Log().Text().contains("kept in memory, saved again at quit"),
+             qPrintable(Window().Log().Text()));
     QVERIFY(!std::filesystem::exists(file));
     const QStringList stillFailing = Window().SaveBeforeQuitting();
     QCOMPARE(stillFailing.size(), 1);
-    QVERIFY2(stillFailing.front().startsWith(QString::fromStdString(file + ": ")), qPrintable(stillFailing.front()));
+    QVERIFY2(stillFailing.front().startsWith(QString::fromStdString(file + ": ")),
+             qPrintable(stillFailing.front()));
 
     std::filesystem::remove(file + ".lock");
     QCOMPARE(Window().SaveBeforeQuitting(), QStringList());
@@ -548,7 +559,8 @@ class WindowTest : public WindowTestBase {
     // The dock's lines have no place; -c names each command's.
     QStringList expectedErrors;
     for (QString line : console.err.split('\n'))
-      if (line.startsWith("zrkframe: ")) expectedErrors << line.replace(QRegularExpression("^zrkframe: -c:\\d+: "), "zrkframe: ");
+      if (line.startsWith("zrkframe: "))
+        expectedErrors << line.replace(QRegularExpression("^zrkframe: -c:\\d+: "), "zrkframe: ");
     QCOMPARE(errors, expectedErrors);
     QCOMPARE(errors.size(), 2);
   }
@@ -618,8 +630,9 @@ class WindowTest : public WindowTestBase {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(script.toUtf8());
     }
-    const Run run = RunProgram(ZRKFRAME_WINDOW_PATH, {"--settings", Settings(*settings_), "--script", scriptPath},
-                               QProcessEnvironment::systemEnvironment());
+    const Run run =
+        RunProgram(ZRKFRAME_WINDOW_PATH, {"--settings", Settings(*settings_), "--script", scriptPath},
+                   QProcessEnvironment::systemEnvironment());
     QCOMPARE(run.exitCode, exitCode);
   }
 
@@ -637,8 +650,9 @@ class WindowTest : public WindowTestBase {
       QVERIFY(script.open(QIODevice::WriteOnly));
       script.write("check ZRKTPSShowNamesHdr ShowNames 0\nclick ZRKTPSShowNamesHdr\nquit\n");
     }
-    const Run run = RunProgram(ZRKFRAME_WINDOW_PATH, {"--settings", Settings(*settings_), "--script", scriptPath},
-                               QProcessEnvironment::systemEnvironment());
+    const Run run =
+        RunProgram(ZRKFRAME_WINDOW_PATH, {"--settings", Settings(*settings_), "--script", scriptPath},
+                   QProcessEnvironment::systemEnvironment());
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QString::fromStdString("zrkframe-window: not saved at quit: " + file + ": ")),
              qPrintable(run.err));

@@ -19,13 +19,13 @@ class ZRKPathElement;
 
 // One call made on a clipping-plane services object.
 struct ZRKClippingPlaneCall {
-  std::string operation;               // "SetClippingPlaneState", "ActivateClippingPlane", ...
-  std::vector<long long> values{};     // the integer arguments, in order
-  ZRKIGWMSet* set = nullptr;           // the set argument, where there is one
-  ZRKIGWMCapture* capture = nullptr;   // the capture argument, where there is one
-  bool hadTransformation = false;      // ActivateClippingPlane: a transformation was given
-  bool hadPath = false;                // ApplyClippingPlaneToPath: a path was given
-  ZRKPathElement* path = nullptr;      // ApplyClippingPlaneToPath: the path given, as an identity
+  std::string operation;              // "SetClippingPlaneState", "ActivateClippingPlane", ...
+  std::vector<long long> values{};    // the integer arguments, in order
+  ZRKIGWMSet* set = nullptr;          // the set argument, where there is one
+  ZRKIGWMCapture* capture = nullptr;  // the capture argument, where there is one
+  bool hadTransformation = false;     // ActivateClippingPlane: a transformation was given
+  bool hadPath = false;               // ApplyClippingPlaneToPath: a path was given
+  ZRKPathElement* path = nullptr;     // ApplyClippingPlaneToPath: the path given, as an identity
 };
 
 class ZRK_ANNOTATION_API ZRKAnnotationSession {

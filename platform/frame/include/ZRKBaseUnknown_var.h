@@ -59,7 +59,8 @@ class ZRKInterfaceHandle {
     if (pointer_) pointer_->AddRef();
   }
   // Takes over other's reference; other is null afterwards.
-  ZRKInterfaceHandle(ZRKInterfaceHandle&& other) noexcept : pointer_(std::exchange(other.pointer_, nullptr)) {}
+  ZRKInterfaceHandle(ZRKInterfaceHandle&& other) noexcept
+      : pointer_(std::exchange(other.pointer_, nullptr)) {}
   // Drops the reference held before.
   ZRKInterfaceHandle& operator=(ZRKInterfaceHandle other) noexcept {
     std::swap(pointer_, other.pointer_);

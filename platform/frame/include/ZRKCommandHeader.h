@@ -27,7 +27,8 @@ class ZRKCommand;
 class ZRKDialog;
 struct ZRKSettingBinding;
 
-// What a click does to a header: nothing more than start its command, or toggle its command state first (check behaviour).
+// What a click does to a header: nothing more than start its command, or toggle its command state first
+// (check behaviour).
 enum ZRKAfrHeaderBehavior {
   ZRKAfrHeaderPlain = 0,
   ZRKAfrHeaderCheck = 1,

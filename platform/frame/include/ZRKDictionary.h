@@ -4,7 +4,8 @@
 // interface id) pair to a tie factory, an interface id to its meta-class, and a name to a
 // creation function. Entries are kept in the order they were made and are readable, so that a
 // test can check what a module's load sequence entered. Each entry records the module whose
-// code made it (or, for code outside any module, the module being loaded); the module loader withdraws a module's entries when it unloads the module.
+// code made it (or, for code outside any module, the module being loaded); the module loader withdraws a
+// module's entries when it unloads the module.
 #pragma once
 
 #include "IUnknown.h"
@@ -27,11 +28,11 @@ using ZRKCreationFunction = ZRKBaseUnknown* (*)();
 
 // Which registration form made a dictionary entry.
 enum class ZRKDictionaryEntryKind {
-  Command,          // ZRKFillDictionary(command class name, factory)
-  Tie,              // ZRKFillDictionary(class meta-class, interface meta-class, tie factory, ...)
-  InterfaceMeta,    // ZRKFillDictionary(interface id, CLSID_ZRKMetaClass, meta-class, ...)
-  Declaration,      // AddDictionary(...)
-  Creation,         // RegisterFunctionCreation(name, function)
+  Command,        // ZRKFillDictionary(command class name, factory)
+  Tie,            // ZRKFillDictionary(class meta-class, interface meta-class, tie factory, ...)
+  InterfaceMeta,  // ZRKFillDictionary(interface id, CLSID_ZRKMetaClass, meta-class, ...)
+  Declaration,    // AddDictionary(...)
+  Creation,       // RegisterFunctionCreation(name, function)
 };
 
 // One entry of the dictionary, as Entries() shows it; the fields an entry's kind does not use stay
@@ -39,9 +40,9 @@ enum class ZRKDictionaryEntryKind {
 struct ZRKDictionaryEntry {
   // Which registration form made the entry.
   ZRKDictionaryEntryKind kind;
-  std::string name;             // command class, class, interface or creation name
-  GUID key{};                   // interface id, where there is one
-  GUID kindId{};                // CLSID_ZRKMetaClass for interface entries
+  std::string name;  // command class, class, interface or creation name
+  GUID key{};        // interface id, where there is one
+  GUID kindId{};     // CLSID_ZRKMetaClass for interface entries
   // The implementation class of a tie entry.
   ZRKMetaClass* classMeta = nullptr;
   // The interface of a tie or interface entry.
@@ -52,11 +53,11 @@ struct ZRKDictionaryEntry {
   ZRKTieFactory tieFactory = nullptr;
   // The function of a creation entry.
   ZRKCreationFunction creation = nullptr;
-  std::string role;             // AddDictionary's fourth argument ("MetaObject")
-  std::string extension;        // a name given in the place the module passes null
-  void* object = nullptr;       // AddDictionary's sixth argument
-  int options[3] = {0, 0, 0};   // the integers given, in order
-  std::string module;           // the module being loaded when the entry was made; empty otherwise
+  std::string role;            // AddDictionary's fourth argument ("MetaObject")
+  std::string extension;       // a name given in the place the module passes null
+  void* object = nullptr;      // AddDictionary's sixth argument
+  int options[3] = {0, 0, 0};  // the integers given, in order
+  std::string module;          // the module being loaded when the entry was made; empty otherwise
 };
 
 // A registration object: constructing one enters its entry; it has no state of its own.

@@ -26,8 +26,8 @@ using ZRKSubscriberData = void*;
 using ZRKCallback = int;
 // (event name, publisher, notification, client data, callback cookie)
 using ZRKSubscriberMethod = void (ZRKEventSubscriber::*)(ZRKCallbackEvent event, void* publisher,
-                                                         ZRKNotification* notification, ZRKSubscriberData data,
-                                                         ZRKCallback callback);
+                                                         ZRKNotification* notification,
+                                                         ZRKSubscriberData data, ZRKCallback callback);
 
 class ZRK_FRAME_API ZRKEventSubscriber : public ZRKBaseUnknown {
  public:

@@ -74,7 +74,8 @@ class ZRK_FRAME_API ZRKKeptAsideCopies {
   // keys its state (the keys it does not hold removed) with one modification event, and saves.
   // S_OK; E_FAIL with result->failure when the copy cannot be read, the state cannot be kept
   // aside (nothing changed then), or the save fails (the new state then waits in memory).
-  static HRESULT Restore(ZRKSettingRepository& repository, const ZRKKeptAsideCopy& copy, ZRKRestoreResult* result);
+  static HRESULT Restore(ZRKSettingRepository& repository, const ZRKKeptAsideCopy& copy,
+                         ZRKRestoreResult* result);
   // As the other Restore, for a preference repository.
   static HRESULT Restore(ZRKSysPreferenceRepository& repository, const ZRKKeptAsideCopy& copy,
                          ZRKRestoreResult* result);

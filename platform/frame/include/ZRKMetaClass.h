@@ -26,8 +26,8 @@ enum ENUMTypeOfClass {
 class ZRK_FRAME_API ZRKMetaClass {
  public:
   // classId null: the id is derived from the name, the same in every run.
-  ZRKMetaClass(const GUID* classId, const char* className, ZRKMetaClass* parent,
-               ZRKMetaClass* implementation, ENUMTypeOfClass typeOfClass);
+  ZRKMetaClass(const GUID* classId, const char* className, ZRKMetaClass* parent, ZRKMetaClass* implementation,
+               ENUMTypeOfClass typeOfClass);
   ZRKMetaClass(const ZRKMetaClass&) = delete;
   ZRKMetaClass& operator=(const ZRKMetaClass&) = delete;
   ~ZRKMetaClass();

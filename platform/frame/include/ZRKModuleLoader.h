@@ -27,7 +27,8 @@
 
 // Asked before a module file is opened: false refuses it, with reason filled. name is the
 // module's, path the file found for it.
-using ZRKModuleAdmission = std::function<bool(const char* name, const std::string& path, std::string& reason)>;
+using ZRKModuleAdmission =
+    std::function<bool(const char* name, const std::string& path, std::string& reason)>;
 
 class ZRK_FRAME_API ZRKModuleLoader {
  public:

@@ -5,9 +5,9 @@
 // resource folder of each loaded module). The files of one name in several folders are merged
 // key by key, the text of the first folder that has a key standing: a module's catalogue adds
 // keys and never hides another's. A resource file (an icon) is the first one found, so a module's
-// file never replaces a shipped one either. A language variant msg/LANG/NAME.msg is preferred, LANG being the two-letter language of LC_ALL,
-// LC_MESSAGES or LANG, in that order. Each line of a file is `Key = text`; '#' starts a comment
-// line; in the text, \n stands for a line break, \\ for a backslash, and /p1 ... /p9 for the
+// file never replaces a shipped one either. A language variant msg/LANG/NAME.msg is preferred, LANG being the
+// two-letter language of LC_ALL, LC_MESSAGES or LANG, in that order. Each line of a file is `Key = text`; '#'
+// starts a comment line; in the text, \n stands for a line break, \\ for a backslash, and /p1 ... /p9 for the
 // parameters. A missing catalogue or key gives the default text and one logged error.
 #pragma once
 

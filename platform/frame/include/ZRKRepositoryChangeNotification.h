@@ -30,15 +30,15 @@ class ZRK_FRAME_API ZRKRepositoryChangeNotification : public ZRKNotification {
 
   // The change, as pointers into the repository's state, valid during the callback only.
   struct Description {
-    const std::string* repository;  // the repository's name
-    bool preferences;               // a preference repository, else a settings repository
-    Change change;                  // what the notification tells
-    const std::string* filePath;      // the repository's file
-    const std::string* key;           // Value: the key; else null
-    const std::vector<int>* before;   // Value: null when the key was not stored
-    const std::vector<int>* now;      // Value: null when the key is removed
-    const std::string* reason;        // SaveFailed: why; else null
-    bool fromAnotherProcess;          // Value: brought in from what another process saved
+    const std::string* repository;   // the repository's name
+    bool preferences;                // a preference repository, else a settings repository
+    Change change;                   // what the notification tells
+    const std::string* filePath;     // the repository's file
+    const std::string* key;          // Value: the key; else null
+    const std::vector<int>* before;  // Value: null when the key was not stored
+    const std::vector<int>* now;     // Value: null when the key is removed
+    const std::string* reason;       // SaveFailed: why; else null
+    bool fromAnotherProcess;         // Value: brought in from what another process saved
   };
 
   // description's pointers are borrowed: the notification lives only while it is raised.

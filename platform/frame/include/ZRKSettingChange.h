@@ -24,4 +24,4 @@ struct ZRKSettingChange {
 // What turns from into to, in key order: the keys that to holds differently or alone written,
 // the keys that only from holds removed.
 ZRK_FRAME_API std::vector<ZRKSettingChange> ZRKSettingChangesBetween(const ZRKSettingEntries& from,
-                                                                    const ZRKSettingEntries& to);
+                                                                     const ZRKSettingEntries& to);

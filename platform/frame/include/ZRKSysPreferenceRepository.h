@@ -42,7 +42,8 @@ class ZRK_FRAME_API ZRKSysPreferenceRepository : public ZRKEventSubscriber {
   std::vector<std::pair<std::string, std::vector<int>>> Entries() const;
   // Calls visit with every key and its values, in key order, copying nothing: for a host that
   // lists many keys. visit must not change the repository.
-  void ForEachEntry(const std::function<void(const std::string& key, const std::vector<int>& values)>& visit) const;
+  void ForEachEntry(
+      const std::function<void(const std::string& key, const std::vector<int>& values)>& visit) const;
   // What a host tells its user: how many saves of this repository failed, the reason of the last
   // failure (empty once a save succeeds), and whether changes wait for a save.
   int FailedSaves() const;

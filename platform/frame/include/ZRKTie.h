@@ -70,10 +70,11 @@ using ZRKTieCreationFunction = IUnknown* (*)();
 ///        implementation again): stored in *link, without a reference.
 /// @param link the tie's link member.
 /// @return tieCache, to keep for the next tie of the same interface.
-ZRK_FRAME_API void* Tie_Construct(IUnknown* tie, ZRKMetaClass* interfaceMeta, ZRKBaseUnknown** implementationField,
-                                  int option, ZRKBaseUnknown* implementation, const CLSID& classId,
-                                  int typeOfClass, void* tieCache, ZRKTieCreationFunction creation,
-                                  ZRKBaseUnknown* second, ZRKBaseUnknown** link);
+ZRK_FRAME_API void* Tie_Construct(IUnknown* tie, ZRKMetaClass* interfaceMeta,
+                                  ZRKBaseUnknown** implementationField, int option,
+                                  ZRKBaseUnknown* implementation, const CLSID& classId, int typeOfClass,
+                                  void* tieCache, ZRKTieCreationFunction creation, ZRKBaseUnknown* second,
+                                  ZRKBaseUnknown** link);
 
 /// A tie's QueryInterface.
 /// @param tie the tie asked.
@@ -113,7 +114,8 @@ ZRK_FRAME_API ULONG Tie_Release(int* destroy, ZRKBaseUnknown** implementationFie
 /// @param implementationField the tie's implementation member.
 /// @param typeOfClass as for Tie_Construct (not read).
 /// @param count the tie's count at destruction (not read).
-ZRK_FRAME_API void Tie_Destruct(IUnknown* tie, ZRKBaseUnknown** implementationField, int typeOfClass, int count);
+ZRK_FRAME_API void Tie_Destruct(IUnknown* tie, ZRKBaseUnknown** implementationField, int typeOfClass,
+                                int count);
 
 /// The base of a tie written in a module: everything but the interface's own operations, which
 /// the final class Tie forwards to Object().
@@ -128,7 +130,9 @@ template <class Tie, class Interface, class Implementation>
 class ZRKTie : public Interface {
  public:
   /// The meta-class of Interface, kept by its id (ZRKRetrieveInterfaceMeta).
-  static ZRKMetaClass* InterfaceMeta() { return ZRKRetrieveInterfaceMeta(Interface::ClassId(), Interface::ClassName()); }
+  static ZRKMetaClass* InterfaceMeta() {
+    return ZRKRetrieveInterfaceMeta(Interface::ClassId(), Interface::ClassName());
+  }
 
   /// The meta-class of Implementation, which the dictionary binds the tie to.
   static ZRKMetaClass* ImplementationMeta() { return Implementation::MetaObject(); }
@@ -186,8 +190,8 @@ class ZRKInterfaceEntry {
   explicit ZRKInterfaceEntry(const char* framework = nullptr) {
     ZRKMetaClass* meta = ZRKRetrieveInterfaceMeta(Interface::ClassId(), Interface::ClassName(), framework);
     if (meta)
-      AddDictionary(Interface::ClassId(), CLSID_ZRKMetaClass, Interface::ClassName(), "MetaObject", nullptr, meta,
-                    nullptr, nullptr, 1, 0, 2, nullptr);
+      AddDictionary(Interface::ClassId(), CLSID_ZRKMetaClass, Interface::ClassName(), "MetaObject", nullptr,
+                    meta, nullptr, nullptr, 1, 0, 2, nullptr);
     ZRKFillDictionary(Interface::ClassId(), CLSID_ZRKMetaClass, meta, nullptr);
   }
 };

@@ -11,7 +11,8 @@
 ///
 /// @code
 /// void BuildSketchpad() { new ZRKTPSHeader("SketchLineHdr", "Sketchpad", "SketchLineCmd", nullptr, 0); }
-/// const ZRKWorkbenchEntry sketchpad("SketchpadWorkbench", "Sketchpad", "Sketchpad.svg", &BuildSketchpad, nullptr);
+/// const ZRKWorkbenchEntry sketchpad("SketchpadWorkbench", "Sketchpad", "Sketchpad.svg", &BuildSketchpad,
+/// nullptr);
 /// @endcode
 ///
 /// An entry belongs to the module being loaded when it is made, and leaves with that module.

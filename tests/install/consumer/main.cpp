@@ -1,8 +1,8 @@
 // A program built against the installed package: it calls into each of the three libraries.
 #include "IUnknown.h"
 #include "ZRKAnnotationComponents.h"
-#include "ZRKEnvironment.h"
 #include "ZRKDictionary.h"
+#include "ZRKEnvironment.h"
 #include "ZRKModuleLoader.h"
 #include "ZRKMsgCatalog.h"
 #include "ZRKSysLog.h"
@@ -23,7 +23,8 @@ int main() {
   };
 
   check(std::string(ZRKTOLVANE_VERSION_STRING) == ZRK_PACKAGE_VERSION &&
-            ZRKTOLVANE_VERSION == ZRKTOLVANE_VERSION_MAJOR * 10000 + ZRKTOLVANE_VERSION_MINOR * 100 + ZRKTOLVANE_VERSION_PATCH,
+            ZRKTOLVANE_VERSION ==
+                ZRKTOLVANE_VERSION_MAJOR * 10000 + ZRKTOLVANE_VERSION_MINOR * 100 + ZRKTOLVANE_VERSION_PATCH,
         "version macros name the version find_package found");
   check(ZRKGetEnv("ZRK_CONSUMER_UNSET_VARIABLE") == nullptr, "frame answers the environment");
 
@@ -42,8 +43,8 @@ int main() {
   // The module's catalogue is read from where the package says it is installed, in the base language.
   setenv("ZRK_RESOURCE_PATH", ZRK_INSTALLED_RESOURCES, 1);
   setenv("LC_ALL", "C", 1);
-  const ZRKUnicodeString title =
-      ZRKMsgCatalog::BuildMessage("ZRKTPSContextualMenu", "TPSAnnotSetDisplay.Title", nullptr, 0, "not found");
+  const ZRKUnicodeString title = ZRKMsgCatalog::BuildMessage(
+      "ZRKTPSContextualMenu", "TPSAnnotSetDisplay.Title", nullptr, 0, "not found");
   check(title.ConvertToUTF8() == "Annotation Set Display", "module's message catalogue installed");
 
   // A module built with default visibility unloads for real, and loading it again runs its
@@ -54,7 +55,8 @@ int main() {
   for (int round = 1; round <= 2; ++round) {
     std::printf("round %d\n", round);
     check(ZRKModuleLoader::Load(module) == S_OK, "plain module loads");
-    check(ZRKDictionary::FindCommandFactory("ZRKConsumerPlainCmd") != nullptr, "plain module's command registered");
+    check(ZRKDictionary::FindCommandFactory("ZRKConsumerPlainCmd") != nullptr,
+          "plain module's command registered");
     check(ZRKModuleLoader::Unload(module) == S_OK, "plain module unloads");
     void* stillMapped = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
     check(stillMapped == nullptr, "plain module gone from the process after unload");

@@ -60,9 +60,12 @@ struct ShownRow {
 };
 
 const ShownRow kShownRows[] = {
-    {"NothingDefault0", kNothingStored, 0, 0}, {"NothingDefault1", kNothingStored, 1, 1},
-    {"NothingDefault9", kNothingStored, 9, 1}, {"Stored2", 2, 0, 1},
-    {"Stored0", 0, 1, 0},                      {"StoredNegative", -4, 0, 1},
+    {"NothingDefault0", kNothingStored, 0, 0},
+    {"NothingDefault1", kNothingStored, 1, 1},
+    {"NothingDefault9", kNothingStored, 9, 1},
+    {"Stored2", 2, 0, 1},
+    {"Stored0", 0, 1, 0},
+    {"StoredNegative", -4, 0, 1},
 };
 
 // Each row on each class.
@@ -77,9 +80,11 @@ TEST_P(BrowserShownStateTest, ShowsTheStoredValueOrTheDefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BrowserShownStateTest,
-                         ::testing::Combine(::testing::ValuesIn(kHeaderClasses), ::testing::ValuesIn(kShownRows)),
+                         ::testing::Combine(::testing::ValuesIn(kHeaderClasses),
+                                            ::testing::ValuesIn(kShownRows)),
                          [](const ::testing::TestParamInfo<std::tuple<HeaderClass, ShownRow>>& row) {
-                           return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name;
+                           return std::string(std::get<0>(row.param).name) + "_" +
+                                  std::get<1>(row.param).name;
                          });
 
 TEST_P(BrowserCheckHeaderTest, ClickWritesZeroOrOneAndSaves) {
@@ -233,8 +238,8 @@ Owned<ZRKTPSBrowserCheckHeader> Unsubscribed(ZRKSettingRepository& repository) {
 
 const LostSubscription kLostSubscriptions[] = {
     {"SubscriptionRemoved", Unsubscribed, false},
-    {"NeverSubscribed",
-     [](ZRKSettingRepository&) { return Kept(new UnsubscribedBrowserCheckHeader); }, false},
+    {"NeverSubscribed", [](ZRKSettingRepository&) { return Kept(new UnsubscribedBrowserCheckHeader); },
+     false},
     {"ListedHeaderKeptPastItsFrame",
      [](ZRKSettingRepository&) { return Kept(new ZRKTPSBrowserCheckHeader("Hdr", "Key", 0, 0)); }, true},
     {"KeepDisplayHeaderKeptPastItsFrame",
@@ -255,7 +260,8 @@ const LostSubscription kLostSubscriptions[] = {
 
 void PrintTo(const LostSubscription& row, std::ostream* out) { *out << row.name; }
 
-class LostSubscriptionTest : public CheckHeaderTest, public ::testing::WithParamInterface<LostSubscription> {};
+class LostSubscriptionTest : public CheckHeaderTest,
+                             public ::testing::WithParamInterface<LostSubscription> {};
 
 TEST_P(LostSubscriptionTest, ClickWritesAndSavesOnlyWhileTheRepositoryLives) {
   StoreSetting(kRepository, "Key", 1);
@@ -288,13 +294,16 @@ TEST_P(LostSubscriptionTest, ClickWritesAndSavesOnlyWhileTheRepositoryLives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LostSubscriptionTest, ::testing::ValuesIn(kLostSubscriptions),
-                         [](const ::testing::TestParamInfo<LostSubscription>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<LostSubscription>& info) {
+                           return info.param.name;
+                         });
 
 // Counts, when the frame's part of a header's destruction releases the header's arguments, the
 // callbacks still subscribed on the repository.
 class CallbackCountAtRelease : public ZRKBaseUnknown {
  public:
-  CallbackCountAtRelease(ZRKSettingRepository& repository, int& seen) : repository_(repository), seen_(seen) {}
+  CallbackCountAtRelease(ZRKSettingRepository& repository, int& seen)
+      : repository_(repository), seen_(seen) {}
 
  protected:
   ~CallbackCountAtRelease() override { seen_ = repository_.CountCallbacks(); }

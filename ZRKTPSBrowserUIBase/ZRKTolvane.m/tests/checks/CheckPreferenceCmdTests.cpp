@@ -63,8 +63,8 @@ CommandCase Writes(const char* name, ZRKAfrHeaderBehavior behavior, std::vector<
 
 CommandCase WritesNothing(const char* name, ZRKAfrHeaderBehavior behavior, std::vector<Argument> arguments,
                           const char* assertion, bool withContext = true) {
-  return {name, behavior, std::move(arguments), withContext, {assertion}, Written::Nothing,
-          nullptr, nullptr, 0};
+  return {name,    behavior, std::move(arguments), withContext, {assertion}, Written::Nothing, nullptr,
+          nullptr, 0};
 }
 
 const ZRKAfrHeaderBehavior kCheck = ZRKAfrHeaderCheck;
@@ -73,20 +73,18 @@ const Written kSetting = Written::Setting;
 const Written kPreference = Written::Preference;
 
 const CommandCase kCommandCases[] = {
-    Writes("AllFourInHeaderOrder", kCheck, {{kUseArg, 0}, {kRepoArg, kTests}, {kKeyArg, "Key"}},
-           kSetting, kTests, "Key", 1),
-    Writes("CheckStateFirstAndTheRestReversed", kPlain,
-           {{kStateArg, 1}, {kKeyArg, "Key"}, {kRepoArg, kTests}, {kUseArg, 0}}, kSetting,
+    Writes("AllFourInHeaderOrder", kCheck, {{kUseArg, 0}, {kRepoArg, kTests}, {kKeyArg, "Key"}}, kSetting,
            kTests, "Key", 1),
+    Writes("CheckStateFirstAndTheRestReversed", kPlain,
+           {{kStateArg, 1}, {kKeyArg, "Key"}, {kRepoArg, kTests}, {kUseArg, 0}}, kSetting, kTests, "Key", 1),
     Writes("UnknownArgumentsIgnored", kCheck,
-           {{"Other", 9}, {kUseArg, 0}, {kRepoArg, kTests}, {"More", "text"}, {kKeyArg, "Key"}},
-           kSetting, kTests, "Key", 1),
+           {{"Other", 9}, {kUseArg, 0}, {kRepoArg, kTests}, {"More", "text"}, {kKeyArg, "Key"}}, kSetting,
+           kTests, "Key", 1),
     Writes("RepeatedIdKeepsTheLastValue", kCheck,
-           {{kUseArg, 1}, {kKeyArg, "First"}, {kRepoArg, kTests}, {kUseArg, 0}, {kKeyArg, "Last"}},
-           kSetting, kTests, "Last", 1),
+           {{kUseArg, 1}, {kKeyArg, "First"}, {kRepoArg, kTests}, {kUseArg, 0}, {kKeyArg, "Last"}}, kSetting,
+           kTests, "Last", 1),
     Writes("CheckStateWrittenAsSupplied", kPlain,
-           {{kUseArg, 0}, {kRepoArg, kTests}, {kKeyArg, "Key"}, {kStateArg, 4}}, kSetting,
-           kTests, "Key", 4),
+           {{kUseArg, 0}, {kRepoArg, kTests}, {kKeyArg, "Key"}, {kStateArg, 4}}, kSetting, kTests, "Key", 4),
     Writes("UseFlagOneMeansPreferences", kCheck, {{kUseArg, 1}, {kRepoArg, kTests}, {kKeyArg, "Key"}},
            kPreference, kTests, "Key", 1),
     Writes("UseFlagTwoMeansPreferences", kCheck, {{kUseArg, 2}, {kRepoArg, kTests}, {kKeyArg, "Key"}},
@@ -99,19 +97,17 @@ const CommandCase kCommandCases[] = {
            {{kUseArg, 1}, {kRepoArg, kBrowsers}, {kKeyArg, "Tree"}}, kPreference, kBrowsers, "Tree", 1,
            false),
     WritesNothing("CheckStateMinusOneIsMissing", kPlain,
-                  {{kUseArg, 0}, {kRepoArg, kTests}, {kKeyArg, "Key"}, {kStateArg, -1}},
-                  "condition"),
+                  {{kUseArg, 0}, {kRepoArg, kTests}, {kKeyArg, "Key"}, {kStateArg, -1}}, "condition"),
     WritesNothing("MissingCheckState", kPlain, {{kUseArg, 0}, {kRepoArg, kTests}, {kKeyArg, "Key"}},
                   "condition"),
     WritesNothing("MissingUseFlag", kCheck, {{kRepoArg, kTests}, {kKeyArg, "Key"}}, "condition"),
     WritesNothing("MissingRepository", kCheck, {{kUseArg, 0}, {kKeyArg, "Key"}}, "condition"),
     WritesNothing("MissingKey", kCheck, {{kUseArg, 0}, {kRepoArg, kTests}}, "condition"),
     WritesNothing("NoArgumentsAtAll", kCheck, {}, "condition"),
-    WritesNothing("EmptyRepository", kCheck, {{kUseArg, 0}, {kRepoArg, ""}, {kKeyArg, "Key"}},
-                  "condition"),
+    WritesNothing("EmptyRepository", kCheck, {{kUseArg, 0}, {kRepoArg, ""}, {kKeyArg, "Key"}}, "condition"),
     WritesNothing("EmptyKey", kCheck, {{kUseArg, 1}, {kRepoArg, kTests}, {kKeyArg, ""}}, "condition"),
-    WritesNothing("KeyOfTheWrongBoxIsMissing", kCheck,
-                  {{kUseArg, 0}, {kRepoArg, kTests}, {kKeyArg, 5}}, "condition"),
+    WritesNothing("KeyOfTheWrongBoxIsMissing", kCheck, {{kUseArg, 0}, {kRepoArg, kTests}, {kKeyArg, 5}},
+                  "condition"),
     WritesNothing("BrowsersSettingWithoutContext", kCheck,
                   {{kUseArg, 0}, {kRepoArg, kBrowsers}, {kKeyArg, "Tree"}}, "pointer", false),
     WritesNothing("UnknownPreferenceRepository", kCheck,

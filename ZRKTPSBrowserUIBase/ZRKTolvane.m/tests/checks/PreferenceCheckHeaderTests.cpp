@@ -65,7 +65,8 @@ struct ShownStateRow {
   int commandState;
 };
 
-class ShownStateTest : public PreferenceCheckHeaderTest, public ::testing::WithParamInterface<ShownStateRow> {};
+class ShownStateTest : public PreferenceCheckHeaderTest,
+                       public ::testing::WithParamInterface<ShownStateRow> {};
 
 TEST_P(ShownStateTest, SettingHeaderShowsTheStoredValueOrTheDefault) {
   const ShownStateRow& row = GetParam();

@@ -31,21 +31,30 @@ bool ShowsChecked(ZRKCommandHeader& header) {
 }
 
 const BindingCase kCases[] = {
-    {"BrowserCheckHeader", [] { return new ZRKTPSBrowserCheckHeader("Hdr", "ShowNames", 1, 0); },
-     {"ZRKTPSCheckHdr", false, "ShowNames", false, 1, true}, "ShowNames"},
-    {"BrowserCheckHeaderFoldsItsDefault", [] { return new ZRKTPSBrowserCheckHeader("Hdr", "ShowNames", 7, 0); },
-     {"ZRKTPSCheckHdr", false, "ShowNames", false, 1, true}, "ShowNames"},
-    {"KeepDisplayCheckHeader", [] { return new ZRKTPSKeepDisplayCheckHeader("Hdr", "Keep", 0, 0); },
-     {"ZRKTPSCheckHdr", false, "Keep", false, 0, true}, "Keep"},
+    {"BrowserCheckHeader",
+     [] { return new ZRKTPSBrowserCheckHeader("Hdr", "ShowNames", 1, 0); },
+     {"ZRKTPSCheckHdr", false, "ShowNames", false, 1, true},
+     "ShowNames"},
+    {"BrowserCheckHeaderFoldsItsDefault",
+     [] { return new ZRKTPSBrowserCheckHeader("Hdr", "ShowNames", 7, 0); },
+     {"ZRKTPSCheckHdr", false, "ShowNames", false, 1, true},
+     "ShowNames"},
+    {"KeepDisplayCheckHeader",
+     [] { return new ZRKTPSKeepDisplayCheckHeader("Hdr", "Keep", 0, 0); },
+     {"ZRKTPSCheckHdr", false, "Keep", false, 0, true},
+     "Keep"},
     {"PreferenceHeaderOnSettings",
      [] { return new ZRKDfuHeaderCheckPreference("Hdr", "ZRKTestChecks", "Key", 0, 5, 0); },
-     {"ZRKTestChecks", false, "Key", false, 5, true}, "Key"},
+     {"ZRKTestChecks", false, "Key", false, 5, true},
+     "Key"},
     {"PreferenceHeaderPerWorkbench",
      [] { return new ZRKDfuHeaderCheckPreference("Hdr", "ZRKDbrBrowsers", "Tree", 0, 1, 0); },
-     {"ZRKDbrBrowsers", false, "Tree", true, 1, true}, "Tree_Assembly"},
+     {"ZRKDbrBrowsers", false, "Tree", true, 1, true},
+     "Tree_Assembly"},
     {"PreferenceHeaderOnPreferences",
      [] { return new ZRKDfuHeaderCheckPreference("Hdr", "ZRKDbrBrowsers", "Tree", 1, 1, 0); },
-     {"ZRKDbrBrowsers", true, "Tree", false, 1, false}, "Tree"},
+     {"ZRKDbrBrowsers", true, "Tree", false, 1, false},
+     "Tree"},
 };
 
 class SettingBindingTest : public CheckHeaderTest, public testing::WithParamInterface<BindingCase> {
@@ -133,7 +142,9 @@ TEST_P(SettingBindingTest, TheDeclaredDefaultStoredShowsNowWhatARestartShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Headers, SettingBindingTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<BindingCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BindingCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 using DeclaredBindingTest = CheckHeaderTest;
 
@@ -144,7 +155,8 @@ TEST_F(DeclaredBindingTest, AHeaderLeftUnboundDeclaresNothingAndClonesDeclareWha
   const auto keepDisplayClone = Owned<ZRKCommandHeader>::Adopt(keepDisplay->Clone());
   ASSERT_NE(keepDisplayClone->GetSettingBinding(), nullptr);
   EXPECT_EQ(keepDisplayClone->GetSettingBinding()->key, "Keep");
-  EXPECT_EQ(keepDisplayClone->GetSettingBinding()->defaultValue, 0) << "a clone shows unchecked when nothing is stored";
+  EXPECT_EQ(keepDisplayClone->GetSettingBinding()->defaultValue, 0)
+      << "a clone shows unchecked when nothing is stored";
 
   auto* preference = new ZRKDfuHeaderCheckPreference("Pref", "ZRKTestChecks", "Key", 1, 3, 0);
   const auto preferenceClone = Owned<ZRKCommandHeader>::Adopt(preference->Clone());
@@ -159,9 +171,11 @@ TEST_F(DeclaredBindingTest, AHeaderLeftUnboundDeclaresNothingAndClonesDeclareWha
 
   // Clones are not listed: the frame lists the headers of its list only.
   std::vector<std::string> listed;
-  for (const ZRKBoundHeader& bound : ZRKSettingBindings::List()) listed.push_back(bound.header->GetID().str());
+  for (const ZRKBoundHeader& bound : ZRKSettingBindings::List())
+    listed.push_back(bound.header->GetID().str());
   EXPECT_EQ(listed, (std::vector<std::string>{"Keep", "Pref", "Browser"}));
-  const std::vector<ZRKBoundHeader>* names = ZRKSettingBindings::Of(false, "ZRKTPSCheckHdr")->BoundTo("Names");
+  const std::vector<ZRKBoundHeader>* names =
+      ZRKSettingBindings::Of(false, "ZRKTPSCheckHdr")->BoundTo("Names");
   ASSERT_NE(names, nullptr);
   ASSERT_EQ(names->size(), 1u);
   EXPECT_EQ(names->front().header, browser);

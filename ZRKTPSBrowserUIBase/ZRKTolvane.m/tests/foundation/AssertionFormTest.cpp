@@ -56,17 +56,19 @@ TEST_P(AssertionMessageTest, ShowsKindDetailSourceAndLine) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, AssertionMessageTest,
     ::testing::Values(
-        FormRow{"PointerWithoutDetail", AssertionKind::Pointer, "", "ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKTPSHdrDefines",
-                25,
-                ">> ASSERTION FAILED ON POINTER :  [File: ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKTPSHdrDefines:  "
-                "25].<<\n"},
+        FormRow{
+            "PointerWithoutDetail", AssertionKind::Pointer, "",
+            "ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKTPSHdrDefines", 25,
+            ">> ASSERTION FAILED ON POINTER :  [File: ZRKTPSBrowserUIBase/ZRKTolvane.m/src/ZRKTPSHdrDefines:  "
+            "25].<<\n"},
         FormRow{"ConditionWithoutDetail", AssertionKind::Condition, "", "src/X", 7,
                 ">> ASSERTION FAILED BOOL IS FALSE:  [File: src/X:   7].<<\n"},
         FormRow{"PointerWithDetail", AssertionKind::Pointer, "NULL handler", "src/X", 1234,
                 ">> ASSERTION FAILED ON POINTER : NULL handler [File: src/X:1234].<<\n"},
         FormRow{"NullDetailAndAWideLine", AssertionKind::Condition, nullptr, "src/X", 123456,
                 ">> ASSERTION FAILED BOOL IS FALSE:  [File: src/X:123456].<<\n"},
-        FormRow{"LongDetailAndSourceAreCut", AssertionKind::Pointer, kLongDetail.c_str(), kLongSource.c_str(), 99,
+        FormRow{"LongDetailAndSourceAreCut", AssertionKind::Pointer, kLongDetail.c_str(), kLongSource.c_str(),
+                99,
                 std::string(">> ASSERTION FAILED ON POINTER : ")
                     .append(40, 'd')
                     .append(" [File: ")

@@ -1,10 +1,10 @@
+#include "ModuleEntries.h"
 #include "ZRKBaseUnknown.h"
 #include "ZRKDictionary.h"
 #include "ZRKIGWMCapture.h"
 #include "ZRKIGWMSet.h"
 #include "ZRKITPS.h"
 #include "ZRKITPSView.h"
-#include "ModuleEntries.h"
 #include "ZRKMetaClass.h"
 #include "ZRKTPSAnnotationInterfaces.h"
 

@@ -139,8 +139,9 @@ TEST_F(ModuleLoadTest, UnloadingKeepsTheClassIdentityForTheNextLoad) {
   ASSERT_EQ(ZRKModuleLoader::Unload(kModule), S_OK);
   EXPECT_TRUE(ModuleEntries().empty());
   EXPECT_EQ(ZRKDictionary::FindCreationFunction("ZRKTPSBrowserHeaderServices"), nullptr);
-  EXPECT_EQ(fct_RetrieveMetaObject("ZRKTPSBrowserHeaderServices", ZRKTypeOfClassImplementation, nullptr, "", ""),
-            services);
+  EXPECT_EQ(
+      fct_RetrieveMetaObject("ZRKTPSBrowserHeaderServices", ZRKTypeOfClassImplementation, nullptr, "", ""),
+      services);
   EXPECT_STREQ(services->GetFWname(), "ZRKTPSBrowserUIBase");
 
   ASSERT_EQ(ZRKModuleLoader::Load(kModule), S_OK);

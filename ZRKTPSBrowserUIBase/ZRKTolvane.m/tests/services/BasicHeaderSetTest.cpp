@@ -46,9 +46,7 @@ const std::string kShow = Basic("ZRKTPSCmdShowHdr", "ZRKTPSCmdShow");
 
 class BasicHeaderSetTest : public zrktest::ServicesFixture {
  protected:
-  void TearDown() override {
-    unsetenv("ZRK_VCUI_LA");
-  }
+  void TearDown() override { unsetenv("ZRK_VCUI_LA"); }
 
   std::vector<std::string> DescribeHeaders() {
     std::vector<std::string> headers;
@@ -68,8 +66,8 @@ const SituationRow kSituationRows[] = {
     {"plain",
      nullptr,
      false,
-     {kDisplayCapture, kClippingPlane, kRemoveClipPlane, kEnableDisplay, kDisableDisplay, kHideAll,
-      kShowAll, kShow}},
+     {kDisplayCapture, kClippingPlane, kRemoveClipPlane, kEnableDisplay, kDisableDisplay, kHideAll, kShowAll,
+      kShow}},
     {"variable set",
      "1",
      false,

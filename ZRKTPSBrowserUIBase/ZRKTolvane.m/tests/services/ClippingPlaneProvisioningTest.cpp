@@ -67,11 +67,11 @@ const ModeRow kModeRows[] = {
     ModeRow{"refinement in another workshop", {true, "ZRKTestWorkshop", false, false}, kReviewId},
     ModeRow{"refinement in an unnamed workshop", {true, "", false, false}, kReviewId},
     // Refinement development does not ask the annotation modes.
-    ModeRow{"refinement in the part workshop, no mode component", {true, "PrtWks", true, true, false},
-            kPlainId},
+    ModeRow{
+        "refinement in the part workshop, no mode component", {true, "PrtWks", true, true, false}, kPlainId},
     ModeRow{"refinement in another workshop, no mode component",
             {true, "ZRKTestWorkshop", false, false, false},
-     kReviewId},
+            kReviewId},
     ModeRow{"no mode on", {false, nullptr, false, false}, kPlainId},
     ModeRow{"navigation add-in mode", {false, "ZRKTestWorkshop", true, false}, kNavAddinId},
     ModeRow{"review mode", {false, nullptr, false, true}, kReviewId},

@@ -57,9 +57,7 @@ class Menu {
 
 class ContextualMenuTest : public zrktest::ServicesFixture {
  protected:
-  void SetUp() override {
-    part_.emplace();
-  }
+  void SetUp() override { part_.emplace(); }
   void TearDown() override {
     part_.reset();
     unsetenv("LC_ALL");

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "FrameFixture.h"
+#include "ZRKAnnotationSession.h"
 #include "ZRKBaseUnknown_var.h"
 #include "ZRKDictionary.h"
 #include "ZRKITPSBrowserHeaderServices.h"
-#include "ZRKAnnotationSession.h"
 #include "ZRKSysLog.h"
 
 namespace zrktest {

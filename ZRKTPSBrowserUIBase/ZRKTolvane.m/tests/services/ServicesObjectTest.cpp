@@ -75,8 +75,8 @@ TieLayout LayoutOf(const void* tie) {
 class OtherServices : public ZRKBaseUnknown {
  public:
   static ZRKMetaClass* MetaObject() {
-    return fct_RetrieveMetaObject("ZRKTestOtherServices", ZRKTypeOfClassImplementation, ZRKBaseUnknown::MetaObject(),
-                                  nullptr, "ZRKTolvaneServicesTests");
+    return fct_RetrieveMetaObject("ZRKTestOtherServices", ZRKTypeOfClassImplementation,
+                                  ZRKBaseUnknown::MetaObject(), nullptr, "ZRKTolvaneServicesTests");
   }
   ZRKMetaClass* GetMetaObject() const override { return MetaObject(); }
 };

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 

@@ -1,13 +1,13 @@
+#include "AnnotationTest.h"
 #include "ZRKAnnotationComponents.h"
 #include "ZRKAnnotationSession.h"
+#include "ZRKBaseUnknown_var.h"
 #include "ZRKIGWMCapture.h"
 #include "ZRKIGWMSet.h"
 #include "ZRKITPSClippingPlaneServices.h"
 #include "ZRKMathTransformation.h"
-#include "ZRKBaseUnknown_var.h"
 #include "ZRKPathElement.h"
 #include "ZRKSampleAnnotatedPart.h"
-#include "AnnotationTest.h"
 
 #include <gtest/gtest.h>
 

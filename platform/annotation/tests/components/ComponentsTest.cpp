@@ -1,3 +1,4 @@
+#include "AnnotationTest.h"
 #include "ZRKAnnotationComponents.h"
 #include "ZRKAnnotationSession.h"
 #include "ZRKDfuFacetServices.h"
@@ -5,7 +6,6 @@
 #include "ZRKIGWMAnnotationMode.h"
 #include "ZRKITPSClippingPlaneServices.h"
 #include "ZRKObjectAllocator.h"
-#include "AnnotationTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "AnnotationTest.h"
 #include "ZRKCheckHeader.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKTPSActiveViewHeader.h"
-#include "AnnotationTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "AnnotationTest.h"
 #include "ZRKAnnotationSession.h"
 #include "ZRKCheckHeader.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKTPSNavAddinCmd.h"
-#include "AnnotationTest.h"
 
 #include <gtest/gtest.h>
 

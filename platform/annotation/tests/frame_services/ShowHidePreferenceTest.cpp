@@ -1,8 +1,8 @@
+#include "AnnotationTest.h"
 #include "ZRKAnnotationSession.h"
 #include "ZRKFrame.h"
 #include "ZRKGWMSetVisuStateMngtSingl.h"
 #include "ZRKSysPreferenceRepository.h"
-#include "AnnotationTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
+#include "AnnotationTest.h"
 #include "ZRKDfuFacetServices.h"
 #include "ZRKIGWMCapture.h"
 #include "ZRKIGWMSet.h"
 #include "ZRKITPS.h"
 #include "ZRKITPSView.h"
 #include "ZRKSampleAnnotatedPart.h"
-#include "AnnotationTest.h"
 
 #include <gtest/gtest.h>
 

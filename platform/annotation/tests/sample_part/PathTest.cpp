@@ -1,3 +1,4 @@
+#include "AnnotationTest.h"
 #include "ZRKDfuPathElementToolbox.h"
 #include "ZRKFrmEditor.h"
 #include "ZRKIGWMCapture.h"
@@ -5,7 +6,6 @@
 #include "ZRKMathTransformation.h"
 #include "ZRKPathElement.h"
 #include "ZRKSampleAnnotatedPart.h"
-#include "AnnotationTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
+#include "AnnotationTest.h"
 #include "ZRKIGWMCapture.h"
 #include "ZRKIGWMCaptureDisplay.h"
 #include "ZRKIGWMSet.h"
 #include "ZRKITPS.h"
 #include "ZRKITPSView.h"
 #include "ZRKSampleAnnotatedPart.h"
-#include "AnnotationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +23,11 @@ using SamplePartTest = AnnotationTest;
 TEST_F(SamplePartTest, HoldsThePartItsSetsAndTheirObjects) {
   ZRKSampleAnnotatedPart part;
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Bracket", "part"},
-      {"Front annotations", "set"},
-      {"Front capture", "capture"},
-      {"Section capture", "capture"},
-      {"Front view", "view"},
-      {"Flatness 0.05", "annotation"},
-      {"Rear annotations", "set"},
-      {"Rear capture", "capture"},
-      {"Rear view", "view"},
-      {"Hole 12H7", "annotation"},
+      {"Bracket", "part"},          {"Front annotations", "set"},
+      {"Front capture", "capture"}, {"Section capture", "capture"},
+      {"Front view", "view"},       {"Flatness 0.05", "annotation"},
+      {"Rear annotations", "set"},  {"Rear capture", "capture"},
+      {"Rear view", "view"},        {"Hole 12H7", "annotation"},
   };
   EXPECT_EQ(part.Objects(), expected);
   EXPECT_EQ(part.Find("Nothing of the kind"), nullptr);

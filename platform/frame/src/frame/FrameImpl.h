@@ -7,8 +7,8 @@
 #include "ZRKFrmLayout.h"
 #include "ZRKRecord.h"
 #include "commands/CommandKeeper.h"
-#include "headers/ToolbarStore.h"
 #include "headers/HeaderList.h"
+#include "headers/ToolbarStore.h"
 #include "settings/RepositoryRegistry.h"
 #include "workbenches/WorkbenchSwitch.h"
 
@@ -32,7 +32,7 @@ struct ZRKFrame::Impl {
   std::unique_ptr<ZRKFrmLayout> layout;    // null until the first SetCurrentWindow
   std::unique_ptr<ZRKRecord> record;
   std::unique_ptr<zrkframe::RepositoryRegistry> repositories;
-  std::vector<std::string> loadedModules;  // in the order of loading
+  std::vector<std::string> loadedModules;              // in the order of loading
   ZRKEventSubscriber* headerStatePublisher = nullptr;  // one reference
   zrkframe::WorkbenchSwitch workbench;
   ZRKBaseUnknown* menuObject = nullptr;  // one reference; the object of the menu filled last

@@ -11,12 +11,12 @@
 #include "settings/store/LockWait.h"
 #include "text/LogLine.h"
 
+#include <pwd.h>
+#include <unistd.h>
 #include <algorithm>
 #include <exception>
 #include <new>
 #include <utility>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
@@ -148,7 +148,9 @@ void ZRKFrame::SetWorkbench(const ZRKString& name) {
   impl_->workbench.MakeCurrent(name.str(), impl_->headers);
 }
 
-std::vector<ZRKCommandHeader*> ZRKFrame::WorkbenchHeaders() const { return impl_->workbench.Built(impl_->headers); }
+std::vector<ZRKCommandHeader*> ZRKFrame::WorkbenchHeaders() const {
+  return impl_->workbench.Built(impl_->headers);
+}
 
 void ZRKFrame::SetWorkshop(const ZRKString& name) {
   if (!impl_->context) impl_->context.reset(new ZRKFrmContext);
@@ -188,9 +190,8 @@ std::vector<ZRKCommandHeader*> ZRKFrame::Headers() const { return impl_->headers
 ZRKCommand* ZRKFrame::Click(ZRKCommandHeader* header) {
   if (!header) return nullptr;
   if (!header->IsAKindOf("ZRKCheckHeader") && header->GetBehavior() == ZRKAfrHeaderCheck) {
-    header->SetCmdState(header->GetCmdState() == ZRKAfrCommandChecked
-                            ? ZRKAfrCommandUnchecked
-                            : ZRKAfrCommandChecked);
+    header->SetCmdState(header->GetCmdState() == ZRKAfrCommandChecked ? ZRKAfrCommandUnchecked
+                                                                      : ZRKAfrCommandChecked);
   }
   // A header class of a module's may throw from its own StartCommand or SetCheck: the click then
   // starts nothing, and the log says whose header it was.

@@ -19,7 +19,8 @@ void BindingIndex::Add(ZRKCommandHeader* header, const ZRKSettingBinding* bindin
 }
 
 void BindingIndex::Remove(ZRKCommandHeader* header, const ZRKSettingBinding* binding) {
-  const auto found = repositories_.find(std::pair(binding->preferences, std::string_view(binding->repository)));
+  const auto found =
+      repositories_.find(std::pair(binding->preferences, std::string_view(binding->repository)));
   if (found == repositories_.end()) return;
   ZRKRepositoryBindings& repository = found->second;
   if (binding->perWorkbench) {

@@ -29,7 +29,7 @@ class HeaderList {
     Entry* newer = nullptr;
     Entry* before = nullptr;  // in the order of construction
     Entry* after = nullptr;
-    std::size_t serial = 0;  // Added() before this entry was listed
+    std::size_t serial = 0;                      // Added() before this entry was listed
     const ZRKSettingBinding* binding = nullptr;  // the header's own, in bindings_ while listed
   };
 

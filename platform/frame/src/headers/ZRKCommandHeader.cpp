@@ -9,17 +9,17 @@
 #include "ZRKSettingBinding.h"
 #include "ZRKSysLog.h"
 #include "commands/CommandKeeper.h"
-#include "headers/HeaderContext.h"
-#include "headers/ToolbarStore.h"
 #include "headers/ArgumentScope.h"
+#include "headers/HeaderContext.h"
 #include "headers/HeaderList.h"
+#include "headers/ToolbarStore.h"
 #include "identity/FrameClassIdentity.h"
 #include "text/LogLine.h"
 
 #include <array>
-#include <exception>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <new>
 #include <optional>
@@ -75,8 +75,8 @@ ZRKCommandFactory FindFactory(const ZRKString& id, const ZRKString& commandClass
 void ReportShadowing(const ZRKCommandHeader* shadowed, const ZRKCommandHeader& header) {
   if (!shadowed || shadowed->GetOwnerModule() == header.GetOwnerModule()) return;
   LogStartError("header ID \"" + zrkframe::EscapeControlBytes(header.GetID().str()) + "\" of " +
-                OwnerName(header.GetOwnerModule()) + " shadows the header of " + OwnerName(shadowed->GetOwnerModule()) +
-                " listed under that ID");
+                OwnerName(header.GetOwnerModule()) + " shadows the header of " +
+                OwnerName(shadowed->GetOwnerModule()) + " listed under that ID");
 }
 
 // A module's fault never takes the host down: a command that throws while it is created is not
@@ -92,8 +92,9 @@ ZRKCommand* CreateCommand(ZRKCommandFactory factory, const ZRKCommandHeader& hea
   }
   const std::string& commandClass = header.GetCommandClass().str();
   LogStartError("header \"" + zrkframe::EscapeControlBytes(header.GetID().str()) + "\" of " +
-                OwnerName(header.GetOwnerModule()) + ": command \"" + zrkframe::EscapeControlBytes(commandClass) +
-                "\" of " + OwnerName(ZRKDictionary::ModuleOfCommand(commandClass.c_str())) +
+                OwnerName(header.GetOwnerModule()) + ": command \"" +
+                zrkframe::EscapeControlBytes(commandClass) + "\" of " +
+                OwnerName(ZRKDictionary::ModuleOfCommand(commandClass.c_str())) +
                 " threw while starting and was not started: " + zrkframe::EscapeControlBytes(reason));
   return nullptr;
 }

@@ -46,9 +46,10 @@ namespace zrkframe {
 
 void WithdrawContributions(const std::string& module) {
   auto& contributions = Contributions();
-  contributions.erase(std::remove_if(contributions.begin(), contributions.end(),
-                                     [&](const Contribution& contribution) { return contribution.module == module; }),
-                      contributions.end());
+  contributions.erase(
+      std::remove_if(contributions.begin(), contributions.end(),
+                     [&](const Contribution& contribution) { return contribution.module == module; }),
+      contributions.end());
 }
 
 }  // namespace zrkframe
@@ -80,7 +81,8 @@ std::vector<Contribution> ZRKContextMenuExtension::Fill(ZRKCmdContainer* menu, Z
                    [](const Contribution& a, const Contribution& b) { return a.order < b.order; });
   if (applying.empty()) return {};
   if (!EndsWithSeparator(*menu)) {
-    if (auto* separator = new ZRKCmdSeparator(kSeparatorName, kMenuPersistence)) menu->AddChild(separator, nullptr);
+    if (auto* separator = new ZRKCmdSeparator(kSeparatorName, kMenuPersistence))
+      menu->AddChild(separator, nullptr);
   }
   std::vector<Contribution> appended;
   for (const Contribution& contribution : applying) {
@@ -89,7 +91,8 @@ std::vector<Contribution> ZRKContextMenuExtension::Fill(ZRKCmdContainer* menu, Z
     // The entry reads as the header's title in its own catalogue, "<ID>.Title".
     ZRKCommandHeader* header = ZRKCommandHeader::GetHeaderFromList(contribution.headerId.c_str(), 0);
     ZRKUnicodeString title;
-    if (ZRKMsgCatalog::FindMessage(header->GetResourceFile(0), (contribution.headerId + ".Title").c_str(), title))
+    if (ZRKMsgCatalog::FindMessage(header->GetResourceFile(0), (contribution.headerId + ".Title").c_str(),
+                                   title))
       starter->SetTitle(title, 0);
     menu->AddChild(starter, nullptr);
     appended.push_back(contribution);

@@ -14,8 +14,8 @@ namespace {
 // The C++ name of a mangled symbol; the symbol itself when it is none.
 std::string Demangled(const std::string& symbol) {
   int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status),
-                                                   &std::free);
+  std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status), &std::free);
   return status == 0 && name ? std::string(name.get()) : symbol;
 }
 

@@ -10,8 +10,8 @@
 #include "modules/InitialiserProbe.h"
 #include "modules/LoadFailure.h"
 #include "modules/ThrowingOpen.h"
-#include "objects/LoadedCode.h"
 #include "objects/LiveObjects.h"
+#include "objects/LoadedCode.h"
 #include "text/LogLine.h"
 #include "text/ResourcePath.h"
 #include "workbenches/WorkbenchRegistry.h"
@@ -117,9 +117,9 @@ std::vector<const link_map*> CodeThatMayGo(const LoadedModule& module) {
   const std::vector<const link_map*> mapped = zrkframe::MappedObjects();
   for (const link_map* object : module.broughtIn) {
     if (std::find(mapped.begin(), mapped.end(), object) == mapped.end()) continue;
-    const bool heldAsModule = std::any_of(Modules().begin(), Modules().end(), [object](const LoadedModule& other) {
-      return zrkframe::ObjectOfHandle(other.handle) == object;
-    });
+    const bool heldAsModule = std::any_of(
+        Modules().begin(), Modules().end(),
+        [object](const LoadedModule& other) { return zrkframe::ObjectOfHandle(other.handle) == object; });
     if (!heldAsModule) code.push_back(object);
   }
   return code;
@@ -156,8 +156,9 @@ std::string ReasonsToKeep(const LoadedModule& module) {
     }
   }
   if (objects > 0)
-    AppendReason(reasons, std::to_string(objects) + " of its objects alive" +
-                              (headers.empty() ? std::string() : ", among them the listed headers " + headers));
+    AppendReason(reasons,
+                 std::to_string(objects) + " of its objects alive" +
+                     (headers.empty() ? std::string() : ", among them the listed headers " + headers));
 
   const link_map* self = code.front();
   for (const link_map* object : zrkframe::MappedObjects())
@@ -254,8 +255,7 @@ HRESULT ZRKModuleLoader::Load(const char* name, std::string* error) {
     WithdrawEverything(name);
     AppendReason(reasons, zrkframe::DescribeLoadFailure(path, dlerror()));
   }
-  if (reasons.empty())
-    reasons = "no " + file + " in ZRK_MODULE_PATH or ../lib beside the executable";
+  if (reasons.empty()) reasons = "no " + file + " in ZRK_MODULE_PATH or ../lib beside the executable";
   return Fail(E_FAIL, "ZRKModuleLoader: module \"" + std::string(name) + "\" not loaded: " + reasons, error);
 }
 
@@ -265,7 +265,8 @@ HRESULT ZRKModuleLoader::Unload(const char* name, std::string* error) {
   if (module == Modules().end()) return S_FALSE;
   const std::string reasons = ReasonsToKeep(*module);
   if (!reasons.empty())
-    return Fail(E_FAIL, "ZRKModuleLoader: module \"" + std::string(name) + "\" not unloaded: " + reasons, error);
+    return Fail(E_FAIL, "ZRKModuleLoader: module \"" + std::string(name) + "\" not unloaded: " + reasons,
+                error);
   void* handle = module->handle;
   Modules().erase(module);
   // Nothing may call into the module's code once it is gone.
@@ -275,8 +276,9 @@ HRESULT ZRKModuleLoader::Unload(const char* name, std::string* error) {
   ZRKDictionary::WithdrawUnmappedModules();
   if (closed != 0) {
     const char* reason = dlerror();
-    return Fail(E_FAIL, std::string("ZRKModuleLoader: module \"") + name + "\" not unloaded: " +
-                            (reason ? reason : "dlclose failed"),
+    return Fail(E_FAIL,
+                std::string("ZRKModuleLoader: module \"") + name +
+                    "\" not unloaded: " + (reason ? reason : "dlclose failed"),
                 error);
   }
   return S_OK;
@@ -294,7 +296,9 @@ bool ZRKModuleLoader::IsInProcess(const char* name) {
   return false;
 }
 
-void ZRKModuleLoader::SetAdmission(ZRKModuleAdmission admission) { Settings().admission = std::move(admission); }
+void ZRKModuleLoader::SetAdmission(ZRKModuleAdmission admission) {
+  Settings().admission = std::move(admission);
+}
 
 void ZRKModuleLoader::SetInitialiserProbe(bool probe) { Settings().probeInitialisers = probe; }
 

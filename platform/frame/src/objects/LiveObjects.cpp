@@ -33,8 +33,10 @@ void LiveObjects::Add(ZRKBaseUnknown* object) {
 void LiveObjects::Remove(ZRKBaseUnknown* object) {
   LiveList& list = List();
   std::lock_guard<std::mutex> lock(list.mutex);
-  if (object->liveNewer_) object->liveNewer_->liveOlder_ = object->liveOlder_;
-  else list.newest = object->liveOlder_;
+  if (object->liveNewer_)
+    object->liveNewer_->liveOlder_ = object->liveOlder_;
+  else
+    list.newest = object->liveOlder_;
   if (object->liveOlder_) object->liveOlder_->liveNewer_ = object->liveNewer_;
   object->liveOlder_ = object->liveNewer_ = nullptr;
 }

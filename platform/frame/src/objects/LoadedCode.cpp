@@ -1,6 +1,5 @@
 #include "objects/LoadedCode.h"
 
-
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -83,9 +82,11 @@ std::string ModuleNameOfObject(const link_map* object) {
   constexpr std::string_view prefix = "lib";
   constexpr std::string_view suffix = ".so";
   const std::size_t end = file.rfind(suffix);
-  if (file.substr(0, prefix.size()) != prefix || end == std::string_view::npos || end <= prefix.size()) return {};
+  if (file.substr(0, prefix.size()) != prefix || end == std::string_view::npos || end <= prefix.size())
+    return {};
   const std::string_view version = file.substr(end + suffix.size());
-  if (!version.empty() && (version[0] != '.' || version.find_first_not_of(".0123456789") != std::string_view::npos))
+  if (!version.empty() &&
+      (version[0] != '.' || version.find_first_not_of(".0123456789") != std::string_view::npos))
     return {};
   const std::string name(file.substr(prefix.size(), end - prefix.size()));
   return IsValidModuleName(name) ? name : std::string();

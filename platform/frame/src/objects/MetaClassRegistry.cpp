@@ -52,8 +52,8 @@ ZRKMetaClass* MetaClassRegistry::RetrieveInterface(const IID& interfaceId, const
   auto kept = interfacesById_.find(interfaceId);
   if (kept != interfacesById_.end()) {
     if (std::string_view(kept->second->GetClassName()) == interfaceName) return kept->second;
-    ZRKSysLogError(("ZRKRetrieveInterfaceMeta: the interface id " + ZRKGuidToString(interfaceId) + " is \"" + kept->second->GetClassName() +
-                    "\"'s, not \"" + interfaceName + "\"'s")
+    ZRKSysLogError(("ZRKRetrieveInterfaceMeta: the interface id " + ZRKGuidToString(interfaceId) + " is \"" +
+                    kept->second->GetClassName() + "\"'s, not \"" + interfaceName + "\"'s")
                        .c_str());
     return nullptr;
   }
@@ -73,9 +73,10 @@ ZRKMetaClass* MetaClassRegistry::RetrieveTie(const IID& interfaceId, const char*
     const ZRKMetaClass& tie = *kept->second;
     if (std::string_view(tie.GetClassName()) == interfaceName && tie.GetImplementation() == implementation)
       return kept->second;
-    ZRKSysLogError(("ZRKRetrieveTieMeta: the interface id " + ZRKGuidToString(interfaceId) + " is kept for the tie \"" +
-                    tie.GetClassName() + "\" of " + tie.GetImplementation()->GetClassName() +
-                    ", not for \"" + interfaceName + "\" of " + implementation->GetClassName())
+    ZRKSysLogError(("ZRKRetrieveTieMeta: the interface id " + ZRKGuidToString(interfaceId) +
+                    " is kept for the tie \"" + tie.GetClassName() + "\" of " +
+                    tie.GetImplementation()->GetClassName() + ", not for \"" + interfaceName + "\" of " +
+                    implementation->GetClassName())
                        .c_str());
     return nullptr;
   }

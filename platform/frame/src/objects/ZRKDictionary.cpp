@@ -94,7 +94,8 @@ std::string Owner(const std::string& module) {
 // took.
 void RefuseBound(const char* what, const char* name, const void* code, const ZRKDictionaryEntry& bound) {
   Refuse(what, name,
-         (Owner(ModuleOfCode(code)) + " binds the name, which " + Owner(bound.module) + " bound already").c_str());
+         (Owner(ModuleOfCode(code)) + " binds the name, which " + Owner(bound.module) + " bound already")
+             .c_str());
 }
 
 }  // namespace
@@ -123,10 +124,11 @@ ZRKFillDictionary::ZRKFillDictionary(ZRKMetaClass* classMeta, ZRKMetaClass* inte
     return;
   }
   if (MadeWithoutInterfaceId(interfaceMeta)) {
-    Refuse("tie of class", className,
-           ("the interface meta-class \"" + std::string(interfaceMeta->GetClassName()) +
-            "\" carries no interface id, only one derived from its name; make it with ZRKRetrieveInterfaceMeta")
-               .c_str());
+    Refuse(
+        "tie of class", className,
+        ("the interface meta-class \"" + std::string(interfaceMeta->GetClassName()) +
+         "\" carries no interface id, only one derived from its name; make it with ZRKRetrieveInterfaceMeta")
+            .c_str());
     return;
   }
   if (FindTieEntry(classMeta, interfaceMeta->GetClassId())) {
@@ -246,7 +248,8 @@ void ZRKDictionary::SetLoadingModule(const char* module) { State().loadingModule
 
 void ZRKDictionary::WithdrawUnmappedModules() {
   std::vector<std::string> mapped;
-  for (const link_map* object : zrkframe::MappedObjects()) mapped.push_back(zrkframe::ModuleNameOfObject(object));
+  for (const link_map* object : zrkframe::MappedObjects())
+    mapped.push_back(zrkframe::ModuleNameOfObject(object));
   std::vector<ZRKDictionaryEntry>& entries = State().entries;
   entries.erase(std::remove_if(entries.begin(), entries.end(),
                                [&mapped](const ZRKDictionaryEntry& entry) {

@@ -2,8 +2,8 @@
 
 #include "ZRKBaseUnknown.h"
 #include "ZRKObjectAllocator.h"
-#include "objects/NameGuid.h"
 #include "objects/MetaClassRegistry.h"
+#include "objects/NameGuid.h"
 
 ZRKMetaClass::ZRKMetaClass(const GUID* classId, const char* className, ZRKMetaClass* parent,
                            ZRKMetaClass* implementation, ENUMTypeOfClass typeOfClass)
@@ -58,7 +58,7 @@ void ZRKMetaClass::SetNullLiteral(const char* literal) { nullLiteral_ = literal 
 ZRKMetaClass* fct_RetrieveMetaObject(const char* className, ENUMTypeOfClass typeOfClass, ZRKMetaClass* parent,
                                      const char* nullLiteral, const char* framework) {
   return zrkframe::MetaClassRegistry::Instance().Retrieve(className, nullptr, typeOfClass, parent,
-                                                         nullLiteral, framework);
+                                                          nullLiteral, framework);
 }
 
 ZRKBaseUnknown* ZRKSysDynamicCast(ZRKBaseUnknown* object, const ZRKMetaClass* meta) {
@@ -67,10 +67,12 @@ ZRKBaseUnknown* ZRKSysDynamicCast(ZRKBaseUnknown* object, const ZRKMetaClass* me
   return own && own->IsAKindOf(meta) ? object : nullptr;
 }
 
-ZRKMetaClass* ZRKRetrieveInterfaceMeta(const IID& interfaceId, const char* interfaceName, const char* framework) {
+ZRKMetaClass* ZRKRetrieveInterfaceMeta(const IID& interfaceId, const char* interfaceName,
+                                       const char* framework) {
   return zrkframe::MetaClassRegistry::Instance().RetrieveInterface(interfaceId, interfaceName, framework);
 }
 
-ZRKMetaClass* ZRKRetrieveTieMeta(const IID& interfaceId, const char* interfaceName, ZRKMetaClass* implementation) {
+ZRKMetaClass* ZRKRetrieveTieMeta(const IID& interfaceId, const char* interfaceName,
+                                 ZRKMetaClass* implementation) {
   return zrkframe::MetaClassRegistry::Instance().RetrieveTie(interfaceId, interfaceName, implementation);
 }

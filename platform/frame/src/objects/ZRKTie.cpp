@@ -3,10 +3,10 @@
 #include "ZRKBaseUnknown.h"
 #include "ZRKSysLog.h"
 
-void* Tie_Construct(IUnknown* /*tie*/, ZRKMetaClass* /*interfaceMeta*/,
-                    ZRKBaseUnknown** implementationField, int /*option*/, ZRKBaseUnknown* implementation,
-                    const CLSID& /*classId*/, int /*typeOfClass*/, void* tieCache,
-                    ZRKTieCreationFunction /*creation*/, ZRKBaseUnknown* second, ZRKBaseUnknown** link) {
+void* Tie_Construct(IUnknown* /*tie*/, ZRKMetaClass* /*interfaceMeta*/, ZRKBaseUnknown** implementationField,
+                    int /*option*/, ZRKBaseUnknown* implementation, const CLSID& /*classId*/,
+                    int /*typeOfClass*/, void* tieCache, ZRKTieCreationFunction /*creation*/,
+                    ZRKBaseUnknown* second, ZRKBaseUnknown** link) {
   if (implementationField) {
     *implementationField = implementation;
     if (implementation) implementation->AddRef();

@@ -72,8 +72,9 @@ void RepositoryCore::AnnounceMoved(bool fromAnotherProcess) {
 void RepositoryCore::AnnounceSave(HRESULT result) {
   const std::string path = FilePath();
   using Change = ZRKRepositoryChangeNotification::Change;
-  Announce(changes_, {&name_.str(), preferences_, SUCCEEDED(result) ? Change::Saved : Change::SaveFailed, &path,
-                      nullptr, nullptr, nullptr, SUCCEEDED(result) ? nullptr : &lastSaveFailure_, false});
+  Announce(changes_,
+           {&name_.str(), preferences_, SUCCEEDED(result) ? Change::Saved : Change::SaveFailed, &path,
+            nullptr, nullptr, nullptr, SUCCEEDED(result) ? nullptr : &lastSaveFailure_, false});
 }
 
 int RepositoryCore::Read(const char* key, int* values, int count) const {
@@ -112,7 +113,8 @@ HRESULT RepositoryCore::Write(const char* key, const int* values, int count) {
   return Guarded([&] {
     std::optional<std::vector<int>> before;
     if (Listened()) {
-      if (const auto found = store_->Values().find(key); found != store_->Values().end()) before = found->second;
+      if (const auto found = store_->Values().find(key); found != store_->Values().end())
+        before = found->second;
     }
     store_->Write(key, values, count);
     RaiseModified();
@@ -129,7 +131,8 @@ HRESULT RepositoryCore::Remove(const char* key) {
   return Guarded([&] {
     std::optional<std::vector<int>> before;
     if (Listened()) {
-      if (const auto found = store_->Values().find(key); found != store_->Values().end()) before = found->second;
+      if (const auto found = store_->Values().find(key); found != store_->Values().end())
+        before = found->second;
     }
     store_->Remove(key);
     RaiseModified();
@@ -165,7 +168,8 @@ HRESULT RepositoryCore::Apply(const std::vector<ZRKSettingChange>& changes) {
   RaiseModified();
   for (std::size_t i = 0; listened && i < applied; ++i) {
     const std::optional<std::vector<int>>& now = changes[i].values;
-    if (before[i] != now) AnnounceValue(changes[i].key, before[i] ? &*before[i] : nullptr, now ? &*now : nullptr, false);
+    if (before[i] != now)
+      AnnounceValue(changes[i].key, before[i] ? &*before[i] : nullptr, now ? &*now : nullptr, false);
   }
   return result;
 }

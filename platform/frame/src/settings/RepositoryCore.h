@@ -60,7 +60,8 @@ class RepositoryCore {
   const ZRKString& Name() const { return name_; }
   std::string FilePath() const { return store_->Path(); }
   std::vector<std::pair<std::string, std::vector<int>>> Entries() const;
-  void ForEachEntry(const std::function<void(const std::string& key, const std::vector<int>& values)>& visit) const {
+  void ForEachEntry(
+      const std::function<void(const std::string& key, const std::vector<int>& values)>& visit) const {
     for (const auto& [key, values] : store_->Values()) visit(key, values);
   }
   int FailedSaves() const { return failedSaves_; }

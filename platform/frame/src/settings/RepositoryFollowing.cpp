@@ -22,7 +22,8 @@ RepositoryFollowing::~RepositoryFollowing() = default;
 void RepositoryFollowing::Start() {
   if (watcher_ || settingsFolder_.empty()) return;
   std::string error;
-  watcher_ = MakeFolderWatcher([](const std::string& message) { ZRKSysLogError((message + "\n").c_str()); }, &error);
+  watcher_ =
+      MakeFolderWatcher([](const std::string& message) { ZRKSysLogError((message + "\n").c_str()); }, &error);
   if (!watcher_) {
     ZRKSysLogError((error + "\n").c_str());
     return;

@@ -1,6 +1,6 @@
 // The settings and preference repositories of one frame, by name; what the following of their
-// folders (RepositoryFollowing) finds due, they read again. The frame creates one registry with its settings folder and destroys it at shutdown,
-// after every header.
+// folders (RepositoryFollowing) finds due, they read again. The frame creates one registry with its settings
+// folder and destroys it at shutdown, after every header.
 #pragma once
 
 #include <memory>

@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <dirent.h>
 
 #include "ZRKSettingRepository.h"
 #include "ZRKSysPreferenceRepository.h"
@@ -27,7 +27,8 @@ std::string FileName(const std::string& path) {
 }
 
 // The number after suffix when entry is base + suffix + digits.
-bool CopyNumber(std::string_view entry, std::string_view base, std::string_view suffix, unsigned long* number) {
+bool CopyNumber(std::string_view entry, std::string_view base, std::string_view suffix,
+                unsigned long* number) {
   if (!entry.starts_with(base) || !entry.substr(base.size()).starts_with(suffix)) return false;
   const std::string_view digits = entry.substr(base.size() + suffix.size());
   if (digits.empty() || digits.front() == '0') return false;
@@ -93,7 +94,8 @@ void Inspect(ZRKKeptAsideCopy& copy) {
 }
 
 // Writes text to the first free <file>.replaced-<n>, never over an earlier one.
-bool KeepStateAside(const std::string& file, const std::string& text, std::string* keptAs, std::string* error) {
+bool KeepStateAside(const std::string& file, const std::string& text, std::string* keptAs,
+                    std::string* error) {
   for (unsigned long n = 1;; ++n) {
     const std::string path = file + std::string(kReplacedSuffix) + std::to_string(n);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);

@@ -1,6 +1,7 @@
 #include "ZRKSettingChange.h"
 
-std::vector<ZRKSettingChange> ZRKSettingChangesBetween(const ZRKSettingEntries& from, const ZRKSettingEntries& to) {
+std::vector<ZRKSettingChange> ZRKSettingChangesBetween(const ZRKSettingEntries& from,
+                                                       const ZRKSettingEntries& to) {
   std::vector<ZRKSettingChange> changes;
   auto old = from.begin();
   auto now = to.begin();

@@ -40,7 +40,8 @@ std::string CheckVersionLine(std::string_view line) {
 // A section line: false when line is none.
 bool ParseSection(std::string_view line, ZRKProfileRepository* section) {
   if (!line.ends_with(']')) return false;
-  for (const auto& [opening, preferences] : {std::pair{kSettingsSection, false}, std::pair{kPreferencesSection, true}}) {
+  for (const auto& [opening, preferences] :
+       {std::pair{kSettingsSection, false}, std::pair{kPreferencesSection, true}}) {
     if (!line.starts_with(opening)) continue;
     section->name = std::string(line.substr(opening.size(), line.size() - opening.size() - 1));
     section->preferences = preferences;
@@ -54,7 +55,8 @@ bool ParseSection(std::string_view line, ZRKProfileRepository* section) {
 std::string ZRKSettingsProfile::Format(const std::vector<ZRKProfileRepository>& repositories) {
   std::string text = std::string(kFirstWord) + std::to_string(kVersion) + "\n";
   for (const ZRKProfileRepository& repository : repositories) {
-    text += std::string(repository.preferences ? kPreferencesSection : kSettingsSection) + repository.name + "]\n";
+    text += std::string(repository.preferences ? kPreferencesSection : kSettingsSection) + repository.name +
+            "]\n";
     for (const auto& [key, values] : repository.entries) zrkframe::AppendSettingLine(key, values, &text);
   }
   return text;
@@ -87,11 +89,13 @@ ZRKProfileReadResult ZRKSettingsProfile::Parse(std::string_view text) {
       keys.clear();
       continue;
     }
-    if (result.repositories.empty()) return Refused(number, "a key before the first [settings NAME] or [preferences NAME]");
+    if (result.repositories.empty())
+      return Refused(number, "a key before the first [settings NAME] or [preferences NAME]");
     zrkframe::SettingsParseResult parsed = zrkframe::ParseSettingLines(withEnd);
     if (!parsed.ok) return Refused(number, parsed.error);
     for (auto& [key, values] : parsed.values) {
-      if (!keys.insert(key).second) return Refused(number, "the key " + zrkframe::QuoteSettingKey(key) + " comes twice");
+      if (!keys.insert(key).second)
+        return Refused(number, "the key " + zrkframe::QuoteSettingKey(key) + " comes twice");
       result.repositories.back().entries.emplace_back(key, std::move(values));
     }
   }
@@ -106,7 +110,8 @@ ZRKProfileReadResult ZRKSettingsProfile::Parse(std::string_view text) {
 ZRKProfileReadResult ZRKSettingsProfile::Read(const std::string& path) {
   std::string bytes;
   std::string error;
-  const zrkframe::ReadStatus status = zrkframe::ReadWholeFile(path, zrkframe::kDefaultMaxSettingsFileSize, &bytes, &error);
+  const zrkframe::ReadStatus status =
+      zrkframe::ReadWholeFile(path, zrkframe::kDefaultMaxSettingsFileSize, &bytes, &error);
   if (status == zrkframe::ReadStatus::Missing) return Refused(0, "no such file: " + path);
   if (status == zrkframe::ReadStatus::Failed) return Refused(0, error);
   return Parse(bytes);

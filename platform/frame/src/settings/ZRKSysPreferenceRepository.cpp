@@ -1,7 +1,7 @@
 #include "ZRKSysPreferenceRepository.h"
 
-#include "settings/RepositoryContext.h"
 #include "identity/FrameClassIdentity.h"
+#include "settings/RepositoryContext.h"
 #include "settings/RepositoryRegistry.h"
 #include "settings/RepositoryStores.h"
 

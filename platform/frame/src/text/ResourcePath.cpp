@@ -17,7 +17,9 @@ const std::string& InstalledResourceFolder() {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return std::string();
-    return (executable.parent_path() / ".." / "share" / "zrktolvane" / "resources").lexically_normal().string();
+    return (executable.parent_path() / ".." / "share" / "zrktolvane" / "resources")
+        .lexically_normal()
+        .string();
   }();
   return folder;
 }
@@ -48,7 +50,8 @@ std::vector<std::string> ResourceFolders() {
       rest.remove_prefix(colon == std::string_view::npos ? rest.size() : colon + 1);
     }
   }
-  if (const std::string& installed = InstalledResourceFolder(); !installed.empty()) folders.push_back(installed);
+  if (const std::string& installed = InstalledResourceFolder(); !installed.empty())
+    folders.push_back(installed);
   for (const ModuleFolder& module : ModuleFolders()) folders.push_back(module.folder);
   return folders;
 }

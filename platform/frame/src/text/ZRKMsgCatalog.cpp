@@ -4,10 +4,10 @@
 #include "text/MessageCatalogue.h"
 #include "text/ResourcePath.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cctype>
 
 #include <cerrno>
 #include <cstring>
@@ -145,7 +145,8 @@ std::string ZRKMsgCatalog::FindResourceFile(const std::string& folder, const std
   if (!IsCatalogueName(folder) || !IsCatalogueName(name)) return {};
   const std::vector<std::string> folders = zrkframe::ResourceFolders();
   if (const std::string language = zrkframe::MessageLanguage(); !language.empty())
-    if (std::string variant = FirstRegularFile(folders, folder + "/" + language + "/" + name); !variant.empty())
+    if (std::string variant = FirstRegularFile(folders, folder + "/" + language + "/" + name);
+        !variant.empty())
       return variant;
   return FirstRegularFile(folders, folder + "/" + name);
 }

@@ -65,8 +65,10 @@ void ZRKSysLogAbend(const char* message) { Append(ZRKLogKind::Abend, message); }
 std::vector<ZRKLogEntry> ZRKSysLog::Entries() {
   Log& log = TheLog();
   std::lock_guard<std::mutex> lock(log.mutex);
-  std::vector<ZRKLogEntry> inOrder(log.entries.begin() + static_cast<std::ptrdiff_t>(log.next), log.entries.end());
-  inOrder.insert(inOrder.end(), log.entries.begin(), log.entries.begin() + static_cast<std::ptrdiff_t>(log.next));
+  std::vector<ZRKLogEntry> inOrder(log.entries.begin() + static_cast<std::ptrdiff_t>(log.next),
+                                   log.entries.end());
+  inOrder.insert(inOrder.end(), log.entries.begin(),
+                 log.entries.begin() + static_cast<std::ptrdiff_t>(log.next));
   return inOrder;
 }
 
@@ -77,7 +79,8 @@ std::vector<ZRKLogEntry> ZRKSysLog::Newest(std::size_t count) {
   std::vector<ZRKLogEntry> newest;
   newest.reserve(std::min(count, kept));
   // The oldest kept entry is at next; the newest just before it.
-  for (std::size_t i = kept - std::min(count, kept); i < kept; ++i) newest.push_back(log.entries[(log.next + i) % kept]);
+  for (std::size_t i = kept - std::min(count, kept); i < kept; ++i)
+    newest.push_back(log.entries[(log.next + i) % kept]);
   return newest;
 }
 

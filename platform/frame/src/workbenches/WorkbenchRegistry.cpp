@@ -21,7 +21,9 @@ Registry& State() {
   return *registry;
 }
 
-std::string Owner(const std::string& module) { return module.empty() ? "the program" : "module \"" + module + "\""; }
+std::string Owner(const std::string& module) {
+  return module.empty() ? "the program" : "module \"" + module + "\"";
+}
 
 }  // namespace
 
@@ -46,8 +48,8 @@ void WithdrawWorkbenches(const std::string& module) {
 
 }  // namespace zrkframe
 
-ZRKWorkbenchEntry::ZRKWorkbenchEntry(const char* name, const char* title, const char* icon, ZRKWorkbenchStep build,
-                                     ZRKWorkbenchStep retire) {
+ZRKWorkbenchEntry::ZRKWorkbenchEntry(const char* name, const char* title, const char* icon,
+                                     ZRKWorkbenchStep build, ZRKWorkbenchStep retire) {
   using zrkframe::State;
   const std::string module = State().loadingModule;
   if (!name || !*name || !build) {
@@ -57,8 +59,8 @@ ZRKWorkbenchEntry::ZRKWorkbenchEntry(const char* name, const char* title, const 
     return;
   }
   if (const zrkframe::WorkbenchDeclaration* existing = zrkframe::FindWorkbench(name)) {
-    ZRKSysLogError(("ZRKWorkbenchEntry: refused workbench \"" + zrkframe::EscapeControlBytes(name) + "\" of " +
-                    zrkframe::Owner(module) + ": " + zrkframe::Owner(existing->declared.module) +
+    ZRKSysLogError(("ZRKWorkbenchEntry: refused workbench \"" + zrkframe::EscapeControlBytes(name) +
+                    "\" of " + zrkframe::Owner(module) + ": " + zrkframe::Owner(existing->declared.module) +
                     " declared it already")
                        .c_str());
     return;

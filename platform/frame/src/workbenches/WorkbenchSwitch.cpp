@@ -49,8 +49,8 @@ bool RunStep(ZRKWorkbenchStep step, const char* what, const std::string& name, c
   } catch (...) {
     reason = "an exception that is no std::exception";
   }
-  ZRKSysLogError(("ZRKFrame: " + Describe(name, module) + ": its " + what + " step threw: " +
-                  EscapeControlBytes(reason) + "\n")
+  ZRKSysLogError(("ZRKFrame: " + Describe(name, module) + ": its " + what +
+                  " step threw: " + EscapeControlBytes(reason) + "\n")
                      .c_str());
   return false;
 }

@@ -154,7 +154,8 @@ TEST_P(FindMessageTest, TellsWhetherThereIsOneAndLogsNothing) {
   Write(first_, "msg/fr/Quiet.msg", "Here = trouv\xc3\xa9");
   ScopedEnvironment lang("LANG", GetParam().lang);
   ZRKUnicodeString text("untouched");
-  EXPECT_EQ(ZRKMsgCatalog::FindMessage(GetParam().catalogue, GetParam().key, text), GetParam().expected != nullptr);
+  EXPECT_EQ(ZRKMsgCatalog::FindMessage(GetParam().catalogue, GetParam().key, text),
+            GetParam().expected != nullptr);
   EXPECT_EQ(text.ConvertToUTF8(), GetParam().expected ? GetParam().expected : "untouched");
   EXPECT_EQ(LogCount(ZRKLogKind::Error), 0);
 }
@@ -189,25 +190,27 @@ TEST_P(ResourceFileTest, IsAPlainFileOfThePathAndItsNameIsChecked) {
   Write(second_, "icons/Show.svg", "<svg/>");
   Write(first_, "secret", "outside the icons");
   const ResourceRow& row = GetParam();
-  const std::string expected = row.foundIn == FoundIn::Nowhere ? std::string()
-                               : (row.foundIn == FoundIn::First ? first_.Path() : second_.Path()) + row.found;
+  const std::string expected =
+      row.foundIn == FoundIn::Nowhere
+          ? std::string()
+          : (row.foundIn == FoundIn::First ? first_.Path() : second_.Path()) + row.found;
   ScopedEnvironment lang("LANG", row.lang);
   EXPECT_EQ(ZRKMsgCatalog::FindResourceFile(row.folder, row.file), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ResourceFileTest,
-    ::testing::Values(ResourceRow{"Found", nullptr, "icons", "Hide.svg", FoundIn::Second, "/icons/Hide.svg"},
-                      ResourceRow{"FoundInTheVariant", "fr", "icons", "Hide.svg", FoundIn::First,
-                                  "/icons/fr/Hide.svg"},
-                      ResourceRow{"AFolderOfTheNameIsPassedOver", nullptr, "icons", "Show.svg", FoundIn::Second,
-                                  "/icons/Show.svg"},
-                      ResourceRow{"Missing", nullptr, "icons", "Absent.svg", FoundIn::Nowhere, ""},
-                      ResourceRow{"NameLeavingTheFolder", nullptr, "icons", "../secret", FoundIn::Nowhere, ""},
-                      ResourceRow{"NameThatIsDotDot", nullptr, "icons", "..", FoundIn::Nowhere, ""},
-                      ResourceRow{"FolderLeavingThePath", nullptr, "..", "secret", FoundIn::Nowhere, ""},
-                      ResourceRow{"NameNamingTheVariant", nullptr, "icons", "fr/Hide.svg", FoundIn::Nowhere, ""},
-                      ResourceRow{"EmptyName", nullptr, "icons", "", FoundIn::Nowhere, ""}),
+    ::testing::Values(
+        ResourceRow{"Found", nullptr, "icons", "Hide.svg", FoundIn::Second, "/icons/Hide.svg"},
+        ResourceRow{"FoundInTheVariant", "fr", "icons", "Hide.svg", FoundIn::First, "/icons/fr/Hide.svg"},
+        ResourceRow{"AFolderOfTheNameIsPassedOver", nullptr, "icons", "Show.svg", FoundIn::Second,
+                    "/icons/Show.svg"},
+        ResourceRow{"Missing", nullptr, "icons", "Absent.svg", FoundIn::Nowhere, ""},
+        ResourceRow{"NameLeavingTheFolder", nullptr, "icons", "../secret", FoundIn::Nowhere, ""},
+        ResourceRow{"NameThatIsDotDot", nullptr, "icons", "..", FoundIn::Nowhere, ""},
+        ResourceRow{"FolderLeavingThePath", nullptr, "..", "secret", FoundIn::Nowhere, ""},
+        ResourceRow{"NameNamingTheVariant", nullptr, "icons", "fr/Hide.svg", FoundIn::Nowhere, ""},
+        ResourceRow{"EmptyName", nullptr, "icons", "", FoundIn::Nowhere, ""}),
     RowName());
 
 }  // namespace

@@ -62,9 +62,7 @@ class LoudListener : public Listener {
 
 class EventDispatchTest : public FrameTest {
  protected:
-  void SetUp() override {
-    publisher_ = new Publisher;
-  }
+  void SetUp() override { publisher_ = new Publisher; }
   void TearDown() override {
     if (publisher_) publisher_->Release();
     for (Listener* listener : listeners_) listener->Release();

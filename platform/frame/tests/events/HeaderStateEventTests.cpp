@@ -161,8 +161,10 @@ TEST_F(HeaderStateEventTest, AHeaderIsAnnouncedAsItEntersAndAsItLeavesTheList) {
   ASSERT_NE(clone, nullptr);
   clone->Release();
   first->Release();
-  EXPECT_EQ(log_, (std::vector<Announcement>{
-                      {"h", "First", kListed}, {"h", "First", kCheck}, {"h", "Second", kListed}, {"h", "First", kGone}}));
+  EXPECT_EQ(
+      log_,
+      (std::vector<Announcement>{
+          {"h", "First", kListed}, {"h", "First", kCheck}, {"h", "Second", kListed}, {"h", "First", kGone}}));
   log_.clear();
   new ZRKCommandHeader("Third", "", "", nullptr, 1);
   Frame().Shutdown();

@@ -157,8 +157,8 @@ class BoundHeader : public ZRKCommandHeader {
 
  protected:
   ~BoundHeader() override {
-    const bool same = ZRKSettingRepository::GetRepository(kBoundRepository, 0, ZRKSettingReadWrite, nullptr) ==
-                      repository_;
+    const bool same =
+        ZRKSettingRepository::GetRepository(kBoundRepository, 0, ZRKSettingReadWrite, nullptr) == repository_;
     log_.push_back(same ? "repository still listed" : "repository replaced or gone");
     int value = 0;
     repository_->ReadSetting("Key", &value, 1);
@@ -183,7 +183,8 @@ TEST_F(FrameStateTest, ShutdownDestroysTheHeadersWhileTheirRepositoriesStillStan
   repository->WriteSetting("Key", &stored, 1, 0);
 
   Frame().Shutdown();
-  EXPECT_EQ(log, (std::vector<std::string>{"notified", "repository still listed", "read 7", "callbacks left 0"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"notified", "repository still listed", "read 7", "callbacks left 0"}));
 }
 
 // A host's last save before it ends answers whether everything reached its file, naming what did
@@ -239,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsFolderRow{"SettingsDir", "", "/settings", "/xdg", "/home/u", "/settings"},
                       SettingsFolderRow{"XdgConfigHome", "", nullptr, "/xdg", "/home/u", "/xdg/zrktolvane"},
                       SettingsFolderRow{"Home", "", "", "", "/home/u", "/home/u/.config/zrktolvane"},
-                      SettingsFolderRow{"RelativeXdgConfigHomeIgnored", "", nullptr, "relative/xdg", "/home/u",
-                                        "/home/u/.config/zrktolvane"}),
+                      SettingsFolderRow{"RelativeXdgConfigHomeIgnored", "", nullptr, "relative/xdg",
+                                        "/home/u", "/home/u/.config/zrktolvane"}),
     RowName());
 
 }  // namespace

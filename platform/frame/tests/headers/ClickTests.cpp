@@ -1,7 +1,7 @@
 // Clicks: what a plain header, a header with check behaviour and a check header do, what the
 // started command reads from ZRKAfrGetArguments, and how a missing command is reported.
-#include "TestCommands.h"
 #include "RowName.h"
+#include "TestCommands.h"
 #include "ZRKAfrCommandHeaderArgs.h"
 #include "ZRKBoxingOfZRKString.h"
 #include "ZRKBoxingOfint.h"
@@ -152,12 +152,13 @@ TEST_P(AbsentCommandTest, GivesNullAndOneError) {
   EXPECT_EQ(Frame().PendingCommands(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, AbsentCommandTest,
-    ::testing::Values(AbsentCommandRow{"NoModule", "ZRKNoSuchCmd", "", "ZRKNoSuchCmd"},
-                      AbsentCommandRow{"AbsentModule", "ZRKNoSuchCmd", "ZRKNoSuchModule", "ZRKNoSuchModule"},
-                      AbsentCommandRow{"ModuleWithoutTheCommand", "ZRKNoSuchCmd", kTestModule, "ZRKNoSuchCmd"}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, AbsentCommandTest,
+                         ::testing::Values(AbsentCommandRow{"NoModule", "ZRKNoSuchCmd", "", "ZRKNoSuchCmd"},
+                                           AbsentCommandRow{"AbsentModule", "ZRKNoSuchCmd", "ZRKNoSuchModule",
+                                                            "ZRKNoSuchModule"},
+                                           AbsentCommandRow{"ModuleWithoutTheCommand", "ZRKNoSuchCmd",
+                                                            kTestModule, "ZRKNoSuchCmd"}),
+                         RowName());
 
 TEST_F(ClickTest, WithoutAFrameNothingIsStarted) {
   Frame().Shutdown();

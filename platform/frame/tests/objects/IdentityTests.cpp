@@ -1,5 +1,5 @@
-#include "TestObjects.h"
 #include "RowName.h"
+#include "TestObjects.h"
 #include "ZRKGuid.h"
 
 #include <string>
@@ -29,14 +29,12 @@ TEST_P(KindTest, FollowsTheDeclaredChain) {
   puppy->Release();
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, KindTest,
-                         ::testing::Values(KindRow{"Root", "ZRKBaseUnknown", 1, 1, 1},
-                                           KindRow{"Animal", "ZRKTestAnimal", 1, 1, 1},
-                                           KindRow{"Dog", "ZRKTestDog", 0, 1, 1},
-                                           KindRow{"Puppy", "ZRKTestPuppy", 0, 0, 1},
-                                           KindRow{"Unrelated", "ZRKTestCat", 0, 0, 0},
-                                           KindRow{"Null", nullptr, 0, 0, 0}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Rows, KindTest,
+    ::testing::Values(KindRow{"Root", "ZRKBaseUnknown", 1, 1, 1}, KindRow{"Animal", "ZRKTestAnimal", 1, 1, 1},
+                      KindRow{"Dog", "ZRKTestDog", 0, 1, 1}, KindRow{"Puppy", "ZRKTestPuppy", 0, 0, 1},
+                      KindRow{"Unrelated", "ZRKTestCat", 0, 0, 0}, KindRow{"Null", nullptr, 0, 0, 0}),
+    RowName());
 
 TEST_F(IdentityTest, MetaClassesFollowTheDeclaredChain) {
   ZRKBaseUnknown* puppy = new Puppy;

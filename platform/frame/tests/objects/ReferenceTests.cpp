@@ -171,7 +171,8 @@ TEST_P(SelfReleaseTest, ReleaseInsideTheDestructorDeletesOnceAndReportsAnOverRel
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SelfReleaseTest,
-                         ::testing::Values(SelfReleaseRow{"TakesAndDropsAReference", SelfReleasing::Mode::TakeAndDrop, 0},
+                         ::testing::Values(SelfReleaseRow{"TakesAndDropsAReference",
+                                                          SelfReleasing::Mode::TakeAndDrop, 0},
                                            SelfReleaseRow{"OnlyDrops", SelfReleasing::Mode::DropOnly, 1}),
                          RowName());
 

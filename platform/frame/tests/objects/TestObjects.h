@@ -2,10 +2,10 @@
 // that counts its constructions and destructions, and a log fixture.
 #pragma once
 
+#include "LogReader.h"
 #include "ZRKBaseUnknown.h"
 #include "ZRKMetaClass.h"
 #include "ZRKObjectAllocator.h"
-#include "LogReader.h"
 #include "ZRKSysLog.h"
 
 #include <gtest/gtest.h>

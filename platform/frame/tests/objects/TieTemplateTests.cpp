@@ -112,8 +112,8 @@ IUnknown* NoTieFactory(ZRKBaseUnknown*, ZRKBaseUnknown*) { return nullptr; }
 // for: binding or declaring it is a mistake the dictionary reports at once.
 TEST_F(TieTemplateTest, AnInterfaceMetaClassWithoutTheInterfacesIdIsRefusedAtRegistration) {
   const IID speakerId = {0x6E1B03A4, 0x77C2, 0x4B0D, {0x9A, 0x5E, 0x13, 0xC8, 0x2F, 0x61, 0xD0, 0x4B}};
-  ZRKMetaClass* byName =
-      fct_RetrieveMetaObject("ZRKITestSpeaker", ZRKTypeOfClassInterface, ZRKBaseUnknown::MetaObject(), nullptr, nullptr);
+  ZRKMetaClass* byName = fct_RetrieveMetaObject("ZRKITestSpeaker", ZRKTypeOfClassInterface,
+                                                ZRKBaseUnknown::MetaObject(), nullptr, nullptr);
   ASSERT_NE(byName, nullptr);
   const std::size_t entriesBefore = ZRKDictionary::Entries().size();
 

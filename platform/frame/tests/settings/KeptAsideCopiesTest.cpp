@@ -181,7 +181,8 @@ TEST_F(KeptAsideCopiesTest, ChangesOfManyKeysRaiseOneModificationAndSaveKeyByKey
   ASSERT_EQ(::rename((File() + ".other").c_str(), File().c_str()), 0);
 
   auto* counter = new ModificationCounter(repository);
-  ASSERT_EQ(repository.ApplyChanges({{"A", std::vector<int>{1}}, {"B", std::vector<int>{}}, {"Removed", std::nullopt}}),
+  ASSERT_EQ(repository.ApplyChanges(
+                {{"A", std::vector<int>{1}}, {"B", std::vector<int>{}}, {"Removed", std::nullopt}}),
             S_OK);
   EXPECT_EQ(counter->count, 1);
   ASSERT_EQ(repository.ApplyChanges({}), S_OK);

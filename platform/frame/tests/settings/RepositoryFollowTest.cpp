@@ -52,9 +52,9 @@ struct Kind {
                        : ZRKSettingRepository::Repository_Modified();
   }
   void Write(ZRKEventSubscriber* repository, const char* key, int value) const {
-    const HRESULT written = preferences
-                                ? static_cast<ZRKSysPreferenceRepository*>(repository)->WritePreference(key, &value, 1)
-                                : static_cast<ZRKSettingRepository*>(repository)->WriteSetting(key, &value, 1, 0);
+    const HRESULT written =
+        preferences ? static_cast<ZRKSysPreferenceRepository*>(repository)->WritePreference(key, &value, 1)
+                    : static_cast<ZRKSettingRepository*>(repository)->WriteSetting(key, &value, 1, 0);
     EXPECT_EQ(written, S_OK);
   }
   // -1 when nothing is stored.
@@ -115,7 +115,8 @@ bool Readable(int fd, std::chrono::milliseconds wait) {
 bool FollowUntil(ZRKFrame& frame, const std::function<bool()>& done) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
   while (!done()) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     if (Readable(frame.ChangeDescriptor(), left)) frame.ProcessPendingChanges();
   }
@@ -290,7 +291,8 @@ TEST_P(RepositoryFollowTest, AFollowerShowsTheSavesInAFolderRemovedAndMadeAgain)
     SaveElsewhere({{"a", value}});
     EXPECT_TRUE(FollowUntil(*frame_, [&] { return kind().Read(repository, "a") == value; })) << value;
   }
-  EXPECT_EQ(LoggedCount("the folder " + root_ + "/" + kind().Folder() + " was removed and made again: following it "
+  EXPECT_EQ(LoggedCount("the folder " + root_ + "/" + kind().Folder() +
+                        " was removed and made again: following it "
                         "again"),
             1);
 }
@@ -398,7 +400,8 @@ TEST_P(RepositoryFollowTest, FourProcessesSavingTheirOwn250KeysEachEndWithAllTho
           frame.ProcessPendingChanges();
         }
       }
-      ASSERT_TRUE(FollowUntil(frame, [&] { return kind().Size(repository) == std::size_t{kProcesses} * kKeys; }))
+      ASSERT_TRUE(
+          FollowUntil(frame, [&] { return kind().Size(repository) == std::size_t{kProcesses} * kKeys; }))
           << kind().Size(repository) << " keys";
       for (int other = 0; other < kProcesses; ++other) {
         const std::string key = ProcessKey(other, kKeys - 1);
@@ -478,7 +481,8 @@ TEST_P(RepositoryFollowTest, TheFrameTellsEachKeyThatMovedEachSaveThatWroteAndEa
   SaveElsewhere({{"c", 7}});
   kind().Write(repository, "b", 3);
   kind().Save(repository);
-  EXPECT_EQ(listener->Take(), (Lines{"Shared b: 2 -> 3", "Shared c: unset -> 7 (elsewhere)", "Shared saved"}));
+  EXPECT_EQ(listener->Take(),
+            (Lines{"Shared b: 2 -> 3", "Shared c: unset -> 7 (elsewhere)", "Shared saved"}));
 
   const std::string lock = FilePath("Shared") + ".lock";
   std::filesystem::remove(lock);

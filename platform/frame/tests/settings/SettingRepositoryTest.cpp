@@ -215,7 +215,8 @@ TEST_F(RepositoryTest, WritesWithBadArgumentsChangeNothing) {
 
 TEST_F(RepositoryTest, AFolderThatIsAFileLeavesARepositoryInMemoryWhoseSavesFail) {
   WriteFileBytes(folder_ / "settings", "not a folder");
-  ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository("Blocked", 0, ZRKSettingReadWrite, nullptr);
+  ZRKSettingRepository* settings =
+      ZRKSettingRepository::GetRepository("Blocked", 0, ZRKSettingReadWrite, nullptr);
   ASSERT_NE(settings, nullptr);
   ASSERT_EQ(LogMessages(ZRKLogKind::Error).size(), 1u);
   EXPECT_NE(LogMessages(ZRKLogKind::Error)[0].find(folder_ / "settings/Blocked.zrkset"), std::string::npos)
@@ -246,7 +247,8 @@ TEST_F(RepositoryTest, ACorruptFileIsLoggedWithItsPathAndLineAndKeptAsideByTheFi
   ASSERT_EQ(preferences->WritePreference("c", &value, 1), S_OK);
   ASSERT_EQ(preferences->SaveRepository(nullptr), S_OK);
   EXPECT_EQ(ReadFileBytes(path + ".corrupt-1"), bytes);
-  EXPECT_NE(LogMessages(ZRKLogKind::Error).back().find("kept aside as " + path + ".corrupt-1"), std::string::npos);
+  EXPECT_NE(LogMessages(ZRKLogKind::Error).back().find("kept aside as " + path + ".corrupt-1"),
+            std::string::npos);
 }
 
 TEST_F(RepositoryTest, AFailedSaveAnswersFailureAndKeepsTheChangesForALaterSave) {
@@ -305,10 +307,11 @@ TEST_F(RepositoryTest, AFailedAllocationAnswersOutOfMemoryAndLeavesAConsistentRe
     Step call;
     bool removes;
   } calls[] = {
-      {"WriteSetting", nothing, [](ZRKSettingRepository* r) { return r->WriteSetting("key", &newValue, 1, 0); },
-       false},
+      {"WriteSetting", nothing,
+       [](ZRKSettingRepository* r) { return r->WriteSetting("key", &newValue, 1, 0); }, false},
       {"RemoveSetting", nothing, [](ZRKSettingRepository* r) { return r->RemoveSetting("key"); }, true},
-      {"SaveRepository", writeTwoKeys, [](ZRKSettingRepository* r) { return r->SaveRepository(nullptr); }, false},
+      {"SaveRepository", writeTwoKeys, [](ZRKSettingRepository* r) { return r->SaveRepository(nullptr); },
+       false},
       {"Rollback", writeTwoKeys, [](ZRKSettingRepository* r) { return r->Rollback(); }, false},
   };
   int repository = 0;
@@ -316,7 +319,8 @@ TEST_F(RepositoryTest, AFailedAllocationAnswersOutOfMemoryAndLeavesAConsistentRe
     int failures = 0;
     for (long n = 1;; ++n) {
       const std::string name = "Memory" + std::to_string(repository++);
-      ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository(name.c_str(), 0, ZRKSettingReadWrite, nullptr);
+      ZRKSettingRepository* settings =
+          ZRKSettingRepository::GetRepository(name.c_str(), 0, ZRKSettingReadWrite, nullptr);
       ASSERT_NE(settings, nullptr);
       settings->WriteSetting("key", &oldValue, 1, 0);
       ASSERT_EQ(settings->SaveRepository(nullptr), S_OK);
@@ -334,7 +338,8 @@ TEST_F(RepositoryTest, AFailedAllocationAnswersOutOfMemoryAndLeavesAConsistentRe
 
       ASSERT_EQ(settings->SaveRepository(nullptr), S_OK) << c.name << " " << n << settings->LastSaveFailure();
       frame_ = std::make_unique<ZRKFrame>(folder_.Path());
-      ZRKSettingRepository* reread = ZRKSettingRepository::GetRepository(name.c_str(), 0, ZRKSettingReadWrite, nullptr);
+      ZRKSettingRepository* reread =
+          ZRKSettingRepository::GetRepository(name.c_str(), 0, ZRKSettingReadWrite, nullptr);
       ASSERT_NE(reread, nullptr);
       EXPECT_EQ(ReadOne(reread, "key", -1), read) << c.name << " " << n;
       ASSERT_LT(n, 1000) << c.name << " never succeeds";
@@ -344,7 +349,8 @@ TEST_F(RepositoryTest, AFailedAllocationAnswersOutOfMemoryAndLeavesAConsistentRe
 
   for (long n = 1;; ++n) {
     zrksupport::FailFrom(n);
-    ZRKSettingRepository* settings = ZRKSettingRepository::GetRepository("Fresh", 0, ZRKSettingReadWrite, nullptr);
+    ZRKSettingRepository* settings =
+        ZRKSettingRepository::GetRepository("Fresh", 0, ZRKSettingReadWrite, nullptr);
     zrksupport::StopFailing();
     if (settings != nullptr) break;
     ASSERT_LT(n, 1000) << "GetRepository never succeeds";

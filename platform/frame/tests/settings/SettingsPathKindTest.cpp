@@ -92,12 +92,15 @@ std::vector<PathKindCase> PathKindCases() {
       {"LinkToAnEndlessDevice", [](const Places& at) { return ::symlink("/dev/zero", at.file.c_str()) == 0; },
        true, "a symbolic link"},
       {"DanglingLink",
-       [](const Places& at) { return ::symlink((at.outside + "/Test.zrkset").c_str(), at.file.c_str()) == 0; },
+       [](const Places& at) {
+         return ::symlink((at.outside + "/Test.zrkset").c_str(), at.file.c_str()) == 0;
+       },
        true, "a symbolic link"},
       {"LinkAtTheLock",
        [](const Places& at) { return ::symlink((at.outside + "/Test.lock").c_str(), at.lock.c_str()) == 0; },
        false, "a symbolic link"},
-      {"FifoAtTheLock", [](const Places& at) { return ::mkfifo(at.lock.c_str(), 0644) == 0; }, false, "a FIFO"},
+      {"FifoAtTheLock", [](const Places& at) { return ::mkfifo(at.lock.c_str(), 0644) == 0; }, false,
+       "a FIFO"},
   };
 }
 
@@ -185,13 +188,14 @@ TEST_P(BeyondALimitTest, AFileIsReportedAndKeptAsideLikeADamagedOne) {
   EXPECT_EQ(FileValues(), (SettingValues{{"mine", {1}}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, BeyondALimitTest,
-    testing::Values(LimitCase{"Bytes", {std::chrono::milliseconds(0), kThreeKeys.size() - 1, 3},
-                              "is larger than 37 bytes, the limit for a settings file"},
-                    LimitCase{"Keys", {std::chrono::milliseconds(0), kThreeKeys.size(), 2},
-                              ":4: more than 2 keys, the limit for a settings file"}),
-    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Limits, BeyondALimitTest,
+                         testing::Values(LimitCase{"Bytes",
+                                                   {std::chrono::milliseconds(0), kThreeKeys.size() - 1, 3},
+                                                   "is larger than 37 bytes, the limit for a settings file"},
+                                         LimitCase{"Keys",
+                                                   {std::chrono::milliseconds(0), kThreeKeys.size(), 2},
+                                                   ":4: more than 2 keys, the limit for a settings file"}),
+                         [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 
 // At the limits a file is one like any other.
 TEST_F(StoreTest, AFileAtTheLimitsLoads) {

@@ -124,8 +124,8 @@ class Recorder {
     const ssize_t written = ::write(fd, bytes, count);
     const auto file = the_->files_.find(fd);
     if (written > 0 && file != the_->files_.end()) {
-      the_->events_.push_back(
-          Written{file->second, std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(written))});
+      the_->events_.push_back(Written{
+          file->second, std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(written))});
     }
     return written;
   }
@@ -270,8 +270,8 @@ std::set<Tree> CrashStates(const Disk& disk) {
         const std::string folder = pending.back();
         pending.pop_back();
         tree.folders.insert(folder);
-        const std::size_t index = static_cast<std::size_t>(
-            std::find(folders.begin(), folders.end(), folder) - folders.begin());
+        const std::size_t index =
+            static_cast<std::size_t>(std::find(folders.begin(), folders.end(), folder) - folders.begin());
         const auto& chosen = (choice >> index) & 1 ? disk.entries : disk.syncedEntries;
         const auto found = chosen.find(folder);
         if (found == chosen.end()) continue;
@@ -330,7 +330,8 @@ class PowerLossTest : public StoreTest, public testing::WithParamInterface<Power
   // Whether the damaged bytes are in the tree, at the file's name or a kept-aside one.
   static bool KeepsTheDamagedBytes(const Tree& tree, const std::string& damaged) {
     for (const auto& [path, bytes] : tree.files) {
-      if (path.starts_with("settings/Test.zrkset") && path.find(".tmp.") == std::string::npos && bytes == damaged) {
+      if (path.starts_with("settings/Test.zrkset") && path.find(".tmp.") == std::string::npos &&
+          bytes == damaged) {
         return true;
       }
     }
@@ -361,7 +362,8 @@ TEST_P(PowerLossTest, EveryCrashStateOfASaveLoadsAsTheOldOrTheNewState) {
     const Recorder recorder(folder_.Path());
     auto store = OpenStore();
     ASSERT_EQ(store->Values(), row.before);
-    for (const auto& [key, values] : row.after) store->Write(key, values.data(), static_cast<int>(values.size()));
+    for (const auto& [key, values] : row.after)
+      store->Write(key, values.data(), static_cast<int>(values.size()));
     for (const auto& [key, values] : row.before) {
       if (!row.after.contains(key)) store->Remove(key);
     }
@@ -400,17 +402,24 @@ TEST_P(PowerLossTest, EveryCrashStateOfASaveLoadsAsTheOldOrTheNewState) {
       }
     }
   }
-  std::printf("[ crash states ] %s: %zu events, %zu crash states checked\n", row.name, events.size(), checked);
+  std::printf("[ crash states ] %s: %zu events, %zu crash states checked\n", row.name, events.size(),
+              checked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PowerLossTest,
-    testing::Values(PowerLossCase{"FirstSave", {}, {{"a", {1}}}, std::nullopt, true},
-                    PowerLossCase{"FirstSaveIntoAnEmptyFolder", {}, {{"a", {1}}}, std::nullopt, false},
-                    PowerLossCase{"ChangedAndRemovedKeys", {{"a", {1}}, {"b", {2}}}, {{"a", {3}}, {"c", {4, 5}}}, std::nullopt, true},
-                    PowerLossCase{"KeepingADamagedFileAside", {}, {{"a", {1}}}, "ZRKSettings 1\n\"a\" = 1\n\"b", true},
-                    PowerLossCase{"CleaningUpADeadWritersTemporary", {{"a", {1}}}, {{"a", {2}}}, std::nullopt, true, true},
-                    PowerLossCase{"ThousandKeys", ManyKeys(1000, 1), ManyKeys(1000, 2), std::nullopt, true}),
+    testing::Values(
+        PowerLossCase{"FirstSave", {}, {{"a", {1}}}, std::nullopt, true},
+        PowerLossCase{"FirstSaveIntoAnEmptyFolder", {}, {{"a", {1}}}, std::nullopt, false},
+        PowerLossCase{"ChangedAndRemovedKeys",
+                      {{"a", {1}}, {"b", {2}}},
+                      {{"a", {3}}, {"c", {4, 5}}},
+                      std::nullopt,
+                      true},
+        PowerLossCase{"KeepingADamagedFileAside", {}, {{"a", {1}}}, "ZRKSettings 1\n\"a\" = 1\n\"b", true},
+        PowerLossCase{
+            "CleaningUpADeadWritersTemporary", {{"a", {1}}}, {{"a", {2}}}, std::nullopt, true, true},
+        PowerLossCase{"ThousandKeys", ManyKeys(1000, 1), ManyKeys(1000, 2), std::nullopt, true}),
     [](const testing::TestParamInfo<PowerLossCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -169,16 +169,16 @@ TEST_P(RollbackAfterMergeTest, KeepsTheOtherProcessesSaveOfAKeyThisProcessWroteB
   EXPECT_EQ(StoredInt(FileValues(), "k"), 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RollbackAfterMergeTest,
-                         testing::Values(RollbackCase{"BySavingAnotherKey",
-                                                      [](SettingsStore& store) {
-                                                        int value = 30;
-                                                        store.Write("mine", &value, 1);
-                                                        ASSERT_TRUE(store.Save().saved);
-                                                      }},
-                                         RollbackCase{"ByARefresh",
-                                                      [](SettingsStore& store) { EXPECT_TRUE(store.Refresh()); }}),
-                         [](const testing::TestParamInfo<RollbackCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RollbackAfterMergeTest,
+    testing::Values(RollbackCase{"BySavingAnotherKey",
+                                 [](SettingsStore& store) {
+                                   int value = 30;
+                                   store.Write("mine", &value, 1);
+                                   ASSERT_TRUE(store.Save().saved);
+                                 }},
+                    RollbackCase{"ByARefresh", [](SettingsStore& store) { EXPECT_TRUE(store.Refresh()); }}),
+    [](const testing::TestParamInfo<RollbackCase>& info) { return info.param.name; });
 
 TEST_F(StoreTest, FourProcessesSavingDistinctKeysLoseNone) {
   constexpr int kWriters = 4;

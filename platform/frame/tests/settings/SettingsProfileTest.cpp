@@ -50,17 +50,18 @@ TEST_P(RefusedProfileTest, IsRefusedWithItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Profiles, RefusedProfileTest,
-    testing::Values(RefusedProfile{"Empty", "", 1, "empty"},
-                    RefusedProfile{"NotAProfile", "ZRKSettings 1\n\"a\" = 1\n", 1, "not a settings profile"},
-                    RefusedProfile{"NewerVersion", "ZRKProfile 2\n[settings A]\n", 1, "version 2, newer"},
-                    RefusedProfile{"BadVersion", "ZRKProfile one\n", 1, "not a settings profile version"},
-                    RefusedProfile{"DamagedKeyLine", "ZRKProfile 1\n[settings A]\n\"a\" = 1\n\"b = 2\n", 4, ""},
-                    RefusedProfile{"NotANumber", "ZRKProfile 1\n[settings A]\n\"a\" = x\n", 3, ""},
-                    RefusedProfile{"Cut", "ZRKProfile 1\n[settings A]\n\"a\" = 1", 3, "cut"},
-                    RefusedProfile{"KeyBeforeSection", "ZRKProfile 1\n\"a\" = 1\n", 2, "before the first"},
-                    RefusedProfile{"InvalidRepositoryName", "ZRKProfile 1\n[settings ../x]\n", 2, "invalid"},
-                    RefusedProfile{"RepositoryTwice", "ZRKProfile 1\n[settings A]\n[settings A]\n", 3, "twice"},
-                    RefusedProfile{"KeyTwice", "ZRKProfile 1\n[settings A]\n\"a\" = 1\n\"a\" = 2\n", 4, "twice"}),
+    testing::Values(
+        RefusedProfile{"Empty", "", 1, "empty"},
+        RefusedProfile{"NotAProfile", "ZRKSettings 1\n\"a\" = 1\n", 1, "not a settings profile"},
+        RefusedProfile{"NewerVersion", "ZRKProfile 2\n[settings A]\n", 1, "version 2, newer"},
+        RefusedProfile{"BadVersion", "ZRKProfile one\n", 1, "not a settings profile version"},
+        RefusedProfile{"DamagedKeyLine", "ZRKProfile 1\n[settings A]\n\"a\" = 1\n\"b = 2\n", 4, ""},
+        RefusedProfile{"NotANumber", "ZRKProfile 1\n[settings A]\n\"a\" = x\n", 3, ""},
+        RefusedProfile{"Cut", "ZRKProfile 1\n[settings A]\n\"a\" = 1", 3, "cut"},
+        RefusedProfile{"KeyBeforeSection", "ZRKProfile 1\n\"a\" = 1\n", 2, "before the first"},
+        RefusedProfile{"InvalidRepositoryName", "ZRKProfile 1\n[settings ../x]\n", 2, "invalid"},
+        RefusedProfile{"RepositoryTwice", "ZRKProfile 1\n[settings A]\n[settings A]\n", 3, "twice"},
+        RefusedProfile{"KeyTwice", "ZRKProfile 1\n[settings A]\n\"a\" = 1\n\"a\" = 2\n", 4, "twice"}),
     [](const testing::TestParamInfo<RefusedProfile>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -44,18 +44,31 @@ std::vector<ChangedLinesCase> ChangedLinesCases() {
   const std::string abc = kFirst + "\"a\" = 1\n\"b\" = 2\n\"c\" = 3\n";
   return {
       {"Identical", abc, abc, {{"", ""}}},
-      {"OneValueInTheMiddle", abc, kFirst + "\"a\" = 1\n\"b\" = 5\n\"c\" = 3\n", {{"\"b\" = 2\n", "\"b\" = 5\n"}}},
+      {"OneValueInTheMiddle",
+       abc,
+       kFirst + "\"a\" = 1\n\"b\" = 5\n\"c\" = 3\n",
+       {{"\"b\" = 2\n", "\"b\" = 5\n"}}},
       // The two share bytes past the start of the difference and before its end.
-      {"ALineThatGrows", abc, kFirst + "\"a\" = 1\n\"b\" = 22 2\n\"c\" = 3\n", {{"\"b\" = 2\n", "\"b\" = 22 2\n"}}},
-      {"AKeyThatGrowsInside", kFirst + "\"ab\" = 1\n", kFirst + "\"abc\" = 1\n", {{"\"ab\" = 1\n", "\"abc\" = 1\n"}}},
+      {"ALineThatGrows",
+       abc,
+       kFirst + "\"a\" = 1\n\"b\" = 22 2\n\"c\" = 3\n",
+       {{"\"b\" = 2\n", "\"b\" = 22 2\n"}}},
+      {"AKeyThatGrowsInside",
+       kFirst + "\"ab\" = 1\n",
+       kFirst + "\"abc\" = 1\n",
+       {{"\"ab\" = 1\n", "\"abc\" = 1\n"}}},
       {"ALineAddedAtTheEnd", abc, abc + "\"d\" = 4\n", {{"", "\"d\" = 4\n"}}},
       {"TheFirstLineRemoved", abc, kFirst + "\"b\" = 2\n\"c\" = 3\n", {{"\"a\" = 1\n", ""}}},
       {"ALineGivenTwice", kFirst + "\"a\" = 1\n", kFirst + "\"a\" = 1\n\"a\" = 1\n", {{"", "\"a\" = 1\n"}}},
       {"TheLastNewlineCut", abc, abc.substr(0, abc.size() - 1), {{"\"c\" = 3\n", "\"c\" = 3"}}},
       // Beyond the blocks the texts are compared by, on either side of the change.
-      {"ALargeTextChangedInTheMiddle", ManyLines(3000, 1500, ""), ManyLines(3000, 1500, "\"new\" = 1\n"),
+      {"ALargeTextChangedInTheMiddle",
+       ManyLines(3000, 1500, ""),
+       ManyLines(3000, 1500, "\"new\" = 1\n"),
        {{"\"key 1500\" = 1500\n", "\"new\" = 1\n"}}},
-      {"ALargeTextChangedNearItsEnd", ManyLines(3000, 2999, ""), ManyLines(3000, 2999, "\"key 2999\" = 1\n"),
+      {"ALargeTextChangedNearItsEnd",
+       ManyLines(3000, 2999, ""),
+       ManyLines(3000, 2999, "\"key 2999\" = 1\n"),
        {{"\"key 2999\" = 2999\n", "\"key 2999\" = 1\n"}}},
       {"AnotherVersion", abc, "ZRKSettings 2\n\"a\" = 1\n", std::nullopt},
       {"AnEmptyFile", abc, "", std::nullopt},
@@ -74,7 +87,9 @@ TEST_P(ChangedLinesTest, AreTheWholeLinesBetweenWhatBothTextsShare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChangedLinesTest, testing::ValuesIn(ChangedLinesCases()),
-                         [](const testing::TestParamInfo<ChangedLinesCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ChangedLinesCase>& info) {
+                           return info.param.name;
+                         });
 
 // The file replaced as another process replaces it: a new file renamed over the old.
 void ReplaceFile(const std::string& path, const std::string& bytes) {
@@ -103,27 +118,61 @@ const SettingValues kABCValues = {{"a", {1}}, {"b", {2}}, {"c", {3}}};
 
 std::vector<RefreshCase> RefreshCases() {
   return {
-      {"AValueChanged", {}, kFirst + "\"a\" = 1\n\"b\" = 5\n\"c\" = 3\n", true, {{"a", {1}}, {"b", {5}}, {"c", {3}}}},
-      {"AKeyAdded", {}, kFirst + "\"a\" = 1\n\"b\" = 2\n\"bb\" = 7\n\"c\" = 3\n", true,
+      {"AValueChanged",
+       {},
+       kFirst + "\"a\" = 1\n\"b\" = 5\n\"c\" = 3\n",
+       true,
+       {{"a", {1}}, {"b", {5}}, {"c", {3}}}},
+      {"AKeyAdded",
+       {},
+       kFirst + "\"a\" = 1\n\"b\" = 2\n\"bb\" = 7\n\"c\" = 3\n",
+       true,
        {{"a", {1}}, {"b", {2}}, {"bb", {7}}, {"c", {3}}}},
       {"AKeyRemoved", {}, kFirst + "\"a\" = 1\n\"c\" = 3\n", true, {{"a", {1}}, {"c", {3}}}},
       {"EveryKeyRemoved", {}, kFirst, true, {}},
       {"ALineThatOnlyMoved", {}, kFirst + "\"c\" = 3\n\"a\" = 1\n\"b\" = 2\n", false, kABCValues},
-      {"CommentsBlanksAndSpacing", {}, kFirst + "# mine\n\"a\" = 1\n\n  \"b\"=   2\n\"c\" = 3\n", false, kABCValues},
-      {"AMovedLineThatChanged", {}, kFirst + "\"c\" = 30\n\"a\" = 1\n\"b\" = 2\n", true,
+      {"CommentsBlanksAndSpacing",
+       {},
+       kFirst + "# mine\n\"a\" = 1\n\n  \"b\"=   2\n\"c\" = 3\n",
+       false,
+       kABCValues},
+      {"AMovedLineThatChanged",
+       {},
+       kFirst + "\"c\" = 30\n\"a\" = 1\n\"b\" = 2\n",
+       true,
        {{"a", {1}}, {"b", {2}}, {"c", {30}}}},
       {"AnotherVersion", {}, "ZRKSettings 2\n\"a\" = 9\n", false, kABCValues, RefreshCase::OtherVersion},
       {"AKeyGivenTwice", {}, kABC + "\"a\" = 9\n", false, kABCValues, RefreshCase::Damaged},
-      {"ALineCutShort", {}, kFirst + "\"a\" = 1\n\"b\" = 2\n\"c\" = 3", false, kABCValues, RefreshCase::Damaged},
-      {"AKeyWrittenHereKeepsItsValue", {{"b", 9}}, kFirst + "\"a\" = 1\n\"b\" = 5\n\"c\" = 4\n", true,
+      {"ALineCutShort",
+       {},
+       kFirst + "\"a\" = 1\n\"b\" = 2\n\"c\" = 3",
+       false,
+       kABCValues,
+       RefreshCase::Damaged},
+      {"AKeyWrittenHereKeepsItsValue",
+       {{"b", 9}},
+       kFirst + "\"a\" = 1\n\"b\" = 5\n\"c\" = 4\n",
+       true,
        {{"a", {1}}, {"b", {9}}, {"c", {4}}}},
-      {"AKeyRemovedHereStaysRemoved", {{"a", std::nullopt}}, kFirst + "\"a\" = 7\n\"b\" = 2\n\"c\" = 4\n", true,
+      {"AKeyRemovedHereStaysRemoved",
+       {{"a", std::nullopt}},
+       kFirst + "\"a\" = 7\n\"b\" = 2\n\"c\" = 4\n",
+       true,
        {{"b", {2}}, {"c", {4}}}},
-      {"AKeyAddedHereAndByTheOther", {{"ab", 1}}, kFirst + "\"a\" = 1\n\"ab\" = 2\n\"b\" = 2\n\"c\" = 3\n", false,
+      {"AKeyAddedHereAndByTheOther",
+       {{"ab", 1}},
+       kFirst + "\"a\" = 1\n\"ab\" = 2\n\"b\" = 2\n\"c\" = 3\n",
+       false,
        {{"a", {1}}, {"ab", {1}}, {"b", {2}}, {"c", {3}}}},
-      {"OnlyTheKeyWrittenHereChanged", {{"c", 8}}, kFirst + "\"a\" = 1\n\"b\" = 2\n\"c\" = 5\n", false,
+      {"OnlyTheKeyWrittenHereChanged",
+       {{"c", 8}},
+       kFirst + "\"a\" = 1\n\"b\" = 2\n\"c\" = 5\n",
+       false,
        {{"a", {1}}, {"b", {2}}, {"c", {8}}}},
-      {"TheOtherSavedWhatWasWrittenHere", {{"b", 6}}, kFirst + "\"a\" = 0\n\"b\" = 6\n\"c\" = 3\n", true,
+      {"TheOtherSavedWhatWasWrittenHere",
+       {{"b", 6}},
+       kFirst + "\"a\" = 0\n\"b\" = 6\n\"c\" = 3\n",
+       true,
        {{"a", {0}}, {"b", {6}}, {"c", {3}}}},
   };
 }
@@ -152,7 +201,8 @@ TEST_P(RefreshTest, TakesWhatTheOtherProcessSavedAndKeepsWhatThisOneChanged) {
   EXPECT_EQ(store->Values(), test.expected);
   for (const auto& [key, entry] : resolved) {
     const auto expected = test.expected.find(key);
-    EXPECT_EQ(ResolvedInt(entry), expected == test.expected.end() ? std::nullopt : StoredInt(test.expected, key))
+    EXPECT_EQ(ResolvedInt(entry),
+              expected == test.expected.end() ? std::nullopt : StoredInt(test.expected, key))
         << key;
   }
   EXPECT_EQ(reports_.size(), test.unread != RefreshCase::No ? 1u : 0u) << testing::PrintToString(reports_);

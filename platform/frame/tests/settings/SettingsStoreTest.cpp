@@ -240,11 +240,12 @@ TEST_P(VanishedTest, ASaveAfterwardsKeepsEveryKeyThisProcessKnowsAndSaysWhatVani
   EXPECT_TRUE(reports_.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, VanishedTest,
-                         testing::Values(VanishedCase{"File", "settings/Test.zrkset", {"Test.zrkset had vanished"}},
-                                         VanishedCase{"Folder", "settings", {"had vanished; made it again",
-                                                                             "Test.zrkset had vanished"}}),
-                         [](const testing::TestParamInfo<VanishedCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VanishedTest,
+    testing::Values(VanishedCase{"File", "settings/Test.zrkset", {"Test.zrkset had vanished"}},
+                    VanishedCase{
+                        "Folder", "settings", {"had vanished; made it again", "Test.zrkset had vanished"}}),
+    [](const testing::TestParamInfo<VanishedCase>& info) { return info.param.name; });
 
 TEST_F(StoreTest, AFailingWriteKeepsTheFileAndTheUnsavedChanges) {
   for (const SavePoint failAt : {SavePoint::TemporaryCreated, SavePoint::HalfWritten, SavePoint::Synced}) {
@@ -359,7 +360,8 @@ TEST_F(StoreTest, AFolderReachedThroughALinkIsSavedInto) {
   WriteInt(*store, "a", 1);
   const SettingsStore::SaveResult result = store->Save();
   ASSERT_TRUE(result.saved) << result.failure;
-  EXPECT_EQ(ParseSettings(ReadFileBytes(folder_ / "elsewhere/Test.zrkset")).values, (SettingValues{{"a", {1}}}));
+  EXPECT_EQ(ParseSettings(ReadFileBytes(folder_ / "elsewhere/Test.zrkset")).values,
+            (SettingValues{{"a", {1}}}));
 }
 
 TEST_F(StoreTest, SaveCopyAddsEveryKeyToTheOtherFileAndKeepsItsOwn) {

@@ -103,7 +103,8 @@ std::vector<BadText> BadTexts() {
   return {
       {"Empty", "", 1, "empty file"},
       {"NoVersionLine", "\"a\" = 1\n", 1, "no version line"},
-      {"NewerVersion", "ZRKSettings 2\n\"a\" = 1\n", 1, "another version of the format (this program reads ZRKSettings 1)"},
+      {"NewerVersion", "ZRKSettings 2\n\"a\" = 1\n", 1,
+       "another version of the format (this program reads ZRKSettings 1)"},
       {"VersionLineCut", "ZRKSett", 1, "cut short"},
       {"CutMidLine", header + "\"a\" = 1\n\"b\" = 12", 3, "cut short"},
       {"CutInsideKey", header + "\"a\" = 1\n\"unfinish", 3, "cut short"},
@@ -151,7 +152,8 @@ TEST_P(SettingsTextRejects, ReportsTheFirstBadLine) {
 }
 
 TEST(SettingsText, ReadInPiecesReadsWhatTheWholeTextHolds) {
-  const std::string text = "ZRKSettings 1\n# a comment\n\n\"a \\\"b\\\"\" = 1 -2\n  \"c\"=   3\n\"empty\" =\n";
+  const std::string text =
+      "ZRKSettings 1\n# a comment\n\n\"a \\\"b\\\"\" = 1 -2\n  \"c\"=   3\n\"empty\" =\n";
   const SettingsParseResult whole = ParseSettings(text);
   ASSERT_TRUE(whole.ok) << whole.error;
   for (std::size_t pieceSize = 1; pieceSize <= text.size(); ++pieceSize) {

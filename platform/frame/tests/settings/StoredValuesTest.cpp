@@ -13,8 +13,8 @@ namespace {
 
 // Keys resolved before, during and after the steps, some never stored; every one must agree with
 // Map() after every step.
-const std::vector<std::string> kWatched = {"a", "plain key", "a \"quoted\" key\n", "\x01\x7F\xC3\xA9",
-                                           "never stored", "late", "k500"};
+const std::vector<std::string> kWatched = {
+    "a", "plain key", "a \"quoted\" key\n", "\x01\x7F\xC3\xA9", "never stored", "late", "k500"};
 
 struct Step {
   const char* label;
@@ -24,39 +24,47 @@ struct Step {
 void SetInt(StoredValues& values, const std::string& key, int value) { values.Set(key, {value}); }
 
 const Step kSteps[] = {
-    {"first keys", [](StoredValues& v) {
+    {"first keys",
+     [](StoredValues& v) {
        SetInt(v, "a", 1);
        SetInt(v, "plain key", 2);
        v.Set("a \"quoted\" key\n", {-1, 0, 2147483647});
        v.Set("\x01\x7F\xC3\xA9", {});
      }},
     {"a value changed", [](StoredValues& v) { SetInt(v, "a", 7); }},
-    {"a value changed twice and another grown", [](StoredValues& v) {
+    {"a value changed twice and another grown",
+     [](StoredValues& v) {
        SetInt(v, "plain key", 5);
        SetInt(v, "plain key", 6);
        SetInt(v, "a", -1000000);
      }},
-    {"a value shrunk and another changed", [](StoredValues& v) {
+    {"a value shrunk and another changed",
+     [](StoredValues& v) {
        v.Set("a \"quoted\" key\n", {3});
        SetInt(v, "plain key", 4);
      }},
     // Enough new keys that a changed line is looked for among many.
-    {"a thousand keys added", [](StoredValues& v) {
-       for (int index = 0; index < 1000; ++index) SetInt(v, std::string("k").append(std::to_string(index)), index);
+    {"a thousand keys added",
+     [](StoredValues& v) {
+       for (int index = 0; index < 1000; ++index)
+         SetInt(v, std::string("k").append(std::to_string(index)), index);
      }},
-    {"keys removed", [](StoredValues& v) {
+    {"keys removed",
+     [](StoredValues& v) {
        v.Erase("a");
        v.Erase("k500");
        v.Erase("never stored");
      }},
     {"a removed key stored again", [](StoredValues& v) { SetInt(v, "k500", -5); }},
-    {"values changed in place among a thousand keys, an escaped key's among them", [](StoredValues& v) {
+    {"values changed in place among a thousand keys, an escaped key's among them",
+     [](StoredValues& v) {
        SetInt(v, "k250", 999);
        SetInt(v, "k999", 111);
        SetInt(v, "k0", 7);
        v.Set("a \"quoted\" key\n", {4});
      }},
-    {"every value replaced", [](StoredValues& v) {
+    {"every value replaced",
+     [](StoredValues& v) {
        v.Replace(SettingValues{{"a", {3}}, {"late", {4, 4}}, {"a \"quoted\" key\n", {1}}});
      }},
     {"a key added after the replacement", [](StoredValues& v) { SetInt(v, "plain key", 9); }},
@@ -85,7 +93,8 @@ TEST(StoredValuesTest, ResolvedKeysFollowTheirKeysThroughRehashingRemovalAndRepl
     ExpectAgreement(values, resolved, step.label);
     // Resolving again finds the same entry.
     for (std::size_t index = 0; index < kWatched.size(); ++index)
-      EXPECT_EQ(values.Resolve(kWatched[index]), resolved[index]) << kWatched[index] << " after " << step.label;
+      EXPECT_EQ(values.Resolve(kWatched[index]), resolved[index])
+          << kWatched[index] << " after " << step.label;
   }
 }
 

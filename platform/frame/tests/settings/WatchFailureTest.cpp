@@ -26,21 +26,25 @@ TEST_P(WatchFailureTest, NamesTheLimitOrTheSystemsReason) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WatchFailureTest,
     testing::Values(
-        WatchFailureCase{"WatchLimit", ENOSPC,
-                         "the limit on watches is reached (fs.inotify.max_user_watches): live follow is off for "
-                         "/s/settings"},
-        WatchFailureCase{"Permission", EACCES,
-                         "cannot follow the folder /s/settings (/s: Permission denied): what other processes save "
-                         "there shows only after this process saves"}),
+        WatchFailureCase{
+            "WatchLimit", ENOSPC,
+            "the limit on watches is reached (fs.inotify.max_user_watches): live follow is off for "
+            "/s/settings"},
+        WatchFailureCase{
+            "Permission", EACCES,
+            "cannot follow the folder /s/settings (/s: Permission denied): what other processes save "
+            "there shows only after this process saves"}),
     [](const testing::TestParamInfo<WatchFailureCase>& info) { return info.param.name; });
 
 TEST(WatcherFailureTest, NamesTheLimitOnWatchers) {
-  EXPECT_EQ(DescribeWatcherFailure(EMFILE),
-            "the limit on watchers (fs.inotify.max_user_instances) or on open files is reached: live follow is off "
-            "for the settings folders");
-  EXPECT_EQ(DescribeWatcherFailure(ENOMEM),
-            "cannot follow the settings folders: Cannot allocate memory; what other processes save shows only after "
-            "this process saves");
+  EXPECT_EQ(
+      DescribeWatcherFailure(EMFILE),
+      "the limit on watchers (fs.inotify.max_user_instances) or on open files is reached: live follow is off "
+      "for the settings folders");
+  EXPECT_EQ(
+      DescribeWatcherFailure(ENOMEM),
+      "cannot follow the settings folders: Cannot allocate memory; what other processes save shows only after "
+      "this process saves");
 }
 
 }  // namespace

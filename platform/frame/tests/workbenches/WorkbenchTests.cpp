@@ -85,8 +85,9 @@ TEST_F(WorkbenchTest, ABuildStepThatThrowsIsLoggedAndLeavesNothingListed) {
 TEST_F(WorkbenchTest, ASecondDeclarationOfANameIsRefusedAndTheFirstStays) {
   ZRKSysLog::Clear();
   const ZRKWorkbenchEntry again("WbTwo", "Again", "", &BuildAndThrow, nullptr);
-  EXPECT_NE(LastLogMessage().find("refused workbench \"WbTwo\" of the program: the program declared it already"),
-            std::string::npos)
+  EXPECT_NE(
+      LastLogMessage().find("refused workbench \"WbTwo\" of the program: the program declared it already"),
+      std::string::npos)
       << LastLogMessage();
   Frame().SetWorkbench("WbTwo");
   EXPECT_EQ(steps, (std::vector<std::string>{"build in WbTwo"}));

@@ -68,12 +68,13 @@ class InotifyFolderWatcher final : public FolderWatcher {
  private:
   struct Folder {
     std::string path;
-    int watch = -1;        // on the folder itself when present, else on its nearest existing ancestor
+    int watch = -1;  // on the folder itself when present, else on its nearest existing ancestor
     bool present = false;
-    bool lost = false;     // present once, then removed or moved away
+    bool lost = false;  // present once, then removed or moved away
   };
 
-  void Handle(const inotify_event& event, std::vector<FolderChange>& changes, std::vector<std::size_t>& toArm) {
+  void Handle(const inotify_event& event, std::vector<FolderChange>& changes,
+              std::vector<std::size_t>& toArm) {
     if (event.mask & IN_Q_OVERFLOW) {
       // Events were lost: any file may have changed, and any folder may have come or gone.
       for (std::size_t index = 0; index < folders_.size(); ++index) toArm.push_back(index);

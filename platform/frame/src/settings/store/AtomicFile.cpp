@@ -106,7 +106,8 @@ Replacement WriteFileAtomically(const std::string& path, std::string_view bytes,
     *error = "cannot sync the folder of " + path + ": " + std::strerror(failure);
     return Replacement::DoneFolderNotSynced;
   }
-  return SyncFolder(ParentFolder(path), error, folderAfter) ? Replacement::Done : Replacement::DoneFolderNotSynced;
+  return SyncFolder(ParentFolder(path), error, folderAfter) ? Replacement::Done
+                                                            : Replacement::DoneFolderNotSynced;
 }
 
 bool RemoveStaleTemporaries(const std::string& path) {

@@ -33,7 +33,8 @@ enum class Replacement {
 // the folder as the replacement left it, nullopt when that is not known or the replacement
 // failed. mayReplace, when given, is asked last thing before the rename.
 Replacement WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
-                                FileIdentity* written = nullptr, std::optional<FolderStamp>* folderAfter = nullptr,
+                                FileIdentity* written = nullptr,
+                                std::optional<FolderStamp>* folderAfter = nullptr,
                                 const std::function<bool()>& mayReplace = {});
 // Removes the temporary files of path whose writers are dead; call with the lock held. Answers
 // whether temporaries of writers that may still run were left.

@@ -17,7 +17,8 @@ constexpr std::size_t kBlock = 4096;
 // How many bytes a and b share at their start, at most limit.
 std::size_t SharedStart(std::string_view a, std::string_view b, std::size_t limit) {
   std::size_t shared = 0;
-  while (limit - shared >= kBlock && std::memcmp(a.data() + shared, b.data() + shared, kBlock) == 0) shared += kBlock;
+  while (limit - shared >= kBlock && std::memcmp(a.data() + shared, b.data() + shared, kBlock) == 0)
+    shared += kBlock;
   while (shared < limit && a[shared] == b[shared]) ++shared;
   return shared;
 }
@@ -25,8 +26,8 @@ std::size_t SharedStart(std::string_view a, std::string_view b, std::size_t limi
 // How many bytes a and b share at their end, at most limit.
 std::size_t SharedEnd(std::string_view a, std::string_view b, std::size_t limit) {
   std::size_t shared = 0;
-  while (limit - shared >= kBlock &&
-         std::memcmp(a.data() + a.size() - shared - kBlock, b.data() + b.size() - shared - kBlock, kBlock) == 0) {
+  while (limit - shared >= kBlock && std::memcmp(a.data() + a.size() - shared - kBlock,
+                                                 b.data() + b.size() - shared - kBlock, kBlock) == 0) {
     shared += kBlock;
   }
   while (shared < limit && a[a.size() - 1 - shared] == b[b.size() - 1 - shared]) ++shared;
@@ -55,7 +56,8 @@ std::optional<ChangedLines> FindChangedLines(std::string_view before, std::strin
     const std::size_t newline = before.find('\n', before.size() - end);
     end = newline == std::string_view::npos ? 0 : before.size() - newline - 1;
   }
-  return ChangedLines{before.substr(start, before.size() - end - start), after.substr(start, after.size() - end - start)};
+  return ChangedLines{before.substr(start, before.size() - end - start),
+                      after.substr(start, after.size() - end - start)};
 }
 
 }  // namespace zrkframe

@@ -97,8 +97,8 @@ const char* DescribeFileKind(mode_t mode) {
 }
 
 int OpenRegularFile(const std::string& path, int flags, std::string* error, struct stat* status) {
-  const int fd =
-      CurrentFileOperations().open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  const int fd = CurrentFileOperations().open(path.c_str(),
+                                              flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   struct stat found {};
   if (fd < 0) {
     const int openError = errno;
@@ -269,6 +269,8 @@ std::string MoveAside(const std::string& path, std::string* error) {
   }
 }
 
-std::string KeptAsidePath(const std::string& path, unsigned long n) { return path + ".corrupt-" + std::to_string(n); }
+std::string KeptAsidePath(const std::string& path, unsigned long n) {
+  return path + ".corrupt-" + std::to_string(n);
+}
 
 }  // namespace zrkframe

@@ -48,8 +48,8 @@ FileLock::~FileLock() {
 bool FileLock::IsStillAtPath() const { return fd_ >= 0 && IsFileAtPath(fd_, path_); }
 
 template <class Open>
-FileLock FileLock::Take(const std::string& path, std::chrono::milliseconds timeout, std::string* error, Open open,
-                        bool folder) {
+FileLock FileLock::Take(const std::string& path, std::chrono::milliseconds timeout, std::string* error,
+                        Open open, bool folder) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   // Copied before a lock is taken, which then goes to the FileLock with no allocation to fail
   // and leave a locked descriptor behind.
@@ -77,7 +77,8 @@ FileLock FileLock::Take(const std::string& path, std::chrono::milliseconds timeo
     const auto now = std::chrono::steady_clock::now();
     if (now >= deadline) {
       *error = "cannot lock " + path + ": " +
-               (replaced ? "it was removed or replaced as it was taken, for " : "another process has held it for ") +
+               (replaced ? "it was removed or replaced as it was taken, for "
+                         : "another process has held it for ") +
                std::to_string(timeout.count()) + " ms";
       return {};
     }

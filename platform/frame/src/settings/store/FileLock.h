@@ -33,7 +33,8 @@ class FileLock {
   // The lock of folder itself, taken as Acquire takes a lock file. Where folders cannot be locked
   // (some network file systems), the lock answers IsHeld false with *error left empty: the lock
   // file is all there is there.
-  static FileLock AcquireFolder(const std::string& folder, std::chrono::milliseconds timeout, std::string* error);
+  static FileLock AcquireFolder(const std::string& folder, std::chrono::milliseconds timeout,
+                                std::string* error);
 
   bool IsHeld() const { return fd_ >= 0; }
   // Whether the file locked is still the one at the lock path: false once it was removed or
@@ -45,8 +46,8 @@ class FileLock {
   // Opens (open answering a descriptor, or -1 with *error) and locks path, as Acquire does. A
   // folder may be reached through a link, and where it cannot be locked, *error is left empty.
   template <class Open>
-  static FileLock Take(const std::string& path, std::chrono::milliseconds timeout, std::string* error, Open open,
-                       bool folder);
+  static FileLock Take(const std::string& path, std::chrono::milliseconds timeout, std::string* error,
+                       Open open, bool folder);
   int fd_ = -1;
   std::string path_;
 };

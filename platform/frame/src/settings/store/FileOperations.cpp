@@ -13,7 +13,8 @@ namespace {
 int SystemOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 int SystemRename(const char* from, const char* to) { return std::rename(from, to); }
 
-constexpr FileOperations kSystemOperations{SystemOpen, ::write, ::fsync, SystemRename, ::link, ::unlink, ::mkdir};
+constexpr FileOperations kSystemOperations{SystemOpen, ::write,  ::fsync, SystemRename,
+                                           ::link,     ::unlink, ::mkdir};
 
 const FileOperations* current = &kSystemOperations;
 

@@ -16,7 +16,8 @@ std::string LockPathOf(const std::string& path) { return path + ".lock"; }
 // Whether changes and removed leave as they are the values that find (key -> values, null for
 // none) tells of.
 template <class Find>
-bool LeavesUnchanged(Find find, const SettingValues& changes, const std::set<std::string, std::less<>>& removed) {
+bool LeavesUnchanged(Find find, const SettingValues& changes,
+                     const std::set<std::string, std::less<>>& removed) {
   for (const auto& [key, array] : changes) {
     const std::vector<int>* found = find(key);
     if (found == nullptr || *found != array) return false;
@@ -108,14 +109,17 @@ bool SettingsStore::KeepAside(const std::string& path, const std::string& proble
 void SettingsStore::Load() {
   DiskContents contents = ReadDisk(path_, &held_);
   if (contents.state == DiskState::Corrupt) {
-    Report(contents.problem + "; the file is left as it is, the repository starts empty, and its first save of a "
-                              "change keeps the file aside");
+    Report(contents.problem +
+           "; the file is left as it is, the repository starts empty, and its first save of a "
+           "change keeps the file aside");
   } else if (contents.state == DiskState::Unreadable) {
-    Report(contents.problem + "; the repository starts empty and keeps its changes in memory, and every save "
-                               "fails until the path holds a regular file or nothing");
+    Report(contents.problem +
+           "; the repository starts empty and keeps its changes in memory, and every save "
+           "fails until the path holds a regular file or nothing");
   } else if (contents.state == DiskState::OtherVersion) {
-    Report(contents.problem + "; the file is left as it is, the repository starts empty, and a save of a change "
-                               "fails until the file is removed");
+    Report(contents.problem +
+           "; the file is left as it is, the repository starts empty, and a save of a change "
+           "fails until the file is removed");
   }
   if (contents.state != DiskState::Parsed) contents.values.clear();
   knownOnDisk_ = contents.state == DiskState::Parsed;
@@ -185,7 +189,8 @@ std::optional<bool> SettingsStore::RefreshChangedLines() {
     othersSaved = true;
     // A rollback undoes this process's changes, not another process's save.
     committed_.erase(key);
-    moved_.push_back({key, held ? std::optional(*held) : std::nullopt, values ? std::optional(*values) : std::nullopt});
+    moved_.push_back(
+        {key, held ? std::optional(*held) : std::nullopt, values ? std::optional(*values) : std::nullopt});
     if (values != nullptr) {
       current_.Set(key, *values);
     } else {
@@ -209,13 +214,16 @@ bool SettingsStore::Refresh() {
   switch (contents.state) {
     case DiskState::Missing: return false;
     case DiskState::Corrupt:
-      Report(contents.problem + "; the repository keeps the values it has, and its next save of a change keeps "
-                                "the file aside");
+      Report(contents.problem +
+             "; the repository keeps the values it has, and its next save of a change keeps "
+             "the file aside");
       return false;
     case DiskState::OtherVersion:
       Report(contents.problem + "; the file is left as it is, and the repository keeps the values it has");
       return false;
-    case DiskState::Unreadable: Report(contents.problem + "; the repository keeps the values it has"); return false;
+    case DiskState::Unreadable:
+      Report(contents.problem + "; the repository keeps the values it has");
+      return false;
     case DiskState::Parsed: break;
   }
   knownOnDisk_ = true;
@@ -285,7 +293,8 @@ SettingsStore::SaveLock SettingsStore::TakeLocks(const std::string& path, std::c
   return lock;
 }
 
-SettingsStore::SaveLock SettingsStore::LockForSaving(const std::string& path, std::chrono::milliseconds timeout) const {
+SettingsStore::SaveLock SettingsStore::LockForSaving(const std::string& path,
+                                                     std::chrono::milliseconds timeout) const {
   std::string error;
   SaveLock lock;
   bool folderMade = false;
@@ -310,13 +319,13 @@ SettingsStore::SaveLock SettingsStore::LockForSaving(const std::string& path, st
   return lock;
 }
 
-bool SettingsStore::UnderLock(const std::string& path,
-                              const std::function<Outcome(bool)>& save) const {
+bool SettingsStore::UnderLock(const std::string& path, const std::function<Outcome(bool)>& save) const {
   // A round is taken again only when the lock file went within one save and another process
   // replaced the file in that time: a save waits for that as it waits for a held lock.
   const auto deadline = std::chrono::steady_clock::now() + options_.lockTimeout;
   for (bool again = false;; again = true) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (again && left.count() <= 0) break;
     const SaveLock lock = LockForSaving(path, again ? left : options_.lockTimeout);
     if (!lock.IsHeld()) return false;
@@ -329,8 +338,10 @@ bool SettingsStore::UnderLock(const std::string& path,
       case Outcome::Overtaken: break;
     }
   }
-  Report("cannot save " + path + ": its lock file " + LockPathOf(path) + " was removed or replaced, and the file "
-         "with it, at every try for " + std::to_string(options_.lockTimeout.count()) + " ms");
+  Report("cannot save " + path + ": its lock file " + LockPathOf(path) +
+         " was removed or replaced, and the file "
+         "with it, at every try for " +
+         std::to_string(options_.lockTimeout.count()) + " ms");
   return false;
 }
 
@@ -341,9 +352,10 @@ SettingsStore::Outcome SettingsStore::Rewrite(const std::string& path, const std
   // replaces it; but where folders cannot be locked, a process whose lock file was removed under
   // it may have, and the lock file cannot tell.
   const auto mayReplace = [&] { return read.IsStillAt(path); };
-  const Replacement replacement =
-      WriteFileAtomically(path, text, &error, written, path == path_ ? &folderAfterSave_ : nullptr, mayReplace);
-  if ((replacement == Replacement::Done || replacement == Replacement::DoneFolderNotSynced) && path == path_) {
+  const Replacement replacement = WriteFileAtomically(
+      path, text, &error, written, path == path_ ? &folderAfterSave_ : nullptr, mayReplace);
+  if ((replacement == Replacement::Done || replacement == Replacement::DoneFolderNotSynced) &&
+      path == path_) {
     ++fileWrites_;
   }
   switch (replacement) {
@@ -367,7 +379,9 @@ SettingsStore::Outcome SettingsStore::MergeWithFile(const std::string& path, con
   FileIdentity read;
   DiskContents contents = ReadDisk(path, &read);
   switch (contents.state) {
-    case DiskState::Unreadable: Report("cannot save " + path + ": " + contents.problem); return Outcome::Failed;
+    case DiskState::Unreadable:
+      Report("cannot save " + path + ": " + contents.problem);
+      return Outcome::Failed;
     case DiskState::OtherVersion:
       Report("cannot save " + path + ": " + contents.problem +
              "; saving would put this program's older format in its place, so the file is left as it is");
@@ -394,8 +408,9 @@ SettingsStore::Outcome SettingsStore::MergeWithFile(const std::string& path, con
 }
 
 void SettingsStore::ReportVanished(const std::string& path) const {
-  Report(path + " had vanished since this process last read or saved it; saved again with every key "
-                 "this process knows");
+  Report(path +
+         " had vanished since this process last read or saved it; saved again with every key "
+         "this process knows");
 }
 
 bool SettingsStore::TakeMerged(SettingValues merged) {
@@ -409,7 +424,8 @@ bool SettingsStore::TakeMerged(SettingValues merged) {
     committed_.erase(key);
     const std::vector<int>* before = current_.Find(key);
     const std::vector<int>* now = FindIn(merged, key);
-    moved_.push_back({key, before ? std::optional(*before) : std::nullopt, now ? std::optional(*now) : std::nullopt});
+    moved_.push_back(
+        {key, before ? std::optional(*before) : std::nullopt, now ? std::optional(*now) : std::nullopt});
   });
   if (othersSaved) current_.Replace(std::move(merged));
   return othersSaved;
@@ -442,8 +458,8 @@ SettingsStore::SaveResult SettingsStore::Save() {
     // Taken again, the lock may have let another process save in between: what this store wrote
     // is merged with what the file holds now, and written again only when the file lacks it.
     SettingValues merged;
-    const Outcome outcome =
-        MergeWithFile(path_, changes, removed, [this] { return SavedValues(); }, &held_, &merged);
+    const Outcome outcome = MergeWithFile(
+        path_, changes, removed, [this] { return SavedValues(); }, &held_, &merged);
     if (outcome == Outcome::Unchanged || outcome == Outcome::Written) {
       result.valuesChanged = TakeMerged(std::move(merged)) || result.valuesChanged;
     }

@@ -36,7 +36,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // compared, since every byte of every key is asked.
 constexpr auto kPlainKeyBytes = [] {
   std::array<bool, 256> plain{};
-  for (int byte = 0x20; byte < 0x7F; ++byte) plain[static_cast<std::size_t>(byte)] = byte != '"' && byte != '\\';
+  for (int byte = 0x20; byte < 0x7F; ++byte)
+    plain[static_cast<std::size_t>(byte)] = byte != '"' && byte != '\\';
   return plain;
 }();
 
@@ -151,7 +152,8 @@ std::string ParseEntryLine(std::string_view line, SettingValues* values, std::si
   std::vector<int> array;
   if (error.empty()) error = reader.ReadValues(&array);
   if (!error.empty()) return error;
-  if (values->size() == maxKeys) return "more than " + std::to_string(maxKeys) + " keys, the limit for a settings file";
+  if (values->size() == maxKeys)
+    return "more than " + std::to_string(maxKeys) + " keys, the limit for a settings file";
   if (!values->emplace(std::move(key), std::move(array)).second) return "key given twice";
   return {};
 }
@@ -212,7 +214,9 @@ constexpr std::string_view kCutShort = "line cut short (no newline at its end)";
 
 }  // namespace
 
-bool ReadLineKey(std::string_view line, std::string* key) { return LineReader(line).ReadQuotedKey(key).empty(); }
+bool ReadLineKey(std::string_view line, std::string* key) {
+  return LineReader(line).ReadQuotedKey(key).empty();
+}
 
 std::string QuoteSettingKey(std::string_view key) {
   std::string quoted;
@@ -250,10 +254,10 @@ bool SettingsTextParser::Failed() const { return result_.errorLine != 0; }
 
 void SettingsTextParser::ParseLines(std::string_view lines) {
   const std::size_t maxKeys = maxKeys_;
-  ParseWholeLines(lines, &lineNumber_, &result_, [maxKeys](std::string_view line, std::size_t number,
-                                                           SettingValues* values) {
-    return number == 1 ? CheckVersionLine(line) : ParseEntryLine(line, values, maxKeys);
-  });
+  ParseWholeLines(lines, &lineNumber_, &result_,
+                  [maxKeys](std::string_view line, std::size_t number, SettingValues* values) {
+                    return number == 1 ? CheckVersionLine(line) : ParseEntryLine(line, values, maxKeys);
+                  });
 }
 
 bool SettingsTextParser::Feed(std::string_view piece) {
@@ -274,7 +278,8 @@ bool SettingsTextParser::Feed(std::string_view piece) {
   }
   const std::size_t lastNewline = piece.rfind('\n');
   if (!Failed() && lastNewline != std::string_view::npos) ParseLines(piece.substr(0, lastNewline + 1));
-  if (!Failed()) partial_.assign(lastNewline == std::string_view::npos ? piece : piece.substr(lastNewline + 1));
+  if (!Failed())
+    partial_.assign(lastNewline == std::string_view::npos ? piece : piece.substr(lastNewline + 1));
   return !Failed();
 }
 
@@ -301,10 +306,9 @@ SettingsParseResult ParseSettings(std::string_view text, std::size_t maxKeys) {
 SettingsParseResult ParseSettingLines(std::string_view lines) {
   SettingsParseResult result;
   std::size_t lineNumber = 0;
-  const std::size_t read = ParseWholeLines(lines, &lineNumber, &result, [](std::string_view line, std::size_t,
-                                                                           SettingValues* values) {
-    return ParseEntryLine(line, values);
-  });
+  const std::size_t read = ParseWholeLines(
+      lines, &lineNumber, &result,
+      [](std::string_view line, std::size_t, SettingValues* values) { return ParseEntryLine(line, values); });
   if (result.errorLine != 0) return result;
   if (read != lines.size()) return Failure(lineNumber + 1, std::string(kCutShort));
   result.ok = true;

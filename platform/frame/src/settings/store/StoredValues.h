@@ -16,8 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "settings/store/ZRKResolvedSettingKey.h"
 #include "settings/store/SettingsText.h"
+#include "settings/store/ZRKResolvedSettingKey.h"
 
 namespace zrkframe {
 

@@ -7,6 +7,7 @@ extern "C" ZRKBaseUnknown* ZRKTestCreateWidget();
 
 namespace {
 
-const unsigned char borrowedCreation = RegisterFunctionCreation("ZRKTestBorrowedWidget", &ZRKTestCreateWidget);
+const unsigned char borrowedCreation =
+    RegisterFunctionCreation("ZRKTestBorrowedWidget", &ZRKTestCreateWidget);
 
 }  // namespace

@@ -89,7 +89,8 @@ class TieZRKITestGreeterZRKTestWidget final : public ZRKITestGreeter {
 // A header whose code is the module's: its table of virtual functions lives here.
 class ZRKTestModuleHeader : public ZRKCommandHeader {
  public:
-  explicit ZRKTestModuleHeader(const char* id) : ZRKCommandHeader(id, "ZRKObjectsTestModule", "", nullptr, 1) {}
+  explicit ZRKTestModuleHeader(const char* id)
+      : ZRKCommandHeader(id, "ZRKObjectsTestModule", "", nullptr, 1) {}
   ZRKCommandHeader* Clone() override { return nullptr; }
 };
 
