@@ -132,8 +132,9 @@ void PrintSettingsHeading(const Effect& effect, const HostSession& session, std:
     out << "restored " << session.ShownPath(effect.subject) << "; the state it replaced is kept in "
         << session.ShownPath(effect.keptAside.value_or("")) << '\n';
   }
+  // A restore's notes are mostly the lines of the copy it left out, which say so themselves.
   for (const std::string& note : effect.notes)
-    out << "  " << (effect.action == Action::ResetSettings ? "note: " : "") << note << '\n';
+    out << "  " << (effect.action == Action::RestoreCopy ? "" : "note: ") << note << '\n';
 }
 
 void PrintSavedElsewhere(const Effect& effect, const HostSession& session, std::ostream& out) {

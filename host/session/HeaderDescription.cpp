@@ -34,6 +34,10 @@ HeaderState ReadState(ZRKCommandHeader& header) {
   return state;
 }
 
+bool ShowsChecked(const HeaderState& state) {
+  return state.isCheckHeader ? state.value != 0 : state.hasCheckBehaviour && state.value == ZRKAfrCommandChecked;
+}
+
 std::string DescribeState(const HeaderState& state) {
   std::string text = state.isCheckHeader ? CheckState(state.value) : CommandState(state);
   if (state.unavailable) text += ", unavailable";

@@ -19,6 +19,9 @@ struct HeaderState {
 };
 
 HeaderState ReadState(ZRKCommandHeader& header);
+// Whether the button shows checked: a check value other than 0, or command state 3 under check
+// behaviour.
+bool ShowsChecked(const HeaderState& state);
 std::string DescribeState(const HeaderState& state);
 
 // "checked", "unchecked" or "checked (2)" for a check header; "checked" or "unchecked" for a

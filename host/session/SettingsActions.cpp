@@ -59,6 +59,7 @@ Effect RestoreCopy(HostSession& session, const std::string& name, const std::str
     if (!result.keptAside.empty()) effect.keptAside = result.keptAside;
     for (const std::string& skipped : result.restored.skippedLines)
       effect.notes.push_back("left out, " + skipped);
+    effect.notes.insert(effect.notes.end(), difference.notes.begin(), difference.notes.end());
     // Kept aside and changed, the state waits in memory for a save the effect tells of.
     if (FAILED(restored) && result.keptAside.empty())
       throw SessionError("cannot restore " + difference.copy.path + ": " +

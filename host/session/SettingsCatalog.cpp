@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
 #include <set>
 #include <string_view>
 
@@ -58,7 +57,6 @@ BoundHeaderEntry EntryOf(const ZRKBoundHeader& bound) {
 }
 
 void AddHeaders(const std::vector<ZRKBoundHeader>& bound, SettingEntry& entry) {
-  entry.headers.reserve(entry.headers.size() + bound.size());
   for (const ZRKBoundHeader& header : bound) entry.headers.push_back(EntryOf(header));
 }
 
@@ -78,47 +76,35 @@ void AddPerWorkbench(const std::vector<ZRKBoundHeader>& perWorkbench, std::vecto
   }
 }
 
-// One repository of the catalog: its stored keys, each with the headers the frame's header list
-// has bound to it, looked up once, so that a catalog of many keys with their headers costs little
-// more per key than listing the keys; then the keys headers read that hold nothing.
+// One repository of the catalog: its stored keys and the keys its headers are bound to, both in
+// key order, merged in one pass, so that a catalog of many keys with their headers costs little
+// more per key than listing the keys: no key is looked up.
 RepositoryEntry ReadEntry(const RepositoryName& name) {
   RepositoryEntry repository{name, {}, false, {}};
   const ZRKRepositoryBindings* bindings = ZRKSettingBindings::Of(name.kind == Kind::Preferences, name.name);
+  static const ZRKRepositoryBindings::ByKey kNoBindings;
+  const ZRKRepositoryBindings::ByKey& bound = bindings ? bindings->Keys() : kNoBindings;
+  auto nextBound = bound.begin();
   std::vector<SettingEntry>& keys = repository.keys;
-  std::size_t boundKeys = 0;
+  // A bound key that comes before the next stored one holds nothing.
+  const auto addUnstored = [&] {
+    keys.push_back({nextBound->first, std::nullopt, {}, std::nullopt, false});
+    AddHeaders((nextBound++)->second, keys.back());
+  };
   WithRepository(name, [&](auto* opened) {
     if (!opened) return;
     repository.opened = true;
     repository.filePath = opened->GetFilePath();
-    // Each key read in place, into its entry, with the headers bound to it.
+    keys.reserve(opened->KeyCount() + bound.size());
     opened->ForEachEntry([&](const std::string& key, const std::vector<int>& values) {
+      int order = 1;
+      while (nextBound != bound.end() && (order = nextBound->first.compare(key)) < 0) addUnstored();
       keys.push_back({key, values, {}, std::nullopt, false});
-      if (const std::vector<ZRKBoundHeader>* bound = bindings ? bindings->BoundTo(key) : nullptr) {
-        AddHeaders(*bound, keys.back());
-        ++boundKeys;
-      }
+      if (order == 0) AddHeaders((nextBound++)->second, keys.back());
     });
   });
-  if (!bindings) return repository;
-  if (boundKeys < bindings->KeyCount()) {
-    std::vector<SettingEntry> unstored;
-    for (const std::string_view key : bindings->Keys()) {
-      const auto at = std::lower_bound(keys.begin(), keys.end(), key, ByKey);
-      if (at != keys.end() && at->key == key) continue;
-      unstored.push_back({std::string(key), std::nullopt, {}, std::nullopt, false});
-      AddHeaders(*bindings->BoundTo(key), unstored.back());
-    }
-    std::sort(unstored.begin(), unstored.end(),
-              [](const SettingEntry& a, const SettingEntry& b) { return a.key < b.key; });
-    std::vector<SettingEntry> merged;
-    merged.reserve(keys.size() + unstored.size());
-    std::merge(std::make_move_iterator(keys.begin()), std::make_move_iterator(keys.end()),
-               std::make_move_iterator(unstored.begin()), std::make_move_iterator(unstored.end()),
-               std::back_inserter(merged),
-               [](const SettingEntry& a, const SettingEntry& b) { return a.key < b.key; });
-    keys = std::move(merged);
-  }
-  AddPerWorkbench(bindings->PerWorkbench(), keys);
+  while (nextBound != bound.end()) addUnstored();
+  if (bindings) AddPerWorkbench(bindings->PerWorkbench(), keys);
   for (SettingEntry& entry : keys) DecideDefault(entry);
   return repository;
 }

@@ -4,29 +4,21 @@
 // and whether the key differs from that default.
 #pragma once
 
+#include "BoundHeaders.h"
 #include "KnownRepositories.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-class ZRKCommandHeader;
-
 namespace zrkframe::host {
 
 class HostSession;
 
-struct BoundHeaderEntry {
-  ZRKCommandHeader* header;  // listed, borrowed
-  int defaultValue = 0;
-  bool followsChanges = true;
-  bool perWorkbench = false;
-};
-
 struct SettingEntry {
   std::string key;
   std::optional<std::vector<int>> stored;  // nullopt: nothing stored
-  std::vector<BoundHeaderEntry> headers;
+  BoundHeaders headers;
   // What a reset stores so that the bound headers show what they show after a restart: their
   // default, when they agree on whether it is checked; nullopt (the key removed) when no header
   // declares one or they disagree.

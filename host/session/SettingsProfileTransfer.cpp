@@ -1,6 +1,7 @@
 #include "SettingsProfileTransfer.h"
 
 #include "HostSession.h"
+#include "ReadOnceNotes.h"
 #include "SessionError.h"
 #include "SettingsCatalog.h"
 
@@ -71,7 +72,9 @@ std::vector<RepositoryChanges> PlanImport(HostSession& session, const std::strin
       if (std::optional<KeyChange> change = ChangeOf(current, key, values))
         changes.changes.push_back(std::move(*change));
     }
-    if (!changes.changes.empty()) plan.push_back(std::move(changes));
+    if (changes.changes.empty()) continue;
+    changes.notes = ReadOnceNotes(name, changes.changes);
+    plan.push_back(std::move(changes));
   }
   return plan;
 }

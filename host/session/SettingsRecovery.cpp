@@ -1,5 +1,6 @@
 #include "SettingsRecovery.h"
 
+#include "ReadOnceNotes.h"
 #include "SessionError.h"
 
 #include <ctime>
@@ -62,7 +63,8 @@ CopyDifference CompareKeptAside(HostSession& session, const std::string& name, c
   if (!contents.read) throw SessionError("cannot read the copy: " + contents.problem);
   const ZRKSettingEntries current = StoredEntries(found.name);
   std::vector<KeyChange> changes = ChangesFrom(current, ZRKSettingChangesBetween(current, contents.entries));
-  return {found.name, std::move(found.copy), std::move(contents), std::move(changes)};
+  std::vector<std::string> notes = ReadOnceNotes(found.name, changes);
+  return {found.name, std::move(found.copy), std::move(contents), std::move(changes), std::move(notes)};
 }
 
 }  // namespace zrkframe::host

@@ -28,6 +28,8 @@ struct CopyDifference {
   ZRKKeptAsideContents contents;
   // What a restore would change: from the repository's state to the copy's keys.
   std::vector<KeyChange> changes;
+  // What the user should know of them: the headers that read a changed key once.
+  std::vector<std::string> notes;
 };
 
 // Copy number (as listed, 1 for .corrupt-1; "r1" for .replaced-1) of the repository name.

@@ -1,5 +1,6 @@
 #include "SettingsReset.h"
 
+#include "ReadOnceNotes.h"
 #include "SessionError.h"
 #include "SettingsCatalog.h"
 
@@ -35,7 +36,9 @@ std::vector<RepositoryChanges> PlanReset(HostSession& session, const ResetScope&
       changes.changes.push_back({entry.key, entry.stored, after});
       if (entry.defaultsDisagree) changes.notes.push_back(DisagreementNote(entry));
     }
-    if (!changes.changes.empty()) plan.push_back(std::move(changes));
+    if (changes.changes.empty()) continue;
+    for (std::string& note : ReadOnceNotes(changes.name, changes.changes)) changes.notes.push_back(std::move(note));
+    plan.push_back(std::move(changes));
   }
   if (scope.key && !keyFound)
     throw SessionError("no key '" + *scope.key + "' in '" + *scope.repository +

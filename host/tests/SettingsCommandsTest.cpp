@@ -97,7 +97,8 @@ class ResetTest : public SettingsCommandsTest, public ::testing::WithParamInterf
 
 // The header starts checked (its default, nothing stored); a click elsewhere stores 0; the reset
 // stores the default 1 again. Settings-bound headers follow, in the process that resets and in
-// the one that waits; a preference-bound header reads its value once, when constructed.
+// the one that waits; a preference-bound header reads its value once, when constructed, and the
+// reset says that it shows the default from the next start, as a restart then shows.
 TEST_P(ResetTest, TheBoundHeadersHereAndInAWaitingProcessShowTheDefaultAgain) {
   const BoundHeaderRow& row = GetParam().row;
   RunningZrkframe waiting(In(settings_, {}));
@@ -118,11 +119,18 @@ TEST_P(ResetTest, TheBoundHeadersHereAndInAWaitingProcessShowTheDefaultAgain) {
   EXPECT_THAT(report, HasSubstr("reset 1 key to the default\n")) << reset.out;
   EXPECT_THAT(report, HasSubstr(Written("0") + "\n")) << reset.out;
   const std::string followed = "  header ZRKTPSNamesHdr: " + State(false) + " -> " + State(true) + "\n";
+  const std::string readOnce = std::string("  note: ZRKTPSNamesHdr reads ") + row.key +
+                               " once, when it is made: it shows unchecked until the next start, checked after it\n";
   if (row.preferences) {
     EXPECT_THAT(report, Not(HasSubstr("header ZRKTPSNamesHdr"))) << reset.out;
+    EXPECT_THAT(report, HasSubstr(readOnce)) << reset.out;
   } else {
     EXPECT_THAT(report, HasSubstr(followed)) << reset.out;
+    EXPECT_THAT(report, Not(HasSubstr("note:"))) << reset.out;
   }
+  // After a restart every header shows what the reset left it showing, or said it would.
+  const ProcessResult restarted = Run(row.construct);
+  EXPECT_THAT(restarted.out, HasSubstr("ZRKTPSNamesHdr: " + State(true) + "\n")) << restarted.out;
 
   ASSERT_TRUE(waiting.ReadUntil(Written("0") + "\n")) << waiting.Unconsumed();
   if (!row.preferences) {

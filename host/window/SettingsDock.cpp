@@ -256,7 +256,7 @@ bool SettingsDock::RestoreSelectedCopy() {
   const std::string label = item->data(0, kCopyLabelRole).toString().toStdString();
   std::optional<host::CopyDifference> difference;
   if (!Planned([&] { difference = host::CompareKeptAside(session_, repository, label); })) return false;
-  QString details = PlanText({{difference->name, difference->changes, {}, false, {}}});
+  QString details = PlanText({{difference->name, difference->changes, difference->notes, false, {}}});
   for (const std::string& skipped : difference->contents.skippedLines)
     details += FromUtf8("left out, " + skipped) + '\n';
   const QString question = WindowText("Settings.ConfirmRestore",

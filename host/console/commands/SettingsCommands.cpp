@@ -131,6 +131,7 @@ void PrintPlan(const std::vector<RepositoryChanges>& plan, std::ostream& out) {
   for (const RepositoryChanges& repository : plan) {
     for (const KeyChange& change : repository.changes)
       out << "  " << ChangeText(repository.name, change) << '\n';
+    for (const std::string& note : repository.notes) out << "  note: " << note << '\n';
   }
 }
 
@@ -175,7 +176,7 @@ void PrintDifference(const CopyDifference& difference, std::ostream& out) {
   for (const std::string& skipped : difference.contents.skippedLines)
     out << "  left out, " << skipped << '\n';
   if (difference.changes.empty()) out << "  the copy holds what the repository holds\n";
-  PrintPlan({{difference.name, difference.changes, {}, false, {}}}, out);
+  PrintPlan({{difference.name, difference.changes, difference.notes, false, {}}}, out);
 }
 
 // recover [REPOSITORY [COPY [--dry-run]]]

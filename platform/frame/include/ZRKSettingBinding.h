@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 class ZRKCommandHeader;
@@ -54,25 +54,24 @@ struct ZRKBoundHeader {
 };
 
 // The bindings of the listed headers to one repository, kept by the header list as headers
-// declare them and go: a host lists many keys with their headers by one lookup per key.
+// declare them and go: a host lists many keys with their headers in one pass, looking none up.
 class ZRK_FRAME_API ZRKRepositoryBindings {
  public:
+  // Keys with the headers bound to each, in key order, the order of a repository's own keys.
+  using ByKey = std::map<std::string, std::vector<ZRKBoundHeader>, std::less<>>;
+  // The keys that headers are bound to (not per workbench), each with its headers in the order
+  // they declared it: a host lists them beside a repository's own keys in one pass.
+  const ByKey& Keys() const { return plain_; }
   // The headers bound to key (not per workbench), in the order they declared it; null when none.
   const std::vector<ZRKBoundHeader>* BoundTo(std::string_view key) const;
-  // The keys that headers are bound to (not per workbench), in no order.
-  std::vector<std::string_view> Keys() const;
-  // How many Keys gives.
+  // How many keys Keys gives.
   std::size_t KeyCount() const { return plain_.size(); }
   // The per-workbench bindings, in the order they were declared.
   const std::vector<ZRKBoundHeader>& PerWorkbench() const { return perWorkbench_; }
 
  private:
   friend class zrkframe::BindingIndex;
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-  };
-  std::unordered_map<std::string, std::vector<ZRKBoundHeader>, KeyHash, std::equal_to<>> plain_;
+  ByKey plain_;
   std::vector<ZRKBoundHeader> perWorkbench_;
 };
 

@@ -8,6 +8,7 @@
 #include "ZRKSettingChange.h"
 #include "ZRKString.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -44,6 +45,8 @@ class ZRK_FRAME_API ZRKSysPreferenceRepository : public ZRKEventSubscriber {
   // lists many keys. visit must not change the repository.
   void ForEachEntry(
       const std::function<void(const std::string& key, const std::vector<int>& values)>& visit) const;
+  // How many keys ForEachEntry visits.
+  std::size_t KeyCount() const;
   // What a host tells its user: how many saves of this repository failed, the reason of the last
   // failure (empty once a save succeeds), and whether changes wait for a save.
   int FailedSaves() const;

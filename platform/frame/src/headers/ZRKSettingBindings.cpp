@@ -21,13 +21,6 @@ const std::vector<ZRKBoundHeader>* ZRKRepositoryBindings::BoundTo(std::string_vi
   return found == plain_.end() ? nullptr : &found->second;
 }
 
-std::vector<std::string_view> ZRKRepositoryBindings::Keys() const {
-  std::vector<std::string_view> keys;
-  keys.reserve(plain_.size());
-  for (const auto& [key, headers] : plain_) keys.push_back(key);
-  return keys;
-}
-
 std::vector<ZRKBoundRepository> ZRKSettingBindings::Repositories() {
   const zrkframe::HeaderList* list = zrkframe::CurrentHeaderList();
   return list ? list->Bindings().Repositories() : std::vector<ZRKBoundRepository>{};

@@ -64,6 +64,7 @@ class RepositoryCore {
       const std::function<void(const std::string& key, const std::vector<int>& values)>& visit) const {
     for (const auto& [key, values] : store_->Values()) visit(key, values);
   }
+  std::size_t KeyCount() const { return store_->Values().size(); }
   int FailedSaves() const { return failedSaves_; }
   const std::string& LastSaveFailure() const { return lastSaveFailure_; }
   bool HasUnsavedChanges() const { return store_->HasUnsavedChanges(); }

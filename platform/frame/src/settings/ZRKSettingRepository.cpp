@@ -67,6 +67,8 @@ void ZRKSettingRepository::ForEachEntry(
   store_->ForEachEntry(visit);
 }
 
+std::size_t ZRKSettingRepository::KeyCount() const { return store_->KeyCount(); }
+
 int ZRKSettingRepository::FailedSaves() const { return store_->FailedSaves(); }
 
 std::string ZRKSettingRepository::LastSaveFailure() const { return store_->LastSaveFailure(); }

@@ -52,6 +52,8 @@ void ZRKSysPreferenceRepository::ForEachEntry(
   store_->ForEachEntry(visit);
 }
 
+std::size_t ZRKSysPreferenceRepository::KeyCount() const { return store_->KeyCount(); }
+
 int ZRKSysPreferenceRepository::FailedSaves() const { return store_->FailedSaves(); }
 
 std::string ZRKSysPreferenceRepository::LastSaveFailure() const { return store_->LastSaveFailure(); }
