@@ -20,6 +20,7 @@
 #include "SettingsProfileTransfer.h"
 #include "SettingsRecovery.h"
 #include "SettingsTree.h"
+#include "TreeRows.h"
 #include "WindowTexts.h"
 
 namespace zrkframe::window {
@@ -156,23 +157,32 @@ void SettingsDock::Refresh() {
 }
 
 void SettingsDock::ShowCopies() {
-  copies_->clear();
-  for (const host::RepositoryCopies& repository : host::ListKeptAside(session_)) {
+  struct Shown {
+    const host::RepositoryName* repository;
+    const ZRKKeptAsideCopy* copy;
+  };
+  const std::vector<host::RepositoryCopies> listed = host::ListKeptAside(session_);
+  std::vector<Shown> shown;
+  std::vector<QString> paths;
+  for (const host::RepositoryCopies& repository : listed) {
     for (const ZRKKeptAsideCopy& copy : repository.copies) {
-      auto* item = new QTreeWidgetItem(copies_);
-      item->setText(0, FromUtf8(session_.ShownPath(copy.path)));
-      item->setText(1, FromUtf8(host::ModifiedText(copy)));
-      item->setText(2, QString::number(copy.size));
-      item->setText(
-          3, copy.usable
-                 ? (copy.parses ? WindowText("Settings.Parses", "parses")
-                                : WindowText("Settings.Damaged", "damaged, /p1", FromUtf8(copy.problem)))
-                 : WindowText("Settings.Unusable", "unusable: /p1", FromUtf8(copy.problem)));
-      item->setData(0, kCopyRepositoryRole, FromUtf8(repository.name.name));
-      item->setData(0, kCopyLabelRole, FromUtf8(host::CopyLabel(copy)));
-      if (!copy.usable) item->setDisabled(true);
+      shown.push_back({&repository.name, &copy});
+      paths.push_back(FromUtf8(copy.path));
     }
   }
+  UpdateRows(*copies_->invisibleRootItem(), paths, [&](QTreeWidgetItem& item, std::size_t index, bool) {
+    const ZRKKeptAsideCopy& copy = *shown[index].copy;
+    item.setText(0, FromUtf8(session_.ShownPath(copy.path)));
+    item.setText(1, FromUtf8(host::ModifiedText(copy)));
+    item.setText(2, QString::number(copy.size));
+    item.setText(3, copy.usable ? (copy.parses ? WindowText("Settings.Parses", "parses")
+                                               : WindowText("Settings.Damaged", "damaged, /p1",
+                                                            FromUtf8(copy.problem)))
+                                : WindowText("Settings.Unusable", "unusable: /p1", FromUtf8(copy.problem)));
+    item.setData(0, kCopyRepositoryRole, FromUtf8(shown[index].repository->name));
+    item.setData(0, kCopyLabelRole, FromUtf8(host::CopyLabel(copy)));
+    item.setDisabled(!copy.usable);
+  });
   for (int column = 1; column < copies_->columnCount(); ++column) copies_->resizeColumnToContents(column);
 }
 

@@ -3,7 +3,8 @@
 // everything, export and import a profile, restore a copy. Whatever changes something is shown
 // first and asked for: the keys a reset, an import or a restore would change, each old -> new.
 // Selecting a bound header flashes its toolbar button. While the dock is open it follows every
-// change: the window refreshes it after each action and after what other processes save.
+// change: the window refreshes it after each action and after what other processes save, and
+// each refresh touches only the rows that changed.
 #pragma once
 
 #include <QDockWidget>
@@ -43,7 +44,8 @@ class SettingsDock : public QDockWidget {
   SettingsDock(host::HostSession& session, HeaderToolbar& toolbar, Act act, Say inform, Say fail,
                QWidget* parent);
 
-  // Reads every repository again; nothing while the dock is closed.
+  // Reads every repository again and updates the rows of what changed; nothing while the dock is
+  // closed.
   void Refresh();
 
   // What the user is asked before anything changes: answers whether to go on. A dialog by

@@ -1,11 +1,11 @@
 #include "SettingsTree.h"
 
 #include <QHeaderView>
-#include <set>
 
 #include "HeaderDescription.h"
 #include "RepositoryContent.h"
 #include "SettingsChanges.h"
+#include "TreeRows.h"
 #include "WindowTexts.h"
 #include "ZRKCommandHeader.h"
 
@@ -31,39 +31,59 @@ void Mark(QTreeWidgetItem* item, const SettingsItem& what) {
   item->setData(0, kHeaderRole, FromUtf8(what.headerId));
 }
 
-void AddKey(QTreeWidgetItem* parent, const host::RepositoryName& repository,
-            const host::SettingEntry& entry) {
-  auto* item = new QTreeWidgetItem(parent);
-  Mark(item, {SettingsItem::Kind::Key, repository, entry.key, {}});
-  item->setText(SettingsTree::KeyColumn, FromUtf8(host::ShownKey(entry.key)));
-  item->setText(SettingsTree::ValueColumn, entry.stored ? FromUtf8(host::ValuesText(*entry.stored))
-                                                        : WindowText("Settings.NotStored", "(not stored)"));
-  if (entry.defaultValue) {
-    item->setText(SettingsTree::DefaultColumn, QString::number(*entry.defaultValue));
-  } else if (entry.defaultsDisagree) {
-    item->setText(SettingsTree::DefaultColumn, WindowText("Settings.DefaultsDiffer", "differ"));
-  }
-  if (entry.Changed()) {
-    item->setText(SettingsTree::ChangedColumn, WindowText("Settings.Changed", "changed"));
-    QFont bold = item->font(SettingsTree::KeyColumn);
-    bold.setBold(true);
-    item->setFont(SettingsTree::KeyColumn, bold);
-  }
-  for (const host::BoundHeaderEntry& bound : entry.headers) {
-    const std::string id = bound.header->GetID().str();
-    auto* header = new QTreeWidgetItem(item);
-    Mark(header, {SettingsItem::Kind::Header, repository, entry.key, id});
-    header->setText(SettingsTree::KeyColumn, FromUtf8(id));
-    header->setText(SettingsTree::ValueColumn, FromUtf8(host::DescribeState(*bound.header)));
-    header->setText(SettingsTree::DefaultColumn, QString::number(bound.defaultValue));
-    if (!bound.followsChanges)
-      header->setText(SettingsTree::ChangedColumn, WindowText("Settings.ReadOnce", "read once"));
-  }
+QString Identity(const host::RepositoryName& name) { return RepositoryTitle(name); }
+
+// Two headers may share an ID (a newer one shadows an older): a header row stands for one header.
+QString Identity(const host::BoundHeaderEntry& bound) {
+  return QString::number(reinterpret_cast<quintptr>(bound.header));
 }
 
-bool SameItem(const std::optional<SettingsItem>& a, const SettingsItem& b) {
-  return a && a->kind == b.kind && a->repository.kind == b.repository.kind &&
-         a->repository.name == b.repository.name && a->key == b.key && a->headerId == b.headerId;
+void ShowHeader(QTreeWidgetItem& header, const host::RepositoryName& repository, const std::string& key,
+                const host::BoundHeaderEntry& bound) {
+  const std::string id = bound.header->GetID().str();
+  Mark(&header, {SettingsItem::Kind::Header, repository, key, id});
+  header.setText(SettingsTree::KeyColumn, FromUtf8(id));
+  header.setText(SettingsTree::ValueColumn, FromUtf8(host::DescribeState(*bound.header)));
+  header.setText(SettingsTree::DefaultColumn, QString::number(bound.defaultValue));
+  header.setText(SettingsTree::ChangedColumn,
+                 bound.followsChanges ? QString() : WindowText("Settings.ReadOnce", "read once"));
+}
+
+void ShowKey(QTreeWidgetItem& item, const host::RepositoryName& repository, const host::SettingEntry& entry) {
+  Mark(&item, {SettingsItem::Kind::Key, repository, entry.key, {}});
+  item.setText(SettingsTree::KeyColumn, FromUtf8(host::ShownKey(entry.key)));
+  item.setText(SettingsTree::ValueColumn, entry.stored ? FromUtf8(host::ValuesText(*entry.stored))
+                                                       : WindowText("Settings.NotStored", "(not stored)"));
+  QString shownDefault;
+  if (entry.defaultValue) {
+    shownDefault = QString::number(*entry.defaultValue);
+  } else if (entry.defaultsDisagree) {
+    shownDefault = WindowText("Settings.DefaultsDiffer", "differ");
+  }
+  item.setText(SettingsTree::DefaultColumn, shownDefault);
+  const bool changed = entry.Changed();
+  item.setText(SettingsTree::ChangedColumn, changed ? WindowText("Settings.Changed", "changed") : QString());
+  QFont font = item.font(SettingsTree::KeyColumn);
+  font.setBold(changed);
+  item.setFont(SettingsTree::KeyColumn, font);
+
+  const bool hadHeaders = item.childCount() > 0;
+  std::vector<QString> headers;
+  for (const host::BoundHeaderEntry& bound : entry.headers) headers.push_back(Identity(bound));
+  UpdateRows(item, headers, [&](QTreeWidgetItem& header, std::size_t index, bool) {
+    ShowHeader(header, repository, entry.key, entry.headers[index]);
+  });
+  // A key shows its headers until the user folds it.
+  if (!hadHeaders && item.childCount() > 0) item.setExpanded(true);
+}
+
+void ShowKeys(QTreeWidgetItem& top, const host::RepositoryEntry& repository) {
+  std::vector<QString> keys;
+  keys.reserve(repository.keys.size());
+  for (const host::SettingEntry& entry : repository.keys) keys.push_back(FromUtf8(entry.key));
+  UpdateRows(top, keys, [&](QTreeWidgetItem& item, std::size_t index, bool) {
+    ShowKey(item, repository.name, repository.keys[index]);
+  });
 }
 
 }  // namespace
@@ -78,27 +98,28 @@ SettingsTree::SettingsTree(QWidget* parent) : QTreeWidget(parent) {
 }
 
 void SettingsTree::Show(const std::vector<host::RepositoryEntry>& catalog, const QString& filter) {
-  const std::optional<SettingsItem> selected = Selected();
-  std::set<QString> collapsed;
-  for (int i = 0; i < topLevelItemCount(); ++i)
-    if (!topLevelItem(i)->isExpanded()) collapsed.insert(topLevelItem(i)->text(KeyColumn));
-
-  clear();
+  // What the user folded is what stays folded once a search is over.
+  if (filter_.isEmpty()) {
+    folded_.clear();
+    for (int i = 0; i < topLevelItemCount(); ++i)
+      if (!topLevelItem(i)->isExpanded())
+        folded_.insert(topLevelItem(i)->data(0, kRowIdentityRole).toString());
+  }
+  const bool searchChanged = filter != filter_;
+  filter_ = filter;
   const std::vector<host::RepositoryEntry> shown =
       filter.isEmpty() ? catalog : host::FindSettings(catalog, filter.toStdString());
-  for (const host::RepositoryEntry& repository : shown) {
-    auto* top = new QTreeWidgetItem(this);
-    Mark(top, {SettingsItem::Kind::Repository, repository.name, {}, {}});
-    top->setText(KeyColumn, RepositoryTitle(repository.name));
-    top->setToolTip(KeyColumn, FromUtf8(repository.filePath));
-    for (const host::SettingEntry& entry : repository.keys) AddKey(top, repository.name, entry);
+  std::vector<QString> repositories;
+  for (const host::RepositoryEntry& repository : shown) repositories.push_back(Identity(repository.name));
+  UpdateRows(*invisibleRootItem(), repositories, [&](QTreeWidgetItem& top, std::size_t index, bool made) {
+    const host::RepositoryEntry& repository = shown[index];
+    Mark(&top, {SettingsItem::Kind::Repository, repository.name, {}, {}});
+    top.setText(KeyColumn, RepositoryTitle(repository.name));
+    top.setToolTip(KeyColumn, FromUtf8(repository.filePath));
+    ShowKeys(top, repository);
     // A search shows everything it found; otherwise what the user folded stays folded.
-    top->setExpanded(!filter.isEmpty() || !collapsed.count(top->text(KeyColumn)));
-  }
-  for (QTreeWidgetItemIterator it(this); *it; ++it) {
-    if ((*it)->childCount() > 0 && (*it)->parent()) (*it)->setExpanded(true);
-    if (selected && SameItem(ItemOf(*it), *selected)) setCurrentItem(*it);
-  }
+    if (made || searchChanged) top.setExpanded(!filter.isEmpty() || !folded_.contains(repositories[index]));
+  });
   resizeColumnToContents(ValueColumn);
   resizeColumnToContents(DefaultColumn);
   resizeColumnToContents(ChangedColumn);

@@ -3,6 +3,7 @@
 // and under each key the headers bound to it with their state.
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QTreeWidget>
 #include <optional>
@@ -29,14 +30,20 @@ class SettingsTree : public QTreeWidget {
 
   explicit SettingsTree(QWidget* parent);
 
-  // Shows catalog, keeping which repositories were collapsed and which item was selected. With a
-  // filter, only the keys whose repository, key or bound header holds it.
+  // Shows catalog in place: the rows of what changed are brought up to date, the others left as
+  // they are, with the selection, what is folded and the scroll position. With a filter, only
+  // the keys whose repository, key or bound header holds it.
   void Show(const std::vector<host::RepositoryEntry>& catalog, const QString& filter);
 
   static std::optional<SettingsItem> ItemOf(const QTreeWidgetItem* item);
   std::optional<SettingsItem> Selected() const;
   // The item of key in repository name; null when it is not shown.
   QTreeWidgetItem* KeyItem(const std::string& name, const std::string& key) const;
+
+ private:
+  QString filter_;
+  // The repositories the user folded, as the tree showed them before a search began.
+  QSet<QString> folded_;
 };
 
 }  // namespace zrkframe::window

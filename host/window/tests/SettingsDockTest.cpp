@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
@@ -140,6 +141,55 @@ class SettingsDockTest : public QObject {
     QCOMPARE(key->childCount(), 1);
     QCOMPARE(key->child(0)->text(SettingsTree::KeyColumn), QStringLiteral("ZRKTPSShowNamesHdr"));
     QCOMPARE(key->child(0)->text(SettingsTree::ValueColumn), QStringLiteral("checked"));
+  }
+
+  // The rows of what changed are updated where they stand: the clicked key's row and its header's
+  // are the same items, showing the new value, and what the user made of the tree stays, searched
+  // or not.
+  void aClicksNewValueIsShownInPlaceKeepingSelectionFoldsScrollAndSearch() {
+    QVERIFY(window_->RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 0"));
+    QVERIFY(window_->RunConsoleLine("set ZRKTPSDisplay Wide 1"));
+    for (int key = 0; key < 60; ++key)
+      QVERIFY(
+          window_->RunConsoleLine(QStringLiteral("set ZRKTPSCheckHdr Key%1 1").arg(key, 2, 10, QChar('0'))));
+    SettingsTree& tree = Dock().Tree();
+    QTreeWidgetItem* display = tree.KeyItem("ZRKTPSDisplay", "Wide")->parent();
+    display->setExpanded(false);
+    QTreeWidgetItem* selected = tree.KeyItem("ZRKTPSCheckHdr", "Key30");
+    tree.setCurrentItem(selected);
+    QTreeWidgetItem* key = tree.KeyItem("ZRKTPSCheckHdr", "ShowNames");
+    QTreeWidgetItem* header = key->child(0);
+    QScrollBar* scroll = tree.verticalScrollBar();
+    QVERIFY2(scroll->maximum() > 0, "the tree is to be taller than the dock");
+    scroll->setValue(scroll->maximum() / 2);
+    const int scrolled = scroll->value();
+
+    Press("ZRKTPSShowNamesHdr");
+    QCOMPARE(tree.KeyItem("ZRKTPSCheckHdr", "ShowNames"), key);
+    QCOMPARE(key->child(0), header);
+    QCOMPARE(key->text(SettingsTree::ValueColumn), QStringLiteral("1"));
+    QCOMPARE(header->text(SettingsTree::ValueColumn), QStringLiteral("checked"));
+    QCOMPARE(tree.currentItem(), selected);
+    QVERIFY(selected->isSelected());
+    QVERIFY(!display->isExpanded());
+    QVERIFY(key->isExpanded());
+    QCOMPARE(scroll->value(), scrolled);
+
+    Dock().Search().setText("shownames");
+    QCOMPARE(ShownKeys(), QStringList{"ZRKTPSCheckHdr ShowNames"});
+    key = tree.KeyItem("ZRKTPSCheckHdr", "ShowNames");
+    tree.setCurrentItem(key);
+    Press("ZRKTPSShowNamesHdr");
+    QCOMPARE(Dock().Search().text(), QStringLiteral("shownames"));
+    QCOMPARE(ShownKeys(), QStringList{"ZRKTPSCheckHdr ShowNames"});
+    QCOMPARE(tree.KeyItem("ZRKTPSCheckHdr", "ShowNames"), key);
+    QCOMPARE(key->text(SettingsTree::ValueColumn), QStringLiteral("0"));
+    QCOMPARE(key->child(0)->text(SettingsTree::ValueColumn), QStringLiteral("unchecked"));
+    QCOMPARE(tree.currentItem(), key);
+    // The search over, what the user folded is folded again.
+    Dock().Search().clear();
+    QVERIFY(!tree.KeyItem("ZRKTPSDisplay", "Wide")->parent()->isExpanded());
+    QVERIFY(tree.KeyItem("ZRKTPSCheckHdr", "Key30")->parent()->isExpanded());
   }
 
   void selectingABoundHeaderFlashesItsButton() {
