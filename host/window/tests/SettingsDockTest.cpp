@@ -202,23 +202,62 @@ class SettingsDockTest : public QObject {
     QTRY_VERIFY(ButtonWidget("ZRKTPSShowNamesHdr")->styleSheet().isEmpty());
   }
 
+  // Each of the dock's resets, of the selected key, of its repository and of everything, shows
+  // what it would change and asks; confirmed, it unchecks the bound button, and changes no more
+  // than it showed.
+  void aResetFromTheDockAsksFirstAndUnchecksTheBoundButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("changes");
+    const QString key = QStringLiteral("settings ZRKTPSCheckHdr ShowNames: 1 -> 0\n");
+    const QString loose = QStringLiteral("settings ZRKTPSCheckHdr Loose: 4 -> removed\n");
+    const QString elsewhere = QStringLiteral("settings ZRKTPSDisplay Wide: 1 -> removed\n");
+    QTest::newRow("key") << "ResetKey" << key;
+    QTest::newRow("repository") << "ResetRepository" << loose + key;
+    QTest::newRow("everything") << "ResetAll" << loose + key + elsewhere;
+  }
   void aResetFromTheDockAsksFirstAndUnchecksTheBoundButton() {
+    QFETCH(QString, button);
+    QFETCH(QString, changes);
     QVERIFY(window_->RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 0"));
+    QVERIFY(window_->RunConsoleLine("set ZRKTPSCheckHdr Loose 4"));
+    QVERIFY(window_->RunConsoleLine("set ZRKTPSDisplay Wide 1"));
     Press("ZRKTPSShowNamesHdr");
     QVERIFY(Button("ZRKTPSShowNamesHdr")->isChecked());
     Dock().Tree().setCurrentItem(Dock().Tree().KeyItem("ZRKTPSCheckHdr", "ShowNames"));
+    auto* reset = Dock().findChild<QPushButton*>(button);
+    QVERIFY(reset);
 
     answer_ = false;
-    QVERIFY(!Dock().ResetSelectedKey());
-    QCOMPARE(details_, QStringLiteral("settings ZRKTPSCheckHdr ShowNames: 1 -> 0\n"));
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QCOMPARE(details_, changes);
     QVERIFY(Button("ZRKTPSShowNamesHdr")->isChecked());
+    QCOMPARE(ValueOf("ZRKTPSCheckHdr", "Loose"), QStringLiteral("4"));
 
     answer_ = true;
-    QTest::mouseClick(Dock().findChild<QPushButton*>("ResetKey"), Qt::LeftButton);
+    QTest::mouseClick(reset, Qt::LeftButton);
     QVERIFY(!Button("ZRKTPSShowNamesHdr")->isChecked());
     QCOMPARE(ValueOf("ZRKTPSCheckHdr", "ShowNames"), QStringLiteral("0"));
+    QCOMPARE(ValueOf("ZRKTPSCheckHdr", "Loose"),
+             changes.contains("Loose") ? QStringLiteral("(no row)") : QStringLiteral("4"));
+    QCOMPARE(ValueOf("ZRKTPSDisplay", "Wide"),
+             changes.contains("Wide") ? QStringLiteral("(no row)") : QStringLiteral("1"));
     QVERIFY(window_->Log().Text().contains("setting written: ZRKTPSCheckHdr ShowNames = 0 (was 1)"));
     QVERIFY(window_->Log().Text().contains("header ZRKTPSShowNamesHdr: checked -> unchecked"));
+  }
+
+  // A button bound to a preference reads it once: a reset leaves it as it is, and says so first.
+  void aResetOfAPreferenceSaysItsButtonShowsTheDefaultFromTheNextStart() {
+    QVERIFY(window_->RunConsoleLine("prefcheck ZRKTPSGlowHdr ZRKTPSPrefs Glow pref 1"));
+    Press("ZRKTPSGlowHdr");
+    QVERIFY(!Button("ZRKTPSGlowHdr")->isChecked());
+    Dock().Tree().setCurrentItem(Dock().Tree().KeyItem("ZRKTPSPrefs", "Glow"));
+    QVERIFY(Dock().ResetSelectedKey());
+    QCOMPARE(details_, QStringLiteral("preferences ZRKTPSPrefs Glow: 0 -> 1\n"
+                                      "note: ZRKTPSGlowHdr reads Glow once, when it is made: it shows "
+                                      "unchecked until the next start, checked after it\n"));
+    QCOMPARE(ValueOf("ZRKTPSPrefs", "Glow"), QStringLiteral("1"));
+    QVERIFY(!Button("ZRKTPSGlowHdr")->isChecked());
+    QVERIFY(window_->Log().Text().contains("ZRKTPSGlowHdr reads Glow once"));
   }
 
   void aSearchNarrowsTheTree() {
