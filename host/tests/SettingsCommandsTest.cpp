@@ -50,6 +50,31 @@ class SettingsCommandsTest : public ::testing::Test {
   TemporaryFolder settings_{"zrkframe-settings-commands"};
 };
 
+// Stored keys and keys that only headers read, before, between and after one another, a key read
+// by two headers, and a per-workbench header's keys of this workbench and of another: one list in
+// key order, each key with every header bound to it.
+TEST_F(SettingsCommandsTest, TheListingGivesEveryStoredAndBoundKeyInKeyOrderWithItsHeaders) {
+  const ProcessResult result =
+      Run("set ZRKTPSCheckHdr B 1; set ZRKTPSCheckHdr D 0; check ZRKTPSAHdr A 1; check ZRKTPSCHdr C 0; "
+          "check ZRKTPSEHdr E 1; check ZRKTPSD1Hdr D 1; check ZRKTPSD2Hdr D 5; "
+          "prefcheck ZRKTPSTreeHdr ZRKDbrBrowsers Tree 1; set ZRKDbrBrowsers Alpha 1; "
+          "set ZRKDbrBrowsers Tree_Other 2; set ZRKDbrBrowsers Zed 3; settings");
+  ASSERT_EQ(result.exitStatus, 0) << result.err;
+  const std::string folder = settings_.Path();
+  EXPECT_TRUE(ContainsBlock(
+      Lines(result.out),
+      {"settings ZRKDbrBrowsers (" + folder + "/settings/ZRKDbrBrowsers.zrkset)", "  Alpha = 1",
+       "  Tree_Other = 2", "    bound: ZRKTPSTreeHdr unchecked, per workbench; default 1, changed",
+       "  Tree_ZRKTPSWorkbench (nothing stored)",
+       "    bound: ZRKTPSTreeHdr unchecked, per workbench; default 1", "  Zed = 3",
+       "settings ZRKTPSCheckHdr (" + folder + "/settings/ZRKTPSCheckHdr.zrkset)", "  A (nothing stored)",
+       "    bound: ZRKTPSAHdr checked; default 1", "  B = 1", "  C (nothing stored)",
+       "    bound: ZRKTPSCHdr unchecked; default 0", "  D = 0",
+       "    bound: ZRKTPSD1Hdr unchecked, ZRKTPSD2Hdr unchecked; default 1, changed", "  E (nothing stored)",
+       "    bound: ZRKTPSEHdr checked; default 1"}))
+      << result.out;
+}
+
 struct BoundHeaderRow {
   const char* name;
   const char* construct;  // a header bound with the default 1
@@ -119,8 +144,9 @@ TEST_P(ResetTest, TheBoundHeadersHereAndInAWaitingProcessShowTheDefaultAgain) {
   EXPECT_THAT(report, HasSubstr("reset 1 key to the default\n")) << reset.out;
   EXPECT_THAT(report, HasSubstr(Written("0") + "\n")) << reset.out;
   const std::string followed = "  header ZRKTPSNamesHdr: " + State(false) + " -> " + State(true) + "\n";
-  const std::string readOnce = std::string("  note: ZRKTPSNamesHdr reads ") + row.key +
-                               " once, when it is made: it shows unchecked until the next start, checked after it\n";
+  const std::string readOnce =
+      std::string("  note: ZRKTPSNamesHdr reads ") + row.key +
+      " once, when it is made: it shows unchecked until the next start, checked after it\n";
   if (row.preferences) {
     EXPECT_THAT(report, Not(HasSubstr("header ZRKTPSNamesHdr"))) << reset.out;
     EXPECT_THAT(report, HasSubstr(readOnce)) << reset.out;
