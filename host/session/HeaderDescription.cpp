@@ -35,7 +35,8 @@ HeaderState ReadState(ZRKCommandHeader& header) {
 }
 
 bool ShowsChecked(const HeaderState& state) {
-  return state.isCheckHeader ? state.value != 0 : state.hasCheckBehaviour && state.value == ZRKAfrCommandChecked;
+  return state.isCheckHeader ? state.value != 0
+                             : state.hasCheckBehaviour && state.value == ZRKAfrCommandChecked;
 }
 
 std::string DescribeState(const HeaderState& state) {

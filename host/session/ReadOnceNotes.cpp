@@ -25,14 +25,16 @@ void NoteHeaders(const std::vector<ZRKBoundHeader>& bound, const KeyChange& chan
     const bool now = ShowsChecked(ReadState(*header.header));
     const bool atStart = ShowsCheckedAtStart(*header.binding, change.now);
     if (now == atStart) continue;
-    notes.push_back(header.header->GetID().str() + " reads " + change.key + " once, when it is made: it shows " +
-                    CheckedWord(now) + " until the next start, " + CheckedWord(atStart) + " after it");
+    notes.push_back(header.header->GetID().str() + " reads " + change.key +
+                    " once, when it is made: it shows " + CheckedWord(now) + " until the next start, " +
+                    CheckedWord(atStart) + " after it");
   }
 }
 
 }  // namespace
 
-std::vector<std::string> ReadOnceNotes(const RepositoryName& repository, const std::vector<KeyChange>& changes) {
+std::vector<std::string> ReadOnceNotes(const RepositoryName& repository,
+                                       const std::vector<KeyChange>& changes) {
   std::vector<std::string> notes;
   const ZRKRepositoryBindings* bindings =
       ZRKSettingBindings::Of(repository.kind == RepositoryKind::Preferences, repository.name);

@@ -15,6 +15,7 @@ struct KeyChange;
 
 // One note per header of the current frame, bound to a key of changes, that reads it once and
 // will show another state after the next start than it shows now.
-std::vector<std::string> ReadOnceNotes(const RepositoryName& repository, const std::vector<KeyChange>& changes);
+std::vector<std::string> ReadOnceNotes(const RepositoryName& repository,
+                                       const std::vector<KeyChange>& changes);
 
 }  // namespace zrkframe::host

@@ -37,7 +37,8 @@ std::vector<RepositoryChanges> PlanReset(HostSession& session, const ResetScope&
       if (entry.defaultsDisagree) changes.notes.push_back(DisagreementNote(entry));
     }
     if (changes.changes.empty()) continue;
-    for (std::string& note : ReadOnceNotes(changes.name, changes.changes)) changes.notes.push_back(std::move(note));
+    for (std::string& note : ReadOnceNotes(changes.name, changes.changes))
+      changes.notes.push_back(std::move(note));
     plan.push_back(std::move(changes));
   }
   if (scope.key && !keyFound)
