@@ -96,7 +96,7 @@ class HostileTextTest : public ::testing::TestWithParam<Hostile> {
   ProcessResult RecordClickOf(const std::string& command, const std::string& macro,
                               const std::string& more) const {
     SaveSource(Path("recorded"));
-    const ProcessResult recorded =
+    ProcessResult recorded =
         RunZrkframe({"--settings", Path("recorded"), "-c",
                      "record macro " + macro + "; header ZRKHostTestHdr ZRKHostTestModule " + command +
                          "; click ZRKHostTestHdr; " + more + "; record off"});

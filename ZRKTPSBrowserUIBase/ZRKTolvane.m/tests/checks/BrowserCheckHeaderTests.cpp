@@ -330,8 +330,10 @@ TEST_F(BoundBrowserCheckHeaderTest, DestructionLeavesTheRepositoryBeforeTheFrame
 
 TEST(BrowserCheckHeaderLayoutTest, HoldsTheRepositoryAndTheKeyAndNothingElse) {
   // Workbenches subclass both classes: their layout is part of the module's interface.
+  // The repository is held by pointer: its size, not the repository's, is meant.
   EXPECT_EQ(sizeof(ZRKTPSBrowserCheckHeader),
-            sizeof(ZRKCheckHeader) + sizeof(ZRKSettingRepository*) + sizeof(ZRKString));
+            sizeof(ZRKCheckHeader) + sizeof(ZRKSettingRepository*)  // NOLINT(bugprone-sizeof-expression)
+                + sizeof(ZRKString));
   EXPECT_EQ(sizeof(ZRKTPSKeepDisplayCheckHeader), sizeof(ZRKTPSBrowserCheckHeader));
 }
 
