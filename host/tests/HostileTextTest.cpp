@@ -3,6 +3,7 @@
 // unescaped, none makes a line of its own, and a macro recorded over them replays exactly the
 // commands that were recorded.
 #include "PrintableText.h"
+#include "RowName.h"
 #include "TemporaryFolder.h"
 #include "ZrkframeProcess.h"
 
@@ -157,8 +158,7 @@ TEST_P(HostileTextTest, InACatalogueTitleItIsShownEscaped) {
   EXPECT_THAT(result.out, ::testing::HasSubstr(shown)) << result.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, HostileTextTest, ::testing::ValuesIn(kHostileTexts),
-                         [](const ::testing::TestParamInfo<Hostile>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Texts, HostileTextTest, ::testing::ValuesIn(kHostileTexts), zrktest::RowName());
 
 }  // namespace
 }  // namespace zrkframe::host::testing

@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "RowName.h"
 #include "StoreTestFixture.h"
 #include "settings/store/FileLock.h"
 #include "settings/store/WriterIdentity.h"
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MergeCase{"Removed", [](SettingsStore& s) { s.Remove("k"); }, 7, std::nullopt},
                     MergeCase{"UntouchedWhileTheyRemove", [](SettingsStore&) {}, std::nullopt, std::nullopt},
                     MergeCase{"SetWhileTheyRemove", [](SettingsStore& s) { SetTo(s, 5); }, std::nullopt, 5}),
-    [](const testing::TestParamInfo<MergeCase>& info) { return info.param.name; });
+    zrktest::RowName());
 
 TEST_F(StoreTest, ARollbackAfterAMergeKeepsWhatTheOtherProcessSaved) {
   {
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    ASSERT_TRUE(store.Save().saved);
                                  }},
                     RollbackCase{"ByARefresh", [](SettingsStore& store) { EXPECT_TRUE(store.Refresh()); }}),
-    [](const testing::TestParamInfo<RollbackCase>& info) { return info.param.name; });
+    zrktest::RowName());
 
 TEST_F(StoreTest, FourProcessesSavingDistinctKeysLoseNone) {
   constexpr int kWriters = 4;
