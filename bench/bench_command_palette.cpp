@@ -78,7 +78,7 @@ void OpenPalette(benchmark::State& state) {
   auto index = std::make_unique<HeaderIndex>(scene.session.Frame());
   auto palette = std::make_unique<CommandPalette>(*index, *scene.shortcuts, kPlace, nullptr);
   // The first showing of any dialog pays for the style's and fonts' first use.
-  palette->Open();
+  palette->OpenWithEmptyQuery();
   QApplication::processEvents();
   palette->reject();
   Alternation order;
@@ -104,7 +104,7 @@ void OpenPalette(benchmark::State& state) {
     order.Run(
         [&] {
           open.Add(Timed([&] {
-            palette->Open();
+            palette->OpenWithEmptyQuery();
             QApplication::processEvents();
           }));
           palette->reject();
@@ -122,7 +122,7 @@ void Keystrokes(benchmark::State& state) {
   ManyHeaders& scene = Scene();
   HeaderIndex index(scene.session.Frame());
   CommandPalette palette(index, *scene.shortcuts, kPlace, nullptr);
-  palette.Open();
+  palette.OpenWithEmptyQuery();
   QApplication::processEvents();
   const QString query = QStringLiteral("show cap");
   Alternation order;

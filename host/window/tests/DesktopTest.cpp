@@ -75,7 +75,7 @@ class UrlCatcher : public QObject {
 };
 
 // Runs act on the modal dialog that opens next, once it is open.
-void OnNextDialog(QObject* context, std::function<void(QDialog&)> act) {
+void OnNextDialog(QObject* context, const std::function<void(QDialog&)>& act) {
   QTimer::singleShot(0, context, [act] {
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) act(*dialog);
   });
@@ -232,7 +232,7 @@ class DesktopTest : public WindowTestBase {
     const auto idsFor = [&](const char* query) {
       Desktop().FindHeader()->trigger();
       palette.Query()->setText(query);
-      const std::vector<std::string> ids = palette.ResultIds();
+      std::vector<std::string> ids = palette.ResultIds();
       palette.reject();
       return ids;
     };
@@ -663,8 +663,9 @@ class DesktopTest : public WindowTestBase {
     const auto meanLightness = [viewer] {
       const QImage shot = viewer->grab().toImage();
       double sum = 0;
-      for (int y = 0; y < shot.height(); y += 8) sum += shot.pixelColor(4, y).lightnessF();
-      return sum / ((shot.height() + 7) / 8);
+      int samples = 0;
+      for (int y = 0; y < shot.height(); y += 8, ++samples) sum += shot.pixelColor(4, y).lightnessF();
+      return sum / samples;
     };
     QVERIFY(meanLightness() > 0.5);
     viewer->setPalette(dark);
