@@ -57,8 +57,8 @@ std::vector<RepositoryCopies> ListKeptAside(HostSession& session, const std::opt
   return listed;
 }
 
-CopyDifference CompareKeptAside(HostSession& session, const std::string& name, const std::string& copy) {
-  FoundCopy found = FindCopy(session, name, copy);
+CopyDifference CompareKeptAside(HostSession& session, const std::string& name, const std::string& label) {
+  FoundCopy found = FindCopy(session, name, label);
   ZRKKeptAsideContents contents = ZRKKeptAsideCopies::Read(found.copy);
   if (!contents.read) throw SessionError("cannot read the copy: " + contents.problem);
   const ZRKSettingEntries current = StoredEntries(found.name);
