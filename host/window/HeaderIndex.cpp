@@ -10,6 +10,7 @@
 #include "WindowTexts.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKFrame.h"
+#include "ZRKFrmContext.h"
 #include "ZRKHeaderStateNotification.h"
 
 namespace zrkframe::window {
@@ -41,6 +42,13 @@ bool ShowsEnglish() { return MessageLocale().language() == QLocale::English; }
 
 void AddText(SearchEntry& entry, const std::string& text, TextWeight weight) {
   if (!text.empty()) entry.push_back({PrepareSearchText(FromUtf8(text)), weight});
+}
+
+// A header is of a workbench when the current one's build step listed it: the frame destroys
+// what a workbench built before another becomes current, so no other workbench's header is alive.
+std::string CurrentWorkbench() {
+  const ZRKFrmContext* context = ZRKFrmContext::GetContext();
+  return context ? context->GetWorkbenchName().str() : std::string();
 }
 
 }  // namespace
@@ -84,12 +92,17 @@ bool HeaderIndex::AddNewest(const std::vector<ZRKCommandHeader*>& headers) {
     if (ids_.contains(header->GetID().str())) return false;
     newest.push_back(header);
   }
+  if (newest.empty()) return true;
   const std::size_t first = headers_.size();
+  const std::vector<ZRKCommandHeader*> built = frame_.WorkbenchHeaders();
+  const std::unordered_set<ZRKCommandHeader*> ofWorkbench(built.begin(), built.end());
+  const std::string workbench = CurrentWorkbench();
   for (ZRKCommandHeader* header : newest) {
     const HeaderTexts texts = TextsOf(*header);
     const std::string& id = header->GetID().str();
     ids_.insert(id);
-    headers_.push_back({header, id, FromUtf8(texts.title), FromUtf8(texts.shortHelp), texts.iconFile});
+    headers_.push_back({header, id, FromUtf8(texts.title), FromUtf8(texts.shortHelp), texts.iconFile,
+                        ofWorkbench.contains(header) ? workbench : std::string()});
     SearchEntry entry;
     AddText(entry, texts.title, TextWeight::Title);
     AddText(entry, id, TextWeight::Id);

@@ -1,7 +1,10 @@
 // The listed headers as the command palette finds them: the newest header under each ID, with
-// its title and help in the user's language and in English, ready for searching. It follows the
-// frame's header lifecycle: headers listed since are added when it is next brought up to date;
-// it is made again only when an indexed header went or a new one shadows an indexed one.
+// its title and help in the user's language and in English, ready for searching, and the
+// workbench it belongs to. It follows the frame's header lifecycle: the window brings it up to
+// date after each action, so that the headers an action listed are indexed with the buttons it
+// adds for them, and the palette opens over an index that is current rather than index ten
+// thousand headers while the user waits. It is made again only when an indexed header went or a
+// new one shadows an indexed one.
 #pragma once
 
 #include <QString>
@@ -22,6 +25,7 @@ struct IndexedHeader {
   QString title;  // in the user's language
   QString help;
   std::string iconFile;
+  std::string workbench;  // the one whose build step listed it; empty for none
 };
 
 class HeaderStateFollower;

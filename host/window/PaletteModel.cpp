@@ -8,7 +8,6 @@
 #include "HeaderToolbar.h"
 #include "WindowTexts.h"
 #include "ZRKCommandHeader.h"
-#include "ZRKFrmContext.h"
 
 namespace zrkframe::window {
 
@@ -54,9 +53,9 @@ QString PaletteModel::Details(int row) const {
                                      : WindowText("Palette.Unchecked", "unchecked"));
   details << (host::IsUsableNow(header) ? WindowText("Palette.Usable", "available")
                                         : WindowText("Palette.Unusable", "not available in this mode"));
-  if (const ZRKFrmContext* context = ZRKFrmContext::GetContext();
-      context && !context->GetWorkbenchName().str().empty())
-    details << WindowText("Palette.Workbench", "workbench /p1", FromUtf8(context->GetWorkbenchName().str()));
+  const std::string& workbench = index_.Headers()[rows_[std::size_t(row)]].workbench;
+  details << (workbench.empty() ? WindowText("Palette.NoWorkbench", "no workbench")
+                                : WindowText("Palette.Workbench", "workbench /p1", FromUtf8(workbench)));
   if (const QKeySequence keys = shortcutOf_(id); !keys.isEmpty())
     details << keys.toString(QKeySequence::NativeText);
   if (const QString place = placeOf_(id); !place.isEmpty()) details << place;
