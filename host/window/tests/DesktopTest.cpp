@@ -337,7 +337,7 @@ class DesktopTest : public WindowTestBase {
     palette.reject();
   }
 
-  void geometryAndDockStateSurviveARestart() {
+  void geometryDockAndToolbarStateSurviveARestart() {
     Close();
     Open(true);
     // The first time, the window fits its screen.
@@ -345,11 +345,13 @@ class DesktopTest : public WindowTestBase {
     QVERIFY(Window().width() <= available.width() && Window().height() <= available.height());
     Window().resize(700, 500);
     Window().Log().hide();
+    Window().addToolBar(Qt::BottomToolBarArea, &Window().Toolbar());
     Close();
     Open(true);
     QCOMPARE(Window().size(), QSize(700, 500));
     QVERIFY(Window().Log().isHidden());
     QVERIFY(!Window().Console().isHidden());
+    QCOMPARE(Window().toolBarArea(&Window().Toolbar()), Qt::BottomToolBarArea);
     QVERIFY(QFileInfo(Folder() + "/zrkframe-window.ini").isFile());
   }
 
