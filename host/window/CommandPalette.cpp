@@ -77,7 +77,7 @@ CommandPalette::CommandPalette(HeaderIndex& index, ShortcutStore& shortcuts, Pla
 
 CommandPalette::~CommandPalette() = default;
 
-void CommandPalette::Open() {
+void CommandPalette::OpenAfresh() {
   index_.Update();
   if (query_->text().isEmpty())
     Search({});

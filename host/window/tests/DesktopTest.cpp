@@ -76,7 +76,7 @@ class UrlCatcher : public QObject {
 };
 
 // Runs act on the modal dialog that opens next, once it is open.
-void OnNextDialog(QObject* context, std::function<void(QDialog&)> act) {
+void OnNextDialog(QObject* context, const std::function<void(QDialog&)>& act) {
   QTimer::singleShot(0, context, [act] {
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) act(*dialog);
   });
@@ -112,9 +112,9 @@ class DesktopTest : public WindowTestBase {
     Desktop().FindHeader()->trigger();
     palette.Query()->setText(id);
     const std::vector<std::string> found = palette.ResultIds();
-    const QString row = !found.empty() && found.front() == id
-                            ? palette.Results()->model()->index(0, 0).data().toString()
-                            : "";
+    QString row = !found.empty() && found.front() == id
+                      ? palette.Results()->model()->index(0, 0).data().toString()
+                      : "";
     palette.reject();
     return row;
   }
@@ -249,7 +249,7 @@ class DesktopTest : public WindowTestBase {
     const auto idsFor = [&](const char* query) {
       Desktop().FindHeader()->trigger();
       palette.Query()->setText(query);
-      const std::vector<std::string> ids = palette.ResultIds();
+      std::vector<std::string> ids = palette.ResultIds();
       palette.reject();
       return ids;
     };
@@ -704,8 +704,9 @@ class DesktopTest : public WindowTestBase {
     const auto meanLightness = [viewer] {
       const QImage shot = viewer->grab().toImage();
       double sum = 0;
-      for (int y = 0; y < shot.height(); y += 8) sum += shot.pixelColor(4, y).lightnessF();
-      return sum / ((shot.height() + 7) / 8);
+      int samples = 0;
+      for (int y = 0; y < shot.height(); y += 8, ++samples) sum += shot.pixelColor(4, y).lightnessF();
+      return sum / samples;
     };
     QVERIFY(meanLightness() > 0.5);
     viewer->setPalette(dark);

@@ -3,11 +3,10 @@
 #include "text/CatalogueFiles.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "FrameTestFixture.h"
+#include "TwoResourceFolders.h"
 
 namespace zrktest {
 namespace {
@@ -16,21 +15,11 @@ using zrkframe::CatalogueFiles;
 using Found = std::vector<std::string>;
 using namespace std::chrono_literals;
 
-class CatalogueFilesTest : public ::testing::Test {
+class CatalogueFilesTest : public TwoResourceFolders {
  protected:
   void SetUp() override {
-    ZRKSysLog::Clear();
-    ZRKSysLog::SetEcho(false);
-    ASSERT_FALSE(first_.Path().empty());
-    ASSERT_FALSE(second_.Path().empty());
+    TwoResourceFolders::SetUp();
     files_.SetFolders({first_.Path(), second_.Path()});
-  }
-  void TearDown() override { ZRKSysLog::SetEcho(true); }
-
-  static void Write(const TemporaryFolder& folder, const std::string& relative, const std::string& text) {
-    const std::filesystem::path path = std::filesystem::path(folder.Path()) / relative;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
   }
 
   // The text of key in each file found, in their order.
@@ -43,8 +32,6 @@ class CatalogueFilesTest : public ::testing::Test {
     return texts;
   }
 
-  TemporaryFolder first_;
-  TemporaryFolder second_;
   CatalogueFiles files_{1s};
   CatalogueFiles::Clock::time_point now_{};
 };
