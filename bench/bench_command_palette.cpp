@@ -101,7 +101,7 @@ void OpenPalette(benchmark::State& state) {
   auto index = std::make_unique<HeaderIndex>(scene.session.Frame());
   auto palette = std::make_unique<CommandPalette>(*index, *scene.shortcuts, kPlace, nullptr);
   // The first showing of any dialog pays for the style's and fonts' first use.
-  palette->OpenAfresh();
+  palette->OpenWithEmptyQuery();
   QApplication::processEvents();
   palette->reject();
   Alternation order;
@@ -128,7 +128,7 @@ void OpenPalette(benchmark::State& state) {
     order.Run(
         [&] {
           open.Add(Timed([&] {
-            palette->OpenAfresh();
+            palette->OpenWithEmptyQuery();
             QApplication::processEvents();
           }));
           palette->reject();
@@ -146,7 +146,7 @@ void Keystrokes(benchmark::State& state) {
   ManyHeaders& scene = Scene();
   HeaderIndex index(scene.session.Frame());
   CommandPalette palette(index, *scene.shortcuts, kPlace, nullptr);
-  palette.OpenAfresh();
+  palette.OpenWithEmptyQuery();
   QApplication::processEvents();
   const QString query = QStringLiteral("show cap");
   Alternation order;

@@ -33,7 +33,7 @@ constexpr int kManyLines = 1000000;
 bool ReadLikeCat(const std::string& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  std::vector<char> buffer(128 * 1024);
+  std::vector<char> buffer(std::size_t{128} * 1024);
   ssize_t count;
   while ((count = read(fd, buffer.data(), buffer.size())) > 0) benchmark::DoNotOptimize(buffer.data());
   close(fd);
@@ -77,7 +77,7 @@ void LongLine(benchmark::State& state) {
 // A command that asks little of the session and costs the same each time, between comments, so
 // that the figure is mostly the console's own cost per line.
 std::string WriteLines(const std::string& folder, int count) {
-  const std::string path = folder + "/lines-" + std::to_string(count) + ".zrk";
+  std::string path = folder + "/lines-" + std::to_string(count) + ".zrk";
   std::ofstream file(path, std::ios::binary);
   for (int line = 0; line < count; ++line)
     file << (line % 2 ? "mode\n" : "# line " + std::to_string(line) + '\n');

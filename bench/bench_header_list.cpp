@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -17,8 +18,8 @@ namespace {
 
 using namespace zrkbench;
 
-constexpr int kListed = 100000;
-constexpr int kBatch = 1000;
+constexpr std::size_t kListed = 100000;
+constexpr std::size_t kBatch = 1000;
 
 void LookUpHeaders(benchmark::State& state) {
   TemporaryFolder folder;
@@ -28,28 +29,28 @@ void LookUpHeaders(benchmark::State& state) {
   std::vector<ZRKString> ids;
   std::vector<std::string> plainIds;
   std::unordered_map<std::string, void*> bare;
-  for (int index = 0; index < kListed; ++index) {
+  for (std::size_t index = 0; index < kListed; ++index) {
     plainIds.push_back("BenchListedHdr_" + std::to_string(index));
     ids.emplace_back(plainIds.back());
     bare.emplace(plainIds.back(), new ZRKCommandHeader(ids.back(), "BenchModule", "BenchCmd", nullptr, 1));
   }
-  std::vector<int> order(kListed);
-  for (int index = 0; index < kListed; ++index) order[index] = index;
+  std::vector<std::size_t> order(kListed);
+  std::iota(order.begin(), order.end(), std::size_t{0});
   std::shuffle(order.begin(), order.end(), std::mt19937(20261222));
 
   Clock::duration listTime{};
   Clock::duration mapTime{};
-  int next = 0;
+  std::size_t next = 0;
   bool listFirst = true;
   for (auto _ : state) {
-    const int start = next;
+    const std::size_t start = next;
     next = (next + kBatch) % kListed;
     const auto fromList = [&] {
-      for (int step = 0; step < kBatch; ++step)
+      for (std::size_t step = 0; step < kBatch; ++step)
         benchmark::DoNotOptimize(ZRKCommandHeader::GetHeaderFromList(ids[order[start + step]], 0));
     };
     const auto fromMap = [&] {
-      for (int step = 0; step < kBatch; ++step)
+      for (std::size_t step = 0; step < kBatch; ++step)
         benchmark::DoNotOptimize(bare.find(plainIds[order[start + step]]));
     };
     Clock::duration batch{};
@@ -65,11 +66,11 @@ void LookUpHeaders(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(batch).count());
   }
   // What the list answers must be what the map answers, or the comparison means nothing.
-  for (int index = 0; index < kListed; index += 997) {
+  for (std::size_t index = 0; index < kListed; index += 997) {
     if (ZRKCommandHeader::GetHeaderFromList(ids[index], 0) != bare.at(plainIds[index]))
       return state.SkipWithError("the header list answered another header");
   }
-  state.SetItemsProcessed(state.iterations() * kBatch);
+  state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kBatch));
   state.counters["lookup_ns"] = PerIteration(state, Nanoseconds(listTime)) / kBatch;
   state.counters["unordered_map_ns"] = PerIteration(state, Nanoseconds(mapTime)) / kBatch;
   state.counters["ratio"] = Ratio(listTime, mapTime);

@@ -244,10 +244,10 @@ void FollowAnotherProcessesSave(benchmark::State& state) {
     bool done = true;
     Clock::duration iteration{};
     const auto followed = [&] {
-      Clock::time_point renamed, followed;
-      done = done && other.Request('f') && FollowOneEvent(frame, session.get(), *after, &followed) &&
+      Clock::time_point renamed, seen;
+      done = done && other.Request('f') && FollowOneEvent(frame, session.get(), *after, &seen) &&
              other.RenamedAt(&renamed);
-      iteration = (session ? followed : after->LastSeen()) - renamed;
+      iteration = (session ? seen : after->LastSeen()) - renamed;
       // What a host does between two user actions: the replaced file is let go.
       frame.RunDeferredWork();
       latency.Add(iteration);

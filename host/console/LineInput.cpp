@@ -17,7 +17,7 @@ void DescriptorLineInput::Prompt() {
 }
 
 LineInput::Status DescriptorLineInput::ReadAvailable(std::vector<std::string>& lines) {
-  constexpr std::size_t kChunk = 64 * 1024;
+  constexpr std::size_t kChunk = std::size_t{64} * 1024;
   const std::size_t held = partial_.size();
   partial_.resize(held + kChunk);
   ssize_t count;

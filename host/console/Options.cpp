@@ -59,7 +59,9 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     // After "--" every argument is a script's name, whatever it looks like.
     if (optionsEnded) {
       SetScript(options, argument, argument);
-    } else if (argument == "--") {
+      continue;
+    }
+    if (argument == "--") {
       optionsEnded = true;
     } else if (argument != option && TakesNoValue(option)) {
       throw ConsoleError("option '" + option + "' takes no value");

@@ -79,9 +79,9 @@ std::string Printable(std::string_view text, std::string_view alsoEscaped) {
   for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
     const char32_t point = Decode(text, i, length);
     const unsigned char first = static_cast<unsigned char>(text[i]);
-    if (point == kInvalid) {
-      shown += Hex("\\x%02X", first);
-    } else if (point == '\\') {
+    const bool escapedByte = point == kInvalid || point < 0x20 || point == 0x7F ||
+                             (point < 0x80 && alsoEscaped.find(text[i]) != std::string_view::npos);
+    if (point == '\\') {
       shown += "\\\\";
     } else if (point == '\n') {
       shown += "\\n";
@@ -89,8 +89,7 @@ std::string Printable(std::string_view text, std::string_view alsoEscaped) {
       shown += "\\t";
     } else if (point == '\r') {
       shown += "\\r";
-    } else if (point < 0x20 || point == 0x7F ||
-               (point < 0x80 && alsoEscaped.find(text[i]) != std::string_view::npos)) {
+    } else if (escapedByte) {
       shown += Hex("\\x%02X", first);
     } else if (IsControl(point)) {
       shown += Hex("\\u%04X", static_cast<unsigned int>(point));

@@ -83,7 +83,7 @@ std::size_t OutputWidth() {
   return kDefaultWidth;
 }
 
-TextTable::TextTable(std::vector<std::string> columns) {
+TextTable::TextTable(const std::vector<std::string>& columns) {
   for (const std::string& column : columns) columns_.push_back(Printable(column));
 }
 

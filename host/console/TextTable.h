@@ -17,7 +17,7 @@ std::size_t OutputWidth();
 
 class TextTable {
  public:
-  explicit TextTable(std::vector<std::string> columns);
+  explicit TextTable(const std::vector<std::string>& columns);
 
   // Missing cells are empty; extra cells are an error of the caller and are dropped.
   void AddRow(std::vector<std::string> cells);

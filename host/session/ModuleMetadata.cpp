@@ -15,7 +15,7 @@ namespace zrkframe::host {
 namespace {
 
 // A metadata file is a few hundred bytes; one far larger is no metadata file.
-constexpr off_t kLargestMetadata = 64 * 1024;
+constexpr off_t kLargestMetadata = off_t{64} * 1024;
 
 using Json = nlohmann::json;
 

@@ -2,6 +2,7 @@
 // followed by anything else are no number.
 #include "CommandArguments.h"
 #include "ConsoleError.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Words, ParseSecondsTest,
                                            SecondsCase{"Negative", "-1", std::nullopt},
                                            SecondsCase{"DigitsThenJunk", "1x", std::nullopt},
                                            SecondsCase{"Exponent", "1e3", std::nullopt}),
-                         [](const ::testing::TestParamInfo<SecondsCase>& info) { return info.param.name; });
+                         zrktest::RowName());
 
 struct IntegerCase {
   const char* name;
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Words, ParseIntegerTest,
                                            IntegerCase{"Empty", "", std::nullopt},
                                            IntegerCase{"Plus", "+1", std::nullopt},
                                            IntegerCase{"TooLarge", "99999999999", std::nullopt}),
-                         [](const ::testing::TestParamInfo<IntegerCase>& info) { return info.param.name; });
+                         zrktest::RowName());
 
 }  // namespace
 }  // namespace zrkframe::host

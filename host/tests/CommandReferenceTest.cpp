@@ -9,6 +9,7 @@
 
 #include "ConsoleCommand.h"
 #include "Files.h"
+#include "RowName.h"
 
 namespace zrkframe::host {
 namespace {
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, CommandReference,
                          testing::Values(Document{"ManPage", "host/console/man/zrkframe.1", ManPageCommands},
                                          Document{"ReferencePage", "docs/reference.md",
                                                   ReferencePageCommands}),
-                         [](const testing::TestParamInfo<Document>& info) { return info.param.name; });
+                         zrktest::RowName());
 
 }  // namespace
 }  // namespace zrkframe::host

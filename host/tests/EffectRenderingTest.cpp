@@ -3,6 +3,7 @@
 #include "EffectJson.h"
 #include "EffectText.h"
 #include "HostSession.h"
+#include "RowName.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -207,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"/saved_elsewhere/0/name", "ZRKTPSCheckHdr"},
              {"/repositories/0/saved", false},
              {"/repositories/0/keys/0/key", "ShowNames"}}}),
-    [](const ::testing::TestParamInfo<RenderingCase>& info) { return std::string(info.param.name); });
+    zrktest::RowName());
 
 TEST(UnsavedMessageTest, NamesEveryRepositoryWhoseSaveFailed) {
   Effect effect = SaveFailed();

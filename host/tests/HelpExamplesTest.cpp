@@ -1,11 +1,13 @@
 // Every example a user is shown runs as written: those of --help, of the manual page, of each
-// command's help and of the scripts guide, each in a folder of its own, in the order shown.
+// command's help and of the scripts guide, each in a folder of its own, in the order shown; and
+// the user guide's session prints what the guide shows.
 #include "ConsoleCommand.h"
 #include "TemporaryFolder.h"
 #include "ZrkframeProcess.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -91,6 +93,36 @@ TEST(HelpExamplesTest, TheBlocksOfTheScriptsGuideRunAsWritten) {
     if (inside) commands.push_back(line);
   }
   ExpectRuns(Script(commands), "console-scripts.md");
+}
+
+// The guide shows a terminal session: the banner, then each prompt with what its command prints.
+// Piped, the same commands print the same lines without the banner and the prompts.
+TEST(HelpExamplesTest, TheUserGuidesSessionPrintsWhatTheGuideShows) {
+  const std::string shownFolder = "/tmp/zrk";
+  const std::string prompt = "zrkframe> ";
+  std::string commands;
+  std::string shown;
+  const std::vector<std::string> session =
+      Between(FileText(ZRKFRAME_USER_GUIDE), "    $ build/default/bin/zrkframe --settings " + shownFolder,
+              "    zrkframe> quit");
+  ASSERT_GT(session.size(), 1U) << "no session in user-guide.md";
+  for (auto line = session.begin() + 1; line != session.end(); ++line) {
+    const std::string text = line->substr(std::min<std::size_t>(4, line->size()));
+    if (text.rfind(prompt, 0) == 0) {
+      commands += text.substr(prompt.size()) + '\n';
+    } else {
+      shown += text + '\n';
+    }
+  }
+  const TemporaryFolder folder("zrkframe-guide");
+  const ProcessResult result = RunZrkframe({"--settings", folder.Path()}, commands);
+  ASSERT_EQ(result.exitStatus, 0) << result.err;
+  std::string printed = result.out;
+  for (std::size_t at = 0; (at = printed.find(folder.Path(), at)) != std::string::npos;
+       at += shownFolder.size()) {
+    printed.replace(at, folder.Path().size(), shownFolder);
+  }
+  EXPECT_EQ(printed, shown);
 }
 
 }  // namespace

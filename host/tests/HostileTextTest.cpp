@@ -3,6 +3,7 @@
 // unescaped, none makes a line of its own, and a macro recorded over them replays exactly the
 // commands that were recorded.
 #include "PrintableText.h"
+#include "RowName.h"
 #include "TemporaryFolder.h"
 #include "ZrkframeProcess.h"
 
@@ -96,7 +97,7 @@ class HostileTextTest : public ::testing::TestWithParam<Hostile> {
   ProcessResult RecordClickOf(const std::string& command, const std::string& macro,
                               const std::string& more) const {
     SaveSource(Path("recorded"));
-    const ProcessResult recorded =
+    ProcessResult recorded =
         RunZrkframe({"--settings", Path("recorded"), "-c",
                      "record macro " + macro + "; header ZRKHostTestHdr ZRKHostTestModule " + command +
                          "; click ZRKHostTestHdr; " + more + "; record off"});
@@ -157,8 +158,7 @@ TEST_P(HostileTextTest, InACatalogueTitleItIsShownEscaped) {
   EXPECT_THAT(result.out, ::testing::HasSubstr(shown)) << result.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, HostileTextTest, ::testing::ValuesIn(kHostileTexts),
-                         [](const ::testing::TestParamInfo<Hostile>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Texts, HostileTextTest, ::testing::ValuesIn(kHostileTexts), zrktest::RowName());
 
 }  // namespace
 }  // namespace zrkframe::host::testing

@@ -1,6 +1,7 @@
 // Modules with faults, loaded by zrkframe as a user loads them: each fault gets a message that
 // names the module (and the header or the other module involved), the host goes on with the next
 // command, and what the application had listed stays as it was.
+#include "RowName.h"
 #include "ZrkframeProcess.h"
 
 #include <gmock/gmock.h>
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const fs::path& modules) { fs::create_directory(modules / "libZRKBrokenFolder.so"); },
                   "load ZRKBrokenFolder",
                   {"libZRKBrokenFolder.so is a folder, not a library"}}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+    zrktest::RowName());
 
 // Listing reads metadata only: a module whose initialiser would end the process is listed, with
 // its version and workbench, and nothing of it runs.

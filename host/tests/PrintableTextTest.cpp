@@ -1,6 +1,7 @@
 // Text from outside shown on one line with none of its controls: each hostile text comes out
 // escaped and reads back as it was.
 #include "PrintableText.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileText{"Delete", "\x7f", "\\x7F"},
                       HostileText{"Nul", std::string("a\0b", 3), "a\\x00b"},
                       HostileText{"BackslashItself", "a\\x1B", "a\\\\x1B"}),
-    [](const ::testing::TestParamInfo<HostileText>& info) { return info.param.name; });
+    zrktest::RowName());
 
 TEST(PrintableTextExtraTest, EscapesTheCharactersAskedForAndNamesWhatIsUnprintable) {
   EXPECT_EQ(Printable("a b\"c", " \""), "a\\x20b\\x22c");

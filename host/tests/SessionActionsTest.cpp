@@ -7,6 +7,7 @@
 #include "SessionError.h"
 #include "TemporaryFolder.h"
 
+#include "RowName.h"
 #include "ZRKFrame.h"
 #include "ZRKSampleAnnotatedPart.h"
 
@@ -192,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_NE(effect.modulePath.find("libZRKDfcBase.so"), std::string::npos);
                      EXPECT_TRUE(effect.modulesLoaded.empty());
                    }}),
-    [](const ::testing::TestParamInfo<ActionCase>& info) { return std::string(info.param.name); });
+    zrktest::RowName());
 
 // An action that names what is not there does nothing and says what was wrong.
 TEST(SessionActionErrorsTest, AnUnknownNameThrowsAndChangesNothing) {

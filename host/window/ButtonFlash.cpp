@@ -9,7 +9,7 @@ namespace zrkframe::window {
 
 namespace {
 
-void Blink(QPointer<QToolButton> button, int remaining) {
+void Blink(const QPointer<QToolButton>& button, int remaining) {
   if (!button || remaining == 0) {
     if (button) button->setDown(false);
     return;

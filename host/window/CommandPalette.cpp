@@ -77,7 +77,7 @@ CommandPalette::CommandPalette(HeaderIndex& index, ShortcutStore& shortcuts, Pla
 
 CommandPalette::~CommandPalette() = default;
 
-void CommandPalette::OpenAfresh() {
+void CommandPalette::OpenWithEmptyQuery() {
   index_.Update();
   if (query_->text().isEmpty())
     Search({});

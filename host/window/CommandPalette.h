@@ -34,7 +34,7 @@ class CommandPalette : public QDialog {
   ~CommandPalette() override;
 
   // Shows the palette with an empty query over the headers listed now.
-  void OpenAfresh();
+  void OpenWithEmptyQuery();
 
   QLineEdit* Query() const { return query_; }
   QListView* Results() const { return results_; }

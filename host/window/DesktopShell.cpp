@@ -139,7 +139,7 @@ bool DesktopShell::eventFilter(QObject* watched, QEvent* event) {
 void DesktopShell::OpenPalette() {
   const QRect area = window_.geometry();
   palette_->move(area.center().x() - palette_->width() / 2, area.top() + area.height() / 8);
-  palette_->OpenAfresh();
+  palette_->OpenWithEmptyQuery();
 }
 
 void DesktopShell::Run(ZRKCommandHeader* header) {

@@ -57,7 +57,7 @@ QIcon IconFromSvg(const std::string& path) {
   const bool dark = IsDark(QGuiApplication::palette());
   const QString key = (dark ? QStringLiteral("dark:") : QStringLiteral("light:")) + FromUtf8(path);
   if (const auto found = drawn->constFind(key); found != drawn->constEnd()) return *found;
-  const QIcon icon = Draw(FromUtf8(path), dark);
+  QIcon icon = Draw(FromUtf8(path), dark);
   drawn->insert(key, icon);
   return icon;
 }

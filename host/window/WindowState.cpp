@@ -18,7 +18,7 @@ constexpr const char* kState = "Window/state";
 }  // namespace
 
 QString WindowSettingsFile(const std::string& settingsFolder, QString* problem) {
-  const QString path = FromUtf8(settingsFolder) + QStringLiteral("/zrkframe-window.ini");
+  QString path = FromUtf8(settingsFolder) + QStringLiteral("/zrkframe-window.ini");
   const QFileInfo file(path);
   if (!file.exists() && !file.isSymLink()) return path;
   if (file.isSymLink() || !file.isFile())

@@ -14,11 +14,11 @@ rm -rf "$copy/platform/frame/tests"
 
 "$here/check.sh" "$copy" > /dev/null || { echo "the tree as it stands fails the check"; exit 1; }
 
-printf '#include "Console.h"\n' >> "$copy/host/session/Effect.h"
+printf '#include "Console.h"\n' >> "$copy/host/session/include/Effect.h"
 printf '#include "frame/FrameImpl.h"\n' >> "$copy/platform/frame/src/settings/RepositoryCore.cpp"
 status=0
 output=$("$here/check.sh" "$copy") || status=$?
-expected=("host/session/Effect.h:" "includes Console.h of host/console, which host/session may not include"
+expected=("host/session/include/Effect.h:" "includes Console.h of host/console/include, which host/session may not include"
           "platform/frame/src/settings/RepositoryCore.cpp:"
           "includes frame/FrameImpl.h of platform/frame/src/frame, which platform/frame/src/settings may not include")
 ((status == 1)) || { echo "the check answered $status for planted upward includes:"; echo "$output"; exit 1; }

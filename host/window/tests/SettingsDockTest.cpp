@@ -188,7 +188,7 @@ class SettingsDockTest : public QObject {
   void anImportShowsTheDifferenceBeforeItChangesAnything() {
     QVERIFY(window_->RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 0"));
     Press("ZRKTPSShowNamesHdr");
-    const QString profile = QString::fromStdString(settings_->Path()) + "/profile.zrkprofile";
+    QString profile = QString::fromStdString(settings_->Path()) + "/profile.zrkprofile";
     Dock().SetFileChooser([&](bool) { return profile; });
     Dock().Export();
     QCOMPARE(window_->statusBar()->currentMessage(), "exported 1 key of 1 repository to " + profile);

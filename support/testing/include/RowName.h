@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <string>
+#include <string_view>
 
 namespace zrktest {
 
@@ -16,13 +17,13 @@ struct RowName {
   std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
     std::string name;
     bool wordStart = true;
-    for (const char* c = row.param.name; *c; ++c) {
-      const auto byte = static_cast<unsigned char>(*c);
+    for (const char c : std::string_view(row.param.name)) {
+      const auto byte = static_cast<unsigned char>(c);
       if (!std::isalnum(byte)) {
         wordStart = true;
         continue;
       }
-      name += wordStart ? static_cast<char>(std::toupper(byte)) : *c;
+      name += wordStart ? static_cast<char>(std::toupper(byte)) : c;
       wordStart = false;
     }
     return name;

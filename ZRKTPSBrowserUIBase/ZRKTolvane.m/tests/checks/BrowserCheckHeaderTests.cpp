@@ -1,5 +1,6 @@
 // Both browser check header classes behave alike, so each behaviour runs on both.
 #include "CheckTestFixture.h"
+#include "RowName.h"
 #include "ZRKAfrCommandHeaderArgs.h"
 #include "ZRKObjectAllocator.h"
 #include "ZRKSettingRepository.h"
@@ -154,7 +155,7 @@ TEST_P(BrowserCheckHeaderTest, CloneIsBoundToTheSameKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothClasses, BrowserCheckHeaderTest, ::testing::ValuesIn(kHeaderClasses),
-                         [](const ::testing::TestParamInfo<HeaderClass>& info) { return info.param.name; });
+                         zrktest::RowName());
 
 // Counts the callbacks of its own class that the repository and the frame's check behaviour run.
 class ObservedBrowserCheckHeader : public ZRKTPSBrowserCheckHeader {
@@ -294,9 +295,7 @@ TEST_P(LostSubscriptionTest, ClickWritesAndSavesOnlyWhileTheRepositoryLives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LostSubscriptionTest, ::testing::ValuesIn(kLostSubscriptions),
-                         [](const ::testing::TestParamInfo<LostSubscription>& info) {
-                           return info.param.name;
-                         });
+                         zrktest::RowName());
 
 // Counts, when the frame's part of a header's destruction releases the header's arguments, the
 // callbacks still subscribed on the repository.
@@ -330,8 +329,10 @@ TEST_F(BoundBrowserCheckHeaderTest, DestructionLeavesTheRepositoryBeforeTheFrame
 
 TEST(BrowserCheckHeaderLayoutTest, HoldsTheRepositoryAndTheKeyAndNothingElse) {
   // Workbenches subclass both classes: their layout is part of the module's interface.
+  // The repository is held by pointer: its size, not the repository's, is meant.
   EXPECT_EQ(sizeof(ZRKTPSBrowserCheckHeader),
-            sizeof(ZRKCheckHeader) + sizeof(ZRKSettingRepository*) + sizeof(ZRKString));
+            sizeof(ZRKCheckHeader) + sizeof(ZRKSettingRepository*)  // NOLINT(bugprone-sizeof-expression)
+                + sizeof(ZRKString));
   EXPECT_EQ(sizeof(ZRKTPSKeepDisplayCheckHeader), sizeof(ZRKTPSBrowserCheckHeader));
 }
 

@@ -1,6 +1,7 @@
 // The command is driven through plain command headers whose arguments are built by hand, so that
 // every order, gap and repetition can be given to it.
 #include "CheckTestFixture.h"
+#include "RowName.h"
 #include "ZRKAfrCommandHeaderArgs.h"
 #include "ZRKBoxingOfZRKString.h"
 #include "ZRKBoxingOfint.h"
@@ -174,7 +175,7 @@ TEST_P(CheckPreferenceCmdTest, WritesAndSavesWhatTheArgumentsName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckPreferenceCmdTest, ::testing::ValuesIn(kCommandCases),
-                         [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+                         zrktest::RowName());
 
 using CheckPreferenceCmdEntryTest = CheckHeaderTest;
 

@@ -2,6 +2,7 @@
 // repository, the key, the default and whether they follow, declared once they are bound; and
 // why a reset stores that default rather than removing the key.
 #include "CheckTestFixture.h"
+#include "RowName.h"
 #include "ZRKDfuHeaderCheckPreference.h"
 #include "ZRKSettingBinding.h"
 #include "ZRKSettingRepository.h"
@@ -141,10 +142,7 @@ TEST_P(SettingBindingTest, TheDeclaredDefaultStoredShowsNowWhatARestartShows) {
   EXPECT_EQ(ShowsChecked(*GetParam().construct()), declared != 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Headers, SettingBindingTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<BindingCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Headers, SettingBindingTest, testing::ValuesIn(kCases), zrktest::RowName());
 
 using DeclaredBindingTest = CheckHeaderTest;
 

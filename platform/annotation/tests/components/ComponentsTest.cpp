@@ -1,4 +1,5 @@
 #include "AnnotationTest.h"
+#include "RowName.h"
 #include "ZRKAnnotationComponents.h"
 #include "ZRKAnnotationSession.h"
 #include "ZRKDfuFacetServices.h"
@@ -98,8 +99,7 @@ TEST_P(ComponentTest, ResetMakesItAvailableAgain) {
   ReleaseUnknown(out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Components, ComponentTest, ::testing::ValuesIn(kComponents),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Components, ComponentTest, ::testing::ValuesIn(kComponents), zrktest::RowName());
 
 using ComponentNumberTest = AnnotationTest;
 
@@ -145,9 +145,9 @@ TEST_P(AnnotationModeTest, OneComponentFollowsTheModesAsTheyChange) {
 INSTANTIATE_TEST_SUITE_P(Modes, AnnotationModeTest,
                          ::testing::Values(ModeCase{false, false}, ModeCase{true, false},
                                            ModeCase{false, true}, ModeCase{true, true}),
-                         [](const auto& info) {
-                           return std::string(info.param.navAddin ? "NavAddin" : "NoNavAddin") +
-                                  (info.param.review ? "Review" : "NoReview");
+                         [](const auto& row) {
+                           return std::string(row.param.navAddin ? "NavAddin" : "NoNavAddin") +
+                                  (row.param.review ? "Review" : "NoReview");
                          });
 
 using SessionQueryTest = AnnotationTest;

@@ -59,8 +59,8 @@ TEST_P(OwningSetTest, ResolvesToTheSetThatHoldsTheObject) {
   EXPECT_TRUE(ZRKIGWMSet_var(owner)) << "the owner answers the set interface";
 }
 
-INSTANTIATE_TEST_SUITE_P(Objects, OwningSetTest, ::testing::ValuesIn(kOwners), [](const auto& info) {
-  std::string name = info.param.object;
+INSTANTIATE_TEST_SUITE_P(Objects, OwningSetTest, ::testing::ValuesIn(kOwners), [](const auto& row) {
+  std::string name = row.param.object;
   std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
   return name;
 });

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,7 +108,7 @@ TEST_F(SamplePartTest, CapturesCarryTheirNamesAndClippingFlags) {
 TEST_F(SamplePartTest, ACaptureKeepsTheClippingFlagItIsGiven) {
   ZRKSampleAnnotatedPart part;
   ZRKIGWMCapture_var capture(part.Find("Section capture"));
-  for (const unsigned char flag : {1, 0}) {
+  for (const unsigned char flag : std::initializer_list<unsigned char>{1, 0}) {
     EXPECT_EQ(capture->SetClippingActive(flag), S_OK);
     unsigned char active = 9;
     capture->GetClippingActive(active);

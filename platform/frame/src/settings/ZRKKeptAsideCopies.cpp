@@ -56,7 +56,7 @@ ZRKKeptAsideContents Salvage(std::string_view text) {
     const std::string_view line = text.substr(start, end + (cut ? 0 : 1) - start);
     start = end + 1;
     if (number == 1 && line == zrkframe::SettingsFirstLine()) continue;
-    const zrkframe::SettingsParseResult parsed = zrkframe::ParseSettingLines(line);
+    zrkframe::SettingsParseResult parsed = zrkframe::ParseSettingLines(line);
     if (!parsed.ok) {
       contents.skippedLines.push_back("line " + std::to_string(number) + ": " + parsed.error);
       continue;

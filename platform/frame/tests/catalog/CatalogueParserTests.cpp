@@ -1,4 +1,5 @@
 // The text form of catalogues, read line by line from any bytes.
+#include "RowName.h"
 #include "text/MessageCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string("Key = a\0b\xff", 10) + "\n\xfe\xfd",
                   {{"Key", std::string("a\0b\xff", 4)}}},
         ParseCase{"Empty", "", {}}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    zrktest::RowName());
 
 TEST(MessageParametersTest, PlaceholdersTakeTheParametersGiven) {
   const ZRKUnicodeString parameters[] = {"first", "second"};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FrameTestFixture.h"
+#include "RowName.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKEventSubscriber.h"
 #include "ZRKHeaderStateNotification.h"
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                      k.Hide();
                    },
                    {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zrktest::RowName());
 
 // A host follows the list from the announcements alone: each header as it comes, before any
 // change of its own state, and as it goes; a clone and a frame shutting down announce nothing.

@@ -13,6 +13,9 @@ inline constexpr IID IID_ZRKITestUnanswered = {
 
 struct ZRKITestUnanswered : IUnknown {
   static constexpr IID ClassId() { return IID_ZRKITestUnanswered; }
+
+ protected:
+  ~ZRKITestUnanswered() = default;
 };
 
 using ReferenceTest = ObjectModelTest;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "LogReader.h"
+#include "RowName.h"
 #include "SettingsTestSupport.h"
 #include "ZRKBaseUnknown_var.h"
 #include "ZRKFrame.h"
@@ -181,7 +182,7 @@ class RepositoryFollowTest : public testing::TestWithParam<Kind> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RepositoryFollowTest, testing::Values(kSettings, kPreferences),
-                         [](const testing::TestParamInfo<Kind>& info) { return info.param.name; });
+                         zrktest::RowName());
 
 TEST_P(RepositoryFollowTest, AnotherProcessesSaveArrivesWithOneEventAndThisProcessesOwnSaveWithNone) {
   ZRKEventSubscriber* repository = kind().Open("Shared");

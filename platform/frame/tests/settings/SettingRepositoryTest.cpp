@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InvalidName{"Empty", "", false}, InvalidName{"TooLong", std::string(300, 'n'), false},
                     InvalidName{"Hidden", ".hidden", false}, InvalidName{"Subfolder", "a/b", false},
                     InvalidName{"Null", "", true}),
-    [](const testing::TestParamInfo<InvalidName>& info) { return info.param.label; });
+    [](const testing::TestParamInfo<InvalidName>& row) { return row.param.label; });
 
 TEST_F(RepositoryTest, EveryChangeRaisesModifiedOnceWithTheNewValueAlreadyReadable) {
   ASSERT_EQ(ZRKSettingRepository::Repository_Modified(), ZRKSettingRepository::Repository_Modified());

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 
+#include "RowName.h"
 #include "StoreTestFixture.h"
 
 namespace zrkframe {
@@ -151,8 +152,7 @@ TEST_P(PathKindTest, IsReportedNeverReadAndBlocksEverySaveUntilRemoved) {
   EXPECT_TRUE(ExitedCleanly(status)) << "child status " << status;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PathKindTest, testing::ValuesIn(PathKindCases()),
-                         [](const testing::TestParamInfo<PathKindCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, PathKindTest, testing::ValuesIn(PathKindCases()), zrktest::RowName());
 
 struct LimitCase {
   const char* name;
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, BeyondALimitTest,
                                          LimitCase{"Keys",
                                                    {std::chrono::milliseconds(0), kThreeKeys.size(), 2},
                                                    ":4: more than 2 keys, the limit for a settings file"}),
-                         [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+                         zrktest::RowName());
 
 // At the limits a file is one like any other.
 TEST_F(StoreTest, AFileAtTheLimitsLoads) {

@@ -18,6 +18,7 @@
 #include <tuple>
 #include <variant>
 
+#include "RowName.h"
 #include "StoreTestFixture.h"
 #include "settings/store/FileOperations.h"
 
@@ -420,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
         PowerLossCase{
             "CleaningUpADeadWritersTemporary", {{"a", {1}}}, {{"a", {2}}}, std::nullopt, true, true},
         PowerLossCase{"ThousandKeys", ManyKeys(1000, 1), ManyKeys(1000, 2), std::nullopt, true}),
-    [](const testing::TestParamInfo<PowerLossCase>& info) { return info.param.name; });
+    zrktest::RowName());
 
 }  // namespace
 }  // namespace zrkframe

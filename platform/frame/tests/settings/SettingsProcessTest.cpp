@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "RowName.h"
 #include "StoreTestFixture.h"
 #include "settings/store/FileLock.h"
 #include "settings/store/WriterIdentity.h"
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MergeCase{"Removed", [](SettingsStore& s) { s.Remove("k"); }, 7, std::nullopt},
                     MergeCase{"UntouchedWhileTheyRemove", [](SettingsStore&) {}, std::nullopt, std::nullopt},
                     MergeCase{"SetWhileTheyRemove", [](SettingsStore& s) { SetTo(s, 5); }, std::nullopt, 5}),
-    [](const testing::TestParamInfo<MergeCase>& info) { return info.param.name; });
+    zrktest::RowName());
 
 TEST_F(StoreTest, ARollbackAfterAMergeKeepsWhatTheOtherProcessSaved) {
   {
@@ -178,7 +179,33 @@ INSTANTIATE_TEST_SUITE_P(
                                    ASSERT_TRUE(store.Save().saved);
                                  }},
                     RollbackCase{"ByARefresh", [](SettingsStore& store) { EXPECT_TRUE(store.Refresh()); }}),
-    [](const testing::TestParamInfo<RollbackCase>& info) { return info.param.name; });
+    zrktest::RowName());
+
+// This process wrote "k" and has not saved it; the other process then saved "k". A refresh keeps
+// this process's unsaved value, and a rollback, which undoes only this process's own change,
+// gives the other process's save back instead of the value "k" held before either.
+TEST_F(StoreTest, ARollbackOfAnUnsavedWriteKeepsTheOtherProcessesLaterSaveOfTheKey) {
+  {
+    auto initial = OpenStore();
+    WriteInt(*initial, "k", 1);
+    ASSERT_TRUE(initial->Save().saved);
+  }
+  auto ours = OpenStore();
+  WriteInt(*ours, "k", 5);
+  const int status = RunInChild([this] {
+    auto theirs = OpenStore();
+    WriteInt(*theirs, "k", 7);
+    ASSERT_TRUE(theirs->Save().saved);
+  });
+  ASSERT_TRUE(ExitedCleanly(status));
+  EXPECT_FALSE(ours->Refresh());
+  ASSERT_EQ(StoredInt(ours->Values(), "k"), 5);
+
+  ours->Rollback();
+  EXPECT_EQ(StoredInt(ours->Values(), "k"), 7);
+  ASSERT_TRUE(ours->Save().saved);
+  EXPECT_EQ(StoredInt(FileValues(), "k"), 7);
+}
 
 TEST_F(StoreTest, FourProcessesSavingDistinctKeysLoseNone) {
   constexpr int kWriters = 4;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "RowName.h"
 #include "ZRKSettingsProfile.h"
 
 namespace {
@@ -62,6 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedProfile{"InvalidRepositoryName", "ZRKProfile 1\n[settings ../x]\n", 2, "invalid"},
         RefusedProfile{"RepositoryTwice", "ZRKProfile 1\n[settings A]\n[settings A]\n", 3, "twice"},
         RefusedProfile{"KeyTwice", "ZRKProfile 1\n[settings A]\n\"a\" = 1\n\"a\" = 2\n", 4, "twice"}),
-    [](const testing::TestParamInfo<RefusedProfile>& info) { return std::string(info.param.name); });
+    zrktest::RowName());
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "RowName.h"
 #include "StoreTestFixture.h"
 #include "settings/store/ChangedLines.h"
 
@@ -86,10 +87,7 @@ TEST_P(ChangedLinesTest, AreTheWholeLinesBetweenWhatBothTextsShare) {
   EXPECT_EQ(found->after, test.changed->second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChangedLinesTest, testing::ValuesIn(ChangedLinesCases()),
-                         [](const testing::TestParamInfo<ChangedLinesCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, ChangedLinesTest, testing::ValuesIn(ChangedLinesCases()), zrktest::RowName());
 
 // The file replaced as another process replaces it: a new file renamed over the old.
 void ReplaceFile(const std::string& path, const std::string& bytes) {
@@ -230,8 +228,7 @@ TEST_P(RefreshTest, TakesWhatTheOtherProcessSavedAndKeepsWhatThisOneChanged) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefreshTest, testing::ValuesIn(RefreshCases()),
-                         [](const testing::TestParamInfo<RefreshCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, RefreshTest, testing::ValuesIn(RefreshCases()), zrktest::RowName());
 
 using StoreRefreshTest = StoreTest;
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <random>
 
+#include "RowName.h"
 #include "StoreTestFixture.h"
 #include "settings/store/FileOperations.h"
 
@@ -180,8 +181,7 @@ std::vector<CorruptCase> CorruptCases() {
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CorruptFileTest, testing::ValuesIn(CorruptCases()),
-                         [](const testing::TestParamInfo<CorruptCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, CorruptFileTest, testing::ValuesIn(CorruptCases()), zrktest::RowName());
 
 TEST_F(StoreTest, ACorruptFileFoundWhenSavingIsKeptAsideAndTheKnownValuesSaved) {
   auto store = OpenStore();
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(VanishedCase{"File", "settings/Test.zrkset", {"Test.zrkset had vanished"}},
                     VanishedCase{
                         "Folder", "settings", {"had vanished; made it again", "Test.zrkset had vanished"}}),
-    [](const testing::TestParamInfo<VanishedCase>& info) { return info.param.name; });
+    zrktest::RowName());
 
 TEST_F(StoreTest, AFailingWriteKeepsTheFileAndTheUnsavedChanges) {
   for (const SavePoint failAt : {SavePoint::TemporaryCreated, SavePoint::HalfWritten, SavePoint::Synced}) {

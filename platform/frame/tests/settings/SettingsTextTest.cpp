@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "RowName.h"
 #include "settings/store/SettingsText.h"
 
 namespace zrkframe {
@@ -13,8 +14,8 @@ namespace {
 using namespace std::string_literals;
 
 SettingValues AwkwardValues() {
-  std::vector<int> longArray(10000);
-  for (int i = 0; i < 10000; ++i) longArray[i] = (i % 2 == 0 ? -1 : 1) * i * 7919;
+  std::vector<int> longArray;
+  for (int i = 0; i < 10000; ++i) longArray.push_back((i % 2 == 0 ? -1 : 1) * i * 7919);
   return {
       {"plain", {1}},
       {"with spaces inside", {0}},
@@ -163,8 +164,7 @@ TEST(SettingsText, ReadInPiecesReadsWhatTheWholeTextHolds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsTextRejects, testing::ValuesIn(BadTexts()),
-                         [](const testing::TestParamInfo<BadText>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsTextRejects, testing::ValuesIn(BadTexts()), zrktest::RowName());
 
 }  // namespace
 }  // namespace zrkframe

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "RowName.h"
 #include "settings/follow/WatchFailure.h"
 
 namespace zrkframe {
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Permission", EACCES,
             "cannot follow the folder /s/settings (/s: Permission denied): what other processes save "
             "there shows only after this process saves"}),
-    [](const testing::TestParamInfo<WatchFailureCase>& info) { return info.param.name; });
+    zrktest::RowName());
 
 TEST(WatcherFailureTest, NamesTheLimitOnWatchers) {
   EXPECT_EQ(

@@ -153,6 +153,17 @@ void SettingsStore::MarkWritten(std::string_view key) {
   written_.emplace(key);
 }
 
+// Another process's save of a key written here, found by a refresh, is what a rollback returns
+// the key to: a rollback undoes this process's own changes, not that save.
+void SettingsStore::NoteSavedOfWritten(const std::string& key, const std::vector<int>* saved) {
+  std::optional<std::vector<int>> now = saved ? std::optional(*saved) : std::nullopt;
+  const auto known = savedOfWritten_.find(key);
+  if (known != savedOfWritten_.end() && known->second != now) {
+    if (const auto committed = committed_.find(key); committed != committed_.end()) committed->second = now;
+  }
+  savedOfWritten_.insert_or_assign(key, std::move(now));
+}
+
 // current_'s text is the file as this store last read or saved it, but for the keys of written_.
 // A line that differs is one another process saved or one written here; every other key holds
 // in the file what current_ holds. A key in the file's changed lines that current_ holds outside
@@ -179,7 +190,7 @@ std::optional<bool> SettingsStore::RefreshChangedLines() {
   for (const auto& key : written_) {
     const std::vector<int>* saved = FindIn(after.values, key);
     if (saved == nullptr && !before.values.contains(key)) saved = current_.Find(key);
-    savedOfWritten_.insert_or_assign(key, saved ? std::optional(*saved) : std::nullopt);
+    NoteSavedOfWritten(key, saved);
   }
   bool othersSaved = false;
   const auto take = [&](const std::string& key, const std::vector<int>* values) {
@@ -231,7 +242,7 @@ bool SettingsStore::Refresh() {
   // What the file holds now is what was saved; the keys written here keep this process's values.
   for (const auto& key : written_) {
     const std::vector<int>* saved = FindIn(merged, key);
-    savedOfWritten_.insert_or_assign(key, saved ? std::optional(*saved) : std::nullopt);
+    NoteSavedOfWritten(key, saved);
     if (const std::vector<int>* mine = current_.Find(key)) {
       merged[key] = *mine;
     } else {

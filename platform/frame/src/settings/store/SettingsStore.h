@@ -200,6 +200,8 @@ class SettingsStore {
   SettingValues SavedValues() const;
   // Adds key to written_, keeping what was saved for it; call before key changes.
   void MarkWritten(std::string_view key);
+  // Records what the file holds now (saved; null: nothing) for a key of written_.
+  void NoteSavedOfWritten(const std::string& key, const std::vector<int>* saved);
   // Keeps what key holds now for a Rollback, unless it changed already since the last Commit.
   void RememberForRollback(std::string_view key);
 

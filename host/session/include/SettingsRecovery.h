@@ -30,9 +30,9 @@ struct CopyDifference {
   std::vector<KeyChange> changes;
 };
 
-// Copy number (as listed, 1 for .corrupt-1; "r1" for .replaced-1) of the repository name.
+// The copy labelled label (as listed: 1 for .corrupt-1, "r1" for .replaced-1) of the repository name.
 // Throws SessionError for a repository without such a copy, or a copy that cannot be read.
-CopyDifference CompareKeptAside(HostSession& session, const std::string& name, const std::string& copy);
+CopyDifference CompareKeptAside(HostSession& session, const std::string& name, const std::string& label);
 
 // "2026-12-31 18:04:38 UTC": when a copy was last modified, as hosts show it.
 std::string ModifiedText(const ZRKKeptAsideCopy& copy);
