@@ -548,6 +548,22 @@ class DesktopTest : public WindowTestBase {
     Desktop().Palette().reject();
   }
 
+  void aHeaderRunFromThePaletteBlinksTheMoreButtonWhenItsOwnDoesNotFit() {
+    Window().resize(900, 600);
+    for (int i = 0; i < 5; ++i)
+      QVERIFY(Window().RunConsoleLine(QString("check ZRKTPSMore%1Hdr More%1 0").arg(i)));
+    QApplication::processEvents();
+    QVERIFY(!Window().Toolbar().widgetForAction(Window().Toolbar().ActionOf("ZRKTPSMore4Hdr"))->isVisible());
+    auto* more = Window().Toolbar().findChild<QToolButton*>("qt_toolbar_ext_button");
+    QVERIFY(more && more->isVisible() && !more->isDown());
+    Desktop().FindHeader()->trigger();
+    QTest::keyClicks(Desktop().Palette().Query(), "ZRKTPSMore4Hdr");
+    QTest::keyClick(Desktop().Palette().Query(), Qt::Key_Return);
+    QVERIFY2(Window().Log().Text().contains("click ZRKTPSMore4Hdr"), qPrintable(Window().Log().Text()));
+    QVERIFY(more->isDown());
+    QTRY_VERIFY(!more->isDown());
+  }
+
   void theToolbarMenuListsTheToolbarsHeaders() {
     QVERIFY(Window().RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 1"));
     QVERIFY(Shortcuts().Assign("ZRKTPSShowNamesHdr", QKeySequence("Ctrl+Alt+4")).isEmpty());
