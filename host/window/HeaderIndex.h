@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -21,11 +22,14 @@ namespace zrkframe::window {
 
 struct IndexedHeader {
   ZRKCommandHeader* header;
-  std::string id;
   QString title;  // in the user's language
   QString help;
   std::string iconFile;
-  std::string workbench;  // the one whose build step listed it; empty for none
+  QString workbench;  // the one whose build step listed it; empty for none
+
+  // The header's own: whoever reads the index brings it up to date first, so that every header
+  // in it is alive.
+  const std::string& Id() const;
 };
 
 class HeaderStateFollower;
@@ -52,9 +56,9 @@ class HeaderIndex {
   HeaderStateFollower* follower_;  // one reference
   std::vector<IndexedHeader> headers_;
   std::vector<SearchEntry> entries_;
-  std::unordered_set<std::string> ids_;
-  std::vector<ZRKCommandHeader*> listed_;  // since the last Update
-  bool rebuild_ = true;                    // nothing indexed yet, or an indexed header went
+  std::unordered_set<std::string_view> ids_;  // the indexed headers' own IDs
+  std::vector<ZRKCommandHeader*> listed_;     // since the last Update
+  bool rebuild_ = true;                       // nothing indexed yet, or an indexed header went
 };
 
 }  // namespace zrkframe::window
