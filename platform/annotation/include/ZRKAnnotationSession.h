@@ -1,10 +1,6 @@
 // The state of the annotation services in this process, which hosts and tests set: the
 // annotation modes, refinement development, which components are available, and what the
 // clipping-plane services were called with.
-//
-// Reset() puts everything back as a new process has it: all modes off, every component and the
-// state manager available, header mode 0, the clipping plane off, no calls or queries recorded. Only the
-// count of navigation add-in commands alive is kept, as those commands still exist.
 #pragma once
 
 #include "ZRKAnnotationExport.h"
@@ -30,12 +26,14 @@ struct ZRKClippingPlaneCall {
 
 class ZRK_ANNOTATION_API ZRKAnnotationSession {
  public:
-  // See above.
+  // Puts everything back as a new process has it: all modes off, every component and the state
+  // manager available, header mode 0, the clipping plane off, no calls or queries recorded. Only
+  // the count of navigation add-in commands alive is kept, as those commands still exist.
   static void Reset();
 
-  // The annotation modes the mode components answer, and refinement development.
+  // The navigation add-in mode the mode components answer.
   static void SetNavAddinMode(bool on);
-  // See SetNavAddinMode.
+  // The review mode the mode components answer.
   static void SetReviewMode(bool on);
   // What ZRKDfuFacetServices::IsRefinementDevActive answers.
   static void SetRefinementDevActive(bool on);
@@ -46,10 +44,10 @@ class ZRK_ANNOTATION_API ZRKAnnotationSession {
   // How often ZRKDfuFacetServices::IsRefinementDevActive was asked.
   static int RefinementDevQueries();
   // The last queries the annotation mode components answered (at least 256), in order:
-  // "IsNavAddinMode", "IsReviewMode"; and how many they answered since Reset, however many the
-  // record has dropped.
+  // "IsNavAddinMode", "IsReviewMode".
   static const std::vector<std::string>& ModeQueries();
-  // See ModeQueries.
+  // How many queries the mode components answered since Reset, however many the record of
+  // ModeQueries has dropped.
   static long long ModeQueryCount();
 
   // Components 35 and 62 by number.
@@ -83,19 +81,18 @@ class ZRK_ANNOTATION_API ZRKAnnotationSession {
   // Makes the next ApplyClippingPlaneToPath calls fail (E_FAIL) while on.
   static void SetApplyClippingPlaneToPathFails(bool fails);
 
-  // The last calls (at least 256), oldest first, and how many were made since they were last
-  // cleared, however many the record has dropped: the new calls of an action are the last
-  // (count after - count before) of the record.
+  // The last calls (at least 256), oldest first: the new calls of an action are the last
+  // (ClippingPlaneCallCount after - before) of the record.
   static const std::vector<ZRKClippingPlaneCall>& ClippingPlaneCalls();
-  // See ClippingPlaneCalls.
+  // How many calls were made since the record was last cleared, however many it has dropped.
   static long long ClippingPlaneCallCount();
   // Empties the record and its count.
   static void ClearClippingPlaneCalls();
 
-  // Navigation add-in commands alive, and PutHeadersAvailable / PutHeadersUnavailable calls.
+  // How many navigation add-in commands are alive.
   static int LiveNavAddinCommands();
-  // See LiveNavAddinCommands.
+  // How many PutHeadersAvailable calls the navigation add-in commands answered.
   static int PutHeadersAvailableCalls();
-  // See LiveNavAddinCommands.
+  // How many PutHeadersUnavailable calls the navigation add-in commands answered.
   static int PutHeadersUnavailableCalls();
 };

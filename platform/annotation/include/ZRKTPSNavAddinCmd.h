@@ -12,10 +12,10 @@ class ZRK_ANNOTATION_API ZRKTPSNavAddinCmd : public ZRKTPSCmdBrowser {
   ZRKMetaClass* GetMetaObject() const override;
   static ZRKMetaClass* MetaObject();
 
-  // Make the navigation add-in's headers (those listed with an ID starting "ZRKTPSNavAddin")
-  // available or unavailable in the current frame.
+  // Makes the navigation add-in's headers (those listed with an ID starting "ZRKTPSNavAddin")
+  // available in the current frame.
   HRESULT PutHeadersAvailable();
-  // See PutHeadersAvailable.
+  // Makes the navigation add-in's headers unavailable in the current frame.
   HRESULT PutHeadersUnavailable();
 
  protected:

@@ -111,9 +111,9 @@ class ZRK_FRAME_API ZRKCommandHeader : public ZRKEventSubscriber {
   // Whether BecomeUnavailable was called and no mode was made available since.
   bool IsUnavailable() const;
 
-  // Showing and hiding the header's representation; they call DoShow and DoHide.
+  // Shows the header's representation: calls DoShow.
   void Show();
-  // See Show.
+  // Hides the header's representation: calls DoHide.
   void Hide();
   // Whether the header is shown (DoShow ran last, rather than DoHide).
   bool IsShown() const;

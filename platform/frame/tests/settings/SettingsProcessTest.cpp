@@ -136,16 +136,21 @@ TEST_F(StoreTest, ARollbackAfterAMergeKeepsWhatTheOtherProcessSaved) {
 
 struct RollbackCase {
   const char* name;
+  // Whether this process saved its write of "k" before the other process saved "k".
+  bool savedFirst;
   // How the other process's save reaches this store: a save of its own, or a refresh.
   std::function<void(SettingsStore&)> merge;
+  // What "k" holds here once the other process's save has reached this store.
+  int heldAfterMerge;
 };
 
 void PrintTo(const RollbackCase& row, std::ostream* out) { *out << row.name; }
 
 class RollbackAfterMergeTest : public StoreTest, public testing::WithParamInterface<RollbackCase> {};
 
-// This process wrote and saved "k" since its last commit; the other process then saved "k" too.
-// A rollback returns this process's own changes, and "k" was last changed by the other process.
+// This process wrote "k" since its last commit, and saved it or not; the other process then
+// saved "k" too. A rollback undoes this process's own change only: "k" keeps the other
+// process's save, never the value it held before either.
 TEST_P(RollbackAfterMergeTest, KeepsTheOtherProcessesSaveOfAKeyThisProcessWroteBefore) {
   {
     auto initial = OpenStore();
@@ -154,7 +159,9 @@ TEST_P(RollbackAfterMergeTest, KeepsTheOtherProcessesSaveOfAKeyThisProcessWroteB
   }
   auto ours = OpenStore();
   WriteInt(*ours, "k", 5);
-  ASSERT_TRUE(ours->Save().saved);
+  if (GetParam().savedFirst) {
+    ASSERT_TRUE(ours->Save().saved);
+  }
   const int status = RunInChild([this] {
     auto theirs = OpenStore();
     WriteInt(*theirs, "k", 7);
@@ -162,7 +169,7 @@ TEST_P(RollbackAfterMergeTest, KeepsTheOtherProcessesSaveOfAKeyThisProcessWroteB
   });
   ASSERT_TRUE(ExitedCleanly(status));
   GetParam().merge(*ours);
-  ASSERT_EQ(StoredInt(ours->Values(), "k"), 7);
+  ASSERT_EQ(StoredInt(ours->Values(), "k"), GetParam().heldAfterMerge);
 
   ours->Rollback();
   EXPECT_EQ(StoredInt(ours->Values(), "k"), 7);
@@ -170,42 +177,23 @@ TEST_P(RollbackAfterMergeTest, KeepsTheOtherProcessesSaveOfAKeyThisProcessWroteB
   EXPECT_EQ(StoredInt(FileValues(), "k"), 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RollbackAfterMergeTest,
-    testing::Values(RollbackCase{"BySavingAnotherKey",
-                                 [](SettingsStore& store) {
-                                   int value = 30;
-                                   store.Write("mine", &value, 1);
-                                   ASSERT_TRUE(store.Save().saved);
-                                 }},
-                    RollbackCase{"ByARefresh", [](SettingsStore& store) { EXPECT_TRUE(store.Refresh()); }}),
-    zrktest::RowName());
-
-// This process wrote "k" and has not saved it; the other process then saved "k". A refresh keeps
-// this process's unsaved value, and a rollback, which undoes only this process's own change,
-// gives the other process's save back instead of the value "k" held before either.
-TEST_F(StoreTest, ARollbackOfAnUnsavedWriteKeepsTheOtherProcessesLaterSaveOfTheKey) {
-  {
-    auto initial = OpenStore();
-    WriteInt(*initial, "k", 1);
-    ASSERT_TRUE(initial->Save().saved);
-  }
-  auto ours = OpenStore();
-  WriteInt(*ours, "k", 5);
-  const int status = RunInChild([this] {
-    auto theirs = OpenStore();
-    WriteInt(*theirs, "k", 7);
-    ASSERT_TRUE(theirs->Save().saved);
-  });
-  ASSERT_TRUE(ExitedCleanly(status));
-  EXPECT_FALSE(ours->Refresh());
-  ASSERT_EQ(StoredInt(ours->Values(), "k"), 5);
-
-  ours->Rollback();
-  EXPECT_EQ(StoredInt(ours->Values(), "k"), 7);
-  ASSERT_TRUE(ours->Save().saved);
-  EXPECT_EQ(StoredInt(FileValues(), "k"), 7);
+void SaveAnotherKey(SettingsStore& store) {
+  int value = 30;
+  store.Write("mine", &value, 1);
+  ASSERT_TRUE(store.Save().saved);
 }
+
+void RefreshFindingAChange(SettingsStore& store) { EXPECT_TRUE(store.Refresh()); }
+
+// A refresh keeps this process's unsaved value: it tells of no change.
+void RefreshKeepingTheUnsavedValue(SettingsStore& store) { EXPECT_FALSE(store.Refresh()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RollbackAfterMergeTest,
+                         testing::Values(RollbackCase{"SavedThenBySavingAnotherKey", true, SaveAnotherKey, 7},
+                                         RollbackCase{"SavedThenByARefresh", true, RefreshFindingAChange, 7},
+                                         RollbackCase{"UnsavedThenByARefresh", false,
+                                                      RefreshKeepingTheUnsavedValue, 5}),
+                         zrktest::RowName());
 
 TEST_F(StoreTest, FourProcessesSavingDistinctKeysLoseNone) {
   constexpr int kWriters = 4;
