@@ -1,8 +1,10 @@
-// The command palette with 10,000 headers listed, on Qt's offscreen platform: opening it (every
-// header indexed, as the first time; nothing new; ten headers come since) and each keystroke
-// of a query (the headers ranked, the list shown), each timed in the same iteration as listing
-// the same headers' titles, which any window that shows them must at least do. A keystroke
-// should take 30 ms at most and an opening 50 ms.
+// The command palette with 10,000 headers listed, on Qt's offscreen platform, each figure timed
+// in the same iteration as listing the same headers' titles, which any window that shows them
+// must at least do. The window indexes the headers an action listed once the action is done, as
+// it adds their buttons: IndexHeaders times that for all 10,000 at once. Then opening the palette
+// (the first time, over the index so brought up to date; again, nothing new; ten headers came
+// since that no action announced) and each keystroke of a query (the headers ranked, the list
+// shown). A keystroke should take 30 ms at most and an opening 50 ms.
 #include "BenchSupport.h"
 #include "CommandPalette.h"
 #include "HeaderIndex.h"
@@ -68,8 +70,29 @@ Clock::duration ListTitles(ZRKFrame& frame, std::size_t& listed) {
 
 const auto kPlace = [](const std::string&) { return QStringLiteral("toolbar Annotation browser"); };
 
-// Opening: arg 0 with the index current, 1 with every header to index (the first opening), 2
-// after ten headers came since the last opening.
+// Every header listed indexed at once, by an index made afresh.
+void IndexHeaders(benchmark::State& state) {
+  ManyHeaders& scene = Scene();
+  Alternation order;
+  Samples indexing;
+  Clock::duration titles{};
+  std::size_t listed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto index = std::make_unique<HeaderIndex>(scene.session.Frame());
+    state.ResumeTiming();
+    order.Run([&] { indexing.Add(Timed([&] { index->Update(); })); },
+              [&] { titles += ListTitles(scene.session.Frame(), listed); });
+    benchmark::DoNotOptimize(index->Headers().size());
+  }
+  benchmark::DoNotOptimize(listed);
+  state.counters["index_ms"] = indexing.Median() / 1e6;
+  state.counters["titles_ms"] = PerIteration(state, Microseconds(titles)) / 1000;
+  state.counters["ratio"] = Ratio(indexing.Median(), PerIteration(state, Nanoseconds(titles)));
+}
+
+// Opening: arg 0 with the index current, 1 the first opening of a palette made afresh over an
+// index brought up to date, 2 after ten headers came since the last opening.
 void OpenPalette(benchmark::State& state) {
   const bool fresh = state.range(0) == 1;
   const bool tenCame = state.range(0) == 2;
@@ -90,6 +113,7 @@ void OpenPalette(benchmark::State& state) {
       state.PauseTiming();
       palette.reset();
       index = std::make_unique<HeaderIndex>(scene.session.Frame());
+      index->Update();
       palette = std::make_unique<CommandPalette>(*index, *scene.shortcuts, kPlace, nullptr);
       state.ResumeTiming();
     }
@@ -150,6 +174,7 @@ void Keystrokes(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(IndexHeaders)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(OpenPalette)
     ->ArgName("index")
     ->Arg(1)

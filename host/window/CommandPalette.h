@@ -1,6 +1,6 @@
 // The command palette: a few letters of a header's title, help or ID, in the user's language or
 // in English, list every header they match, best first (HeaderSearch), each with its icon, its
-// check state, whether it can be used in the current modes, the workbench, its shortcut and
+// check state, whether it can be used in the current modes, its own workbench, its shortcut and
 // where it lives. Enter runs the chosen header; a header that cannot be used now is refused in
 // place, saying so. The palette is modal, so that no header it lists goes while it is open.
 #pragma once

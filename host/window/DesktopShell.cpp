@@ -120,6 +120,7 @@ void DesktopShell::Remember() {
 }
 
 void DesktopShell::Refresh() {
+  index_.Update();
   status_->Refresh();
   // The objects' states may have changed under the browser's filter.
   browserPane_.Filter(browserPane_.Search()->text());

@@ -39,7 +39,8 @@ class DesktopShell : public QObject {
 
   // Restores the window's geometry and layout from the last run, and keeps them when it closes.
   void Remember();
-  // Shows what changed without an event of its own (the settings' state).
+  // Shows what changed without an event of its own (the settings' state), and indexes the
+  // headers listed since for the palette.
   void Refresh();
   // Runs header as its button does, when it can be used now, and blinks its button.
   void Run(ZRKCommandHeader* header);

@@ -10,6 +10,7 @@
 #include "WindowTexts.h"
 #include "ZRKCommandHeader.h"
 #include "ZRKFrame.h"
+#include "ZRKFrmContext.h"
 #include "ZRKHeaderStateNotification.h"
 
 namespace zrkframe::window {
@@ -43,6 +44,13 @@ void AddText(SearchEntry& entry, const std::string& text, TextWeight weight) {
   if (!text.empty()) entry.push_back({PrepareSearchText(FromUtf8(text)), weight});
 }
 
+// A header is of a workbench when the current one's build step listed it: the frame destroys
+// what a workbench built before another becomes current, so no other workbench's header is alive.
+std::string CurrentWorkbench() {
+  const ZRKFrmContext* context = ZRKFrmContext::GetContext();
+  return context ? context->GetWorkbenchName().str() : std::string();
+}
+
 }  // namespace
 
 HeaderIndex::HeaderIndex(ZRKFrame& frame)
@@ -57,11 +65,14 @@ HeaderIndex::~HeaderIndex() {
 void HeaderIndex::Note(ZRKCommandHeader& header, unsigned int changes) {
   // A header listed is in its constructor still: it is only noted.
   if (changes & ZRKHeaderListed) listed_.push_back(&header);
+  // The index keeps no view of a gone header's ID.
   if (changes & ZRKHeaderGone) {
     std::erase(listed_, &header);
-    if (ids_.contains(header.GetID().str())) rebuild_ = true;
+    if (ids_.erase(header.GetID().str()) > 0) rebuild_ = true;
   }
 }
+
+const std::string& IndexedHeader::Id() const { return header->GetID().str(); }
 
 void HeaderIndex::Update() {
   // Without its subscription it cannot know what changed: it reads the list each time.
@@ -84,15 +95,21 @@ bool HeaderIndex::AddNewest(const std::vector<ZRKCommandHeader*>& headers) {
     if (ids_.contains(header->GetID().str())) return false;
     newest.push_back(header);
   }
+  if (newest.empty()) return true;
   const std::size_t first = headers_.size();
+  const std::vector<ZRKCommandHeader*> built = frame_.WorkbenchHeaders();
+  const std::unordered_set<ZRKCommandHeader*> ofWorkbench(built.begin(), built.end());
+  const QString workbench = FromUtf8(CurrentWorkbench());
   for (ZRKCommandHeader* header : newest) {
     const HeaderTexts texts = TextsOf(*header);
     const std::string& id = header->GetID().str();
     ids_.insert(id);
-    headers_.push_back({header, id, FromUtf8(texts.title), FromUtf8(texts.shortHelp), texts.iconFile});
+    headers_.push_back({header, FromUtf8(texts.title), FromUtf8(texts.shortHelp), texts.iconFile,
+                        ofWorkbench.contains(header) ? workbench : QString()});
     SearchEntry entry;
     AddText(entry, texts.title, TextWeight::Title);
-    AddText(entry, id, TextWeight::Id);
+    // A header without a title shows its ID in its place, and is found by it as by a title.
+    if (texts.title != id) AddText(entry, id, TextWeight::Id);
     AddText(entry, texts.shortHelp, TextWeight::Help);
     entries_.push_back(std::move(entry));
   }

@@ -8,7 +8,6 @@
 #include "HeaderToolbar.h"
 #include "WindowTexts.h"
 #include "ZRKCommandHeader.h"
-#include "ZRKFrmContext.h"
 
 namespace zrkframe::window {
 
@@ -39,7 +38,9 @@ ZRKCommandHeader* PaletteModel::HeaderAt(int row) const {
                                                      : nullptr;
 }
 
-const std::string& PaletteModel::IdAt(int row) const { return index_.Headers()[rows_[std::size_t(row)]].id; }
+const std::string& PaletteModel::IdAt(int row) const {
+  return index_.Headers()[rows_[std::size_t(row)]].Id();
+}
 
 int PaletteModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : int(rows_.size());
@@ -54,9 +55,9 @@ QString PaletteModel::Details(int row) const {
                                      : WindowText("Palette.Unchecked", "unchecked"));
   details << (host::IsUsableNow(header) ? WindowText("Palette.Usable", "available")
                                         : WindowText("Palette.Unusable", "not available in this mode"));
-  if (const ZRKFrmContext* context = ZRKFrmContext::GetContext();
-      context && !context->GetWorkbenchName().str().empty())
-    details << WindowText("Palette.Workbench", "workbench /p1", FromUtf8(context->GetWorkbenchName().str()));
+  const QString& workbench = index_.Headers()[rows_[std::size_t(row)]].workbench;
+  details << (workbench.isEmpty() ? WindowText("Palette.NoWorkbench", "no workbench")
+                                  : WindowText("Palette.Workbench", "workbench /p1", workbench));
   if (const QKeySequence keys = shortcutOf_(id); !keys.isEmpty())
     details << keys.toString(QKeySequence::NativeText);
   if (const QString place = placeOf_(id); !place.isEmpty()) details << place;
@@ -76,7 +77,7 @@ QVariant PaletteModel::data(const QModelIndex& index, int role) const {
       return icon.isNull() ? *none : icon;
     }
     case Qt::ToolTipRole: return shown.help.isEmpty() ? QVariant() : QVariant(shown.help);
-    case Qt::UserRole: return FromUtf8(shown.id);
+    case Qt::UserRole: return FromUtf8(shown.Id());
     default: return {};
   }
 }

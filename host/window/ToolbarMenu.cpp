@@ -30,7 +30,7 @@ void ToolbarMenu::Fill() {
   index_.Update();
   int entries = 0;
   for (const IndexedHeader& indexed : index_.Headers()) {
-    QAction* button = toolbar_.ActionOf(indexed.id);
+    QAction* button = toolbar_.ActionOf(indexed.Id());
     if (!button || !button->isVisible()) continue;
     if (++entries > kToolbarMenuEntries) {
       addSeparator();
@@ -40,10 +40,10 @@ void ToolbarMenu::Fill() {
     ZRKCommandHeader* header = indexed.header;
     QString text = indexed.title;
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    if (const QKeySequence keys = shortcuts_.Of(indexed.id); !keys.isEmpty())
+    if (const QKeySequence keys = shortcuts_.Of(indexed.Id()); !keys.isEmpty())
       text += QLatin1Char('\t') + keys.toString(QKeySequence::NativeText);
     QAction* entry = addAction(IconFromSvg(indexed.iconFile), text);
-    entry->setObjectName(FromUtf8(indexed.id));
+    entry->setObjectName(FromUtf8(indexed.Id()));
     entry->setToolTip(button->toolTip());
     entry->setStatusTip(button->statusTip());
     entry->setCheckable(button->isCheckable());

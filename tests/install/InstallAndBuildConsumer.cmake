@@ -17,6 +17,15 @@ endfunction()
 
 run("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 
+# With the window come what the desktop lists and launches it by, and the guide F1 opens.
+if(WINDOW_PROGRAM)
+  set(window_files ${WINDOW_PROGRAM} share/man/man1/zrkframe-window.1
+      share/applications/org.zrktolvane.ZrkframeWindow.desktop
+      share/metainfo/org.zrktolvane.ZrkframeWindow.metainfo.xml
+      share/icons/hicolor/scalable/apps/org.zrktolvane.ZrkframeWindow.svg
+      share/doc/zrktolvane/window.md share/doc/zrktolvane/images/window-palette.png)
+endif()
+
 foreach(installed
     lib/libZRKFrame.so lib/libZRKAnnotation.so lib/libZRKTolvane.so
     include/ZRKTolvane/ZRKBaseUnknown.h include/ZRKTolvane/ZRKAnnotationComponents.h
@@ -24,7 +33,7 @@ foreach(installed
     lib/cmake/ZRKTolvane/ZRKTolvaneConfig.cmake lib/cmake/ZRKTolvane/ZRKTolvaneConfigVersion.cmake
     lib/cmake/ZRKTolvane/ZRKModule.cmake bin/zrkframe lib/libZRKDfcBase.so share/man/man1/zrkframe.1
     lib/libZRKTolvane.json lib/libZRKDfcBase.json
-    share/zrktolvane/examples/workbench/CMakeLists.txt ${WINDOW_PROGRAM})
+    share/zrktolvane/examples/workbench/CMakeLists.txt ${window_files})
   if(NOT EXISTS ${prefix}/${installed})
     message(FATAL_ERROR "not installed: ${installed}")
   endif()

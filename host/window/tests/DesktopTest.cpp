@@ -56,6 +56,7 @@
 #include "ZRKMsgCatalog.h"
 #include "ZRKSettingRepository.h"
 #include "ZRKTPSHeader.h"
+#include "ZRKWorkbench.h"
 
 using namespace zrkframe;
 using window::AnnotationBrowser;
@@ -81,6 +82,10 @@ void OnNextDialog(QObject* context, const std::function<void(QDialog&)>& act) {
   });
 }
 
+// A workbench of this program's own beside the test module's.
+void BuildSketch() { new ZRKTPSHeader("ZRKDesktopTestSketchHdr", "ZRKDfcBase", "ZRKTPSCmdShow", nullptr, 0); }
+const ZRKWorkbenchEntry sketch("ZRKDesktopTestWorkbench", "Sketch", "", &BuildSketch, nullptr);
+
 QStringList Unnamed(QAccessibleInterface* node, const QString& path) {
   QStringList unnamed;
   if (!node || node->state().invisible) return unnamed;
@@ -101,6 +106,18 @@ class DesktopTest : public WindowTestBase {
  private:
   window::DesktopShell& Desktop() { return Window().Desktop(); }
   QString Folder() const { return QString::fromStdString(settings_->Path()); }
+  // What the palette shows of the header listed under id; empty when it finds none.
+  QString PaletteRowOf(const char* id) {
+    window::CommandPalette& palette = Desktop().Palette();
+    Desktop().FindHeader()->trigger();
+    palette.Query()->setText(id);
+    const std::vector<std::string> found = palette.ResultIds();
+    QString row = !found.empty() && found.front() == id
+                      ? palette.Results()->model()->index(0, 0).data().toString()
+                      : "";
+    palette.reject();
+    return row;
+  }
 
  private slots:
   void init() {
@@ -213,8 +230,8 @@ class DesktopTest : public WindowTestBase {
     QTest::keyClicks(palette.Query(), "ZRKTPSShowNamesHdr");
     const QString shown = palette.Results()->model()->index(0, 0).data().toString();
     for (const QString& part :
-         {QString("ZRKTPSShowNamesHdr"), QString("checked"), QString("available"),
-          QString("workbench ZRKTPSWorkbench"), QKeySequence("Ctrl+Alt+N").toString(QKeySequence::NativeText),
+         {QString("ZRKTPSShowNamesHdr"), QString("checked"), QString("available"), QString("no workbench"),
+          QKeySequence("Ctrl+Alt+N").toString(QKeySequence::NativeText),
           QString("toolbar Annotation browser, menu Toolbar > ZRKTPSShowNamesHdr")})
       QVERIFY2(shown.contains(part), qPrintable(shown + " lacks " + part));
 
@@ -247,6 +264,28 @@ class DesktopTest : public WindowTestBase {
     QTest::keyClick(palette.Query(), Qt::Key_Return);
     QVERIFY2(Window().Log().Text().contains("setting written: ZRKTPSCheckHdr Again = 1"),
              qPrintable(Window().Log().Text()));
+  }
+
+  // Each header names the workbench whose build step listed it, whichever is current when the
+  // palette opens; one listed otherwise names none.
+  void thePaletteNamesEachHeadersOwnWorkbench() {
+    Window().Menus().Action("Workbench.ZRKHostTestWorkbench")->trigger();
+    QVERIFY(Window().RunConsoleLine("check ZRKTPSLaterHdr Later 0"));
+    const QString counting = PaletteRowOf("ZRKHostTestCountHdr");
+    QVERIFY2(counting.contains("workbench ZRKHostTestWorkbench"), qPrintable(counting));
+    for (const char* outside : {"ZRKTPSLaterHdr", "ZRKTPSCmdShowHdr"}) {
+      const QString row = PaletteRowOf(outside);
+      QVERIFY2(row.contains("no workbench") && !row.contains("ZRKHostTestWorkbench"), qPrintable(row));
+    }
+
+    QVERIFY(Window().RunConsoleLine("workbench ZRKDesktopTestWorkbench"));
+    QVERIFY(PaletteRowOf("ZRKHostTestCountHdr").isEmpty());
+    const QString sketched = PaletteRowOf("ZRKDesktopTestSketchHdr");
+    QVERIFY2(sketched.contains("workbench ZRKDesktopTestWorkbench"), qPrintable(sketched));
+    const QString later = PaletteRowOf("ZRKTPSLaterHdr");
+    QVERIFY2(later.contains("no workbench") && !later.contains("ZRKDesktopTestWorkbench"), qPrintable(later));
+    QVERIFY(Window().RunConsoleLine("workbench ZRKTPSWorkbench"));
+    QVERIFY(Window().RunConsoleLine("unload ZRKHostTestModule"));
   }
 
   void aShortcutGivenToAHeaderRunsItAndAClashIsRefusedNamingTheOther() {
@@ -298,7 +337,7 @@ class DesktopTest : public WindowTestBase {
     palette.reject();
   }
 
-  void geometryAndDockStateSurviveARestart() {
+  void geometryDockAndToolbarStateSurviveARestart() {
     Close();
     Open(true);
     // The first time, the window fits its screen.
@@ -306,11 +345,13 @@ class DesktopTest : public WindowTestBase {
     QVERIFY(Window().width() <= available.width() && Window().height() <= available.height());
     Window().resize(700, 500);
     Window().Log().hide();
+    Window().addToolBar(Qt::BottomToolBarArea, &Window().Toolbar());
     Close();
     Open(true);
     QCOMPARE(Window().size(), QSize(700, 500));
     QVERIFY(Window().Log().isHidden());
     QVERIFY(!Window().Console().isHidden());
+    QCOMPARE(Window().toolBarArea(&Window().Toolbar()), Qt::BottomToolBarArea);
     QVERIFY(QFileInfo(Folder() + "/zrkframe-window.ini").isFile());
   }
 
@@ -505,6 +546,22 @@ class DesktopTest : public WindowTestBase {
     QCOMPARE(Desktop().Palette().isVisible(), palette);
     QCOMPARE(more->isChecked(), !palette);
     Desktop().Palette().reject();
+  }
+
+  void aHeaderRunFromThePaletteBlinksTheMoreButtonWhenItsOwnDoesNotFit() {
+    Window().resize(900, 600);
+    for (int i = 0; i < 5; ++i)
+      QVERIFY(Window().RunConsoleLine(QString("check ZRKTPSMore%1Hdr More%1 0").arg(i)));
+    QApplication::processEvents();
+    QVERIFY(!Window().Toolbar().widgetForAction(Window().Toolbar().ActionOf("ZRKTPSMore4Hdr"))->isVisible());
+    auto* more = Window().Toolbar().findChild<QToolButton*>("qt_toolbar_ext_button");
+    QVERIFY(more && more->isVisible() && !more->isDown());
+    Desktop().FindHeader()->trigger();
+    QTest::keyClicks(Desktop().Palette().Query(), "ZRKTPSMore4Hdr");
+    QTest::keyClick(Desktop().Palette().Query(), Qt::Key_Return);
+    QVERIFY2(Window().Log().Text().contains("click ZRKTPSMore4Hdr"), qPrintable(Window().Log().Text()));
+    QVERIFY(more->isDown());
+    QTRY_VERIFY(!more->isDown());
   }
 
   void theToolbarMenuListsTheToolbarsHeaders() {

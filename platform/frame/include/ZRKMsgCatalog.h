@@ -9,6 +9,10 @@
 // two-letter language of LC_ALL, LC_MESSAGES or LANG, in that order. Each line of a file is `Key = text`; '#'
 // starts a comment line; in the text, \n stands for a line break, \\ for a backslash, and /p1 ... /p9 for the
 // parameters. A missing catalogue or key gives the default text and one logged error.
+//
+// The files are read once and kept: looked for again at once when the resource path changes
+// (the variable, a module loaded or unloaded), and otherwise at most once a second, so that a
+// catalogue installed, removed or rewritten while the program runs is seen within a second.
 #pragma once
 
 #include "ZRKFrameExport.h"

@@ -35,20 +35,20 @@ std::vector<ModuleFolder>& ModuleFolders() {
   return *folders;
 }
 
+std::size_t& ModuleFolderChanges() {
+  static std::size_t changes = 0;
+  return changes;
+}
+
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
-}  // namespace
-
-std::vector<std::string> ResourceFolders() {
+std::vector<std::string> FoldersNow(std::string_view variable) {
   std::vector<std::string> folders;
-  if (const char* path = ZRKGetEnv("ZRK_RESOURCE_PATH")) {
-    std::string_view rest = path;
-    while (!rest.empty()) {
-      const auto colon = rest.find(':');
-      const std::string_view folder = rest.substr(0, colon);
-      if (!folder.empty()) folders.emplace_back(folder);
-      rest.remove_prefix(colon == std::string_view::npos ? rest.size() : colon + 1);
-    }
+  while (!variable.empty()) {
+    const auto colon = variable.find(':');
+    const std::string_view folder = variable.substr(0, colon);
+    if (!folder.empty()) folders.emplace_back(folder);
+    variable.remove_prefix(colon == std::string_view::npos ? variable.size() : colon + 1);
   }
   if (const std::string& installed = InstalledResourceFolder(); !installed.empty())
     folders.push_back(installed);
@@ -56,10 +56,32 @@ std::vector<std::string> ResourceFolders() {
   return folders;
 }
 
+}  // namespace
+
+// Every look-up of a text asks for the folders: they are made again only when the variable or a
+// module's folder changed.
+const std::vector<std::string>& ResourceFolders() {
+  struct Made {
+    std::string variable;
+    std::size_t moduleChanges = std::size_t(-1);  // none made yet
+    std::vector<std::string> folders;
+  };
+  static auto* made = new Made;
+  const char* variable = ZRKGetEnv("ZRK_RESOURCE_PATH");
+  const std::string_view value = variable ? variable : "";
+  if (value != made->variable || ModuleFolderChanges() != made->moduleChanges) {
+    made->variable = value;
+    made->moduleChanges = ModuleFolderChanges();
+    made->folders = FoldersNow(value);
+  }
+  return made->folders;
+}
+
 void SetModuleResourceFolder(const std::string& module, const std::string& folder) {
   auto& folders = ModuleFolders();
   std::erase_if(folders, [&](const ModuleFolder& known) { return known.module == module; });
   if (!folder.empty()) folders.push_back({module, folder});
+  ++ModuleFolderChanges();
 }
 
 // Only two letters are taken from the environment, so a locale value can never name a folder

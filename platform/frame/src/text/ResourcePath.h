@@ -8,8 +8,8 @@ namespace zrkframe {
 
 // The folders of ZRK_RESOURCE_PATH (colon-separated, empty parts skipped), then
 // ../share/zrktolvane/resources beside the running executable, then the resource folders of the
-// loaded modules, in the order of loading.
-std::vector<std::string> ResourceFolders();
+// loaded modules, in the order of loading. The folders stay as answered until the next call.
+const std::vector<std::string>& ResourceFolders();
 
 // The resource folder of module while it is loaded; an empty folder removes it.
 void SetModuleResourceFolder(const std::string& module, const std::string& folder);

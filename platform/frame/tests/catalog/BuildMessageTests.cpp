@@ -1,34 +1,23 @@
 // Messages built from the catalogue files on the resource path, in the user's language when
 // there is a variant, and the default text with one logged error when there is no message.
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "FrameTestFixture.h"
 #include "RowName.h"
+#include "TwoResourceFolders.h"
 #include "ZRKMsgCatalog.h"
 
 namespace zrktest {
 namespace {
 
-// Catalogues are cached by file for the life of the process, so every test uses names of its own.
-class BuildMessageTest : public ::testing::Test {
+// Catalogues are kept once read, so every test uses names of its own.
+class BuildMessageTest : public TwoResourceFolders {
  protected:
   void SetUp() override {
-    ZRKSysLog::Clear();
-    ZRKSysLog::SetEcho(false);
-    ASSERT_FALSE(first_.Path().empty());
-    ASSERT_FALSE(second_.Path().empty());
+    TwoResourceFolders::SetUp();
     resourcePath_ = std::make_unique<ScopedEnvironment>("ZRK_RESOURCE_PATH",
                                                         (first_.Path() + "::" + second_.Path()).c_str());
-  }
-  void TearDown() override { ZRKSysLog::SetEcho(true); }
-
-  static void Write(const TemporaryFolder& folder, const std::string& relative, const std::string& text) {
-    const std::filesystem::path path = std::filesystem::path(folder.Path()) / relative;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
   }
 
   static std::string Build(const char* catalogue, const char* key,
@@ -36,8 +25,6 @@ class BuildMessageTest : public ::testing::Test {
     return ZRKMsgCatalog::BuildMessage(catalogue, key, parameters, count, "default").ConvertToUTF8();
   }
 
-  TemporaryFolder first_;
-  TemporaryFolder second_;
   ScopedEnvironment lcAll_{"LC_ALL", nullptr};
   ScopedEnvironment lcMessages_{"LC_MESSAGES", nullptr};
   ScopedEnvironment lang_{"LANG", nullptr};
