@@ -145,13 +145,16 @@ SettingsDock::SettingsDock(host::HostSession& session, HeaderToolbar& toolbar, A
   connect(exportProfile, &QPushButton::clicked, this, &SettingsDock::Export);
   connect(importProfile, &QPushButton::clicked, this, &SettingsDock::Import);
   connect(restore, &QPushButton::clicked, this, &SettingsDock::RestoreSelectedCopy);
+  // A dock behind another one's tab is visible to Qt but not on screen: its thousands of rows
+  // are made when its tab is chosen, not after every action.
   connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    onScreen_ = visible;
     if (visible) Refresh();
   });
 }
 
 void SettingsDock::Refresh() {
-  if (isHidden()) return;
+  if (!onScreen_) return;
   tree_->Show(host::CatalogSettings(session_), search_->text());
   ShowCopies();
 }

@@ -45,7 +45,7 @@ class SettingsDock : public QDockWidget {
                QWidget* parent);
 
   // Reads every repository again and updates the rows of what changed; nothing while the dock is
-  // closed.
+  // not on screen (closed, or behind another dock's tab), which then refreshes when shown.
   void Refresh();
 
   // What the user is asked before anything changes: answers whether to go on. A dialog by
@@ -90,6 +90,7 @@ class SettingsDock : public QDockWidget {
   QTreeWidget* copies_;
   Confirmation confirm_;
   FileChooser choose_;
+  bool onScreen_ = false;
 };
 
 }  // namespace zrkframe::window

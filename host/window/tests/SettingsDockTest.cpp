@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
@@ -74,6 +75,19 @@ class SettingsDockTest : public QObject {
     window_.reset();
     session_.reset();
     settings_.reset();
+  }
+
+  // Behind the Log's tab the dock is not on screen: what changed meanwhile shows once its tab is
+  // chosen.
+  void aDockBehindAnotherTabShowsWhatChangedOnceItsTabIsChosen() {
+    window_->Log().raise();
+    QTRY_VERIFY(Dock().visibleRegion().isEmpty());
+    QVERIFY(window_->RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 0"));
+    Press("ZRKTPSShowNamesHdr");
+    const QSignalSpy shown(&Dock(), &QDockWidget::visibilityChanged);
+    Dock().raise();
+    QTRY_VERIFY(!shown.isEmpty());
+    QCOMPARE(ValueOf("ZRKTPSCheckHdr", "ShowNames"), QStringLiteral("1"));
   }
 
   void aRestoreOfACopyKeptAsideAsksFirstAndTheBoundButtonFollows() {
