@@ -64,6 +64,20 @@ class SettingsDockTest : public QObject {
     }
     return keys;
   }
+  void Open() {
+    session_ = std::make_unique<host::HostSession>(settings_->Path());
+    window_ = std::make_unique<MainWindow>(*session_);
+    window_->show();
+    Dock().raise();
+    Dock().SetConfirmation([this](const QString& question, const QString& details) {
+      question_ = question;
+      details_ = details;
+      return answer_;
+    });
+    answer_ = true;
+    question_.clear();
+    details_.clear();
+  }
 
  private slots:
   void init() {
@@ -124,24 +138,6 @@ class SettingsDockTest : public QObject {
     QVERIFY(copies.topLevelItem(2)->text(0).endsWith(".replaced-1"));
     QVERIFY(window_->Log().Text().contains("the state it replaced is kept in"));
   }
-
- private:
-  void Open() {
-    session_ = std::make_unique<host::HostSession>(settings_->Path());
-    window_ = std::make_unique<MainWindow>(*session_);
-    window_->show();
-    Dock().raise();
-    Dock().SetConfirmation([this](const QString& question, const QString& details) {
-      question_ = question;
-      details_ = details;
-      return answer_;
-    });
-    answer_ = true;
-    question_.clear();
-    details_.clear();
-  }
-
- private slots:
 
   void theDockShowsAClicksNewValueAndTheBoundHeaderBesideIt() {
     QVERIFY(window_->RunConsoleLine("check ZRKTPSShowNamesHdr ShowNames 0"));
